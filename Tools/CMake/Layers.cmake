@@ -1,0 +1,54 @@
+# The game finds its content in ../share/yatzy, seen from its executable, in the build folder as after installing.
+set(YATZY_CONTENT_DIR "${PROJECT_BINARY_DIR}/share/yatzy")
+file(MAKE_DIRECTORY "${YATZY_CONTENT_DIR}")
+
+# Makes TARGET the one that yatzy_sources() adds to, in this folder and below.
+macro(yatzy_layer target)
+    set(YATZY_LAYER ${target})
+    set_target_properties(${target} PROPERTIES AUTOMOC ON)
+    target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}")
+    target_precompile_headers(${target} PRIVATE
+        <algorithm> <array> <chrono> <coroutine> <functional> <map> <memory> <optional> <ranges> <set> <span>
+        <stdexcept> <variant> <vector> <QColor> <QImage> <QPointer> <QQmlComponent> <QQuickItem> <QString>)
+endmacro()
+
+# Adds a folder's C++ files and templates to its layer.
+function(yatzy_sources)
+    foreach(file IN LISTS ARGN)
+        cmake_path(ABSOLUTE_PATH file)
+        if(file MATCHES "\\.qml$")
+            set_property(TARGET ${YATZY_LAYER} APPEND PROPERTY YATZY_TEMPLATES "${file}")
+        else()
+            target_sources(${YATZY_LAYER} PRIVATE "${file}")
+        endif()
+    endforeach()
+endfunction()
+
+# Compiles the layer's templates into it. Call it after the last yatzy_sources().
+function(yatzy_embed_templates)
+    get_property(templates TARGET ${YATZY_LAYER} PROPERTY YATZY_TEMPLATES)
+    if(NOT templates)
+        return()
+    endif()
+    list(REMOVE_DUPLICATES templates)
+    foreach(template IN LISTS templates)
+        cmake_path(GET template FILENAME name)
+        string(APPEND entries "<file alias=\"${name}\">${template}</file>\n")
+    endforeach()
+    set(list "${CMAKE_CURRENT_BINARY_DIR}/${YATZY_LAYER}Templates.qrc")
+    set(source "${CMAKE_CURRENT_BINARY_DIR}/${YATZY_LAYER}Templates.cpp")
+    file(CONFIGURE OUTPUT "${list}" CONTENT "<RCC><qresource prefix=\"/Templates\">\n${entries}</qresource></RCC>\n")
+    add_custom_command(OUTPUT "${source}"
+        COMMAND Qt6::rcc --name ${YATZY_LAYER}Templates --output "${source}" "${list}"
+        DEPENDS "${list}" ${templates}
+        COMMENT "Embedding the templates of ${YATZY_LAYER}")
+    set_source_files_properties("${source}" PROPERTIES SKIP_AUTOGEN ON SKIP_PRECOMPILE_HEADERS ON)
+    target_sources(${YATZY_LAYER} PRIVATE "${source}")
+endfunction()
+
+# Links the whole app into an executable. The layers are object libraries, so that the linker keeps the types that
+# only templates name.
+function(yatzy_link_app target)
+    target_link_libraries(${target} PRIVATE Platform Runtime)
+    add_dependencies(${target} Content)
+endfunction()
