@@ -1,0 +1,91 @@
+#include "Platform/Device/Device.h"
+
+#include "Platform/Engine/Log.h"
+#include "Platform/Engine/PerRun.h"
+
+#include <QDir>
+#include <QUuid>
+
+#include <optional>
+
+namespace Platform {
+namespace {
+
+constexpr auto idFile = "device-id";
+
+struct DeviceState {
+    std::optional<DeviceSetup> setup;
+    QString id;
+    bool online = true;
+};
+
+QString LoadOrCreateId(const Folder& data)
+{
+    QString id = QUuid::createUuid().toString(QUuid::Id128);
+    try {
+        if (const QString stored = data.Exists(idFile) ? data.ReadText(idFile).trimmed() : ""; !stored.isEmpty())
+            return stored;
+        data.WriteText(idFile, id);
+    } catch (const FileError& error) {
+        Log::Warning(QString("The device id lasts for this run only. ") + error.what());
+    }
+    return id;
+}
+
+} // namespace
+
+void Device::Start(DeviceSetup setup)
+{
+    if (setup.dataFolder.isEmpty() || !QDir().mkpath(setup.dataFolder))
+        throw FileError(setup.dataFolder, "the data folder cannot be created");
+    auto& state = PerRun<DeviceState>();
+    state.online = setup.profile.online;
+    state.id = LoadOrCreateId(Folder(setup.dataFolder));
+    state.setup = std::move(setup);
+}
+
+const DeviceSetup& Device::Setup()
+{
+    const auto& setup = PerRun<DeviceState>().setup;
+    if (!setup)
+        throw std::logic_error("The device is used before Device::Start");
+    return *setup;
+}
+
+const DeviceProfile& Device::Profile()
+{
+    return Setup().profile;
+}
+
+QString Device::Id()
+{
+    return PerRun<DeviceState>().id;
+}
+
+Folder Device::Data()
+{
+    return Folder(Setup().dataFolder);
+}
+
+Folder Device::Content()
+{
+    return Folder(Setup().contentFolder);
+}
+
+Folder Device::Packaged()
+{
+    return Content().Subfolder("Packaged");
+}
+
+bool Device::IsOnline()
+{
+    return PerRun<DeviceState>().online;
+}
+
+void Device::SetOnline(bool online)
+{
+    if (std::exchange(PerRun<DeviceState>().online, online) != online)
+        OnlineChanged.Raise(online);
+}
+
+} // namespace Platform

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <stdexcept>
+
+namespace Platform {
+
+/// A file could not be read, written or removed, or its name was refused.
+class FileError : public std::runtime_error {
+public:
+    FileError(const QString& path, const QString& fault);
+};
+
+/// A folder whose files are reached by relative names such as "GameStates/Last.dat".
+///
+/// A name never leaves the folder: every operation throws FileError for one that is absolute or has a ".." part.
+class Folder {
+public:
+    Folder() = default;
+    explicit Folder(const QString& path);
+
+    /// Whether `name` stays inside any folder it is used with.
+    [[nodiscard]] static bool IsSafeName(const QString& name);
+    /// Whether `name` is safe and names no subfolder.
+    [[nodiscard]] static bool IsPlainName(const QString& name);
+
+    /// The absolute path of the folder itself.
+    [[nodiscard]] const QString& Path() const { return root; }
+    [[nodiscard]] QString PathOf(const QString& name) const;
+    [[nodiscard]] Folder Subfolder(const QString& name) const;
+
+    [[nodiscard]] bool Exists(const QString& name) const;
+    /// The sorted names of the files in the folder and its subfolders; none when the folder is missing.
+    [[nodiscard]] QStringList Files() const;
+
+    [[nodiscard]] QByteArray Read(const QString& name) const;
+    /// Reads UTF-8, with or without a byte-order mark.
+    [[nodiscard]] QString ReadText(const QString& name) const;
+
+    /// Replaces the whole file or leaves the old one untouched. Missing folders are created.
+    void Write(const QString& name, const QByteArray& bytes) const;
+    void WriteText(const QString& name, const QString& text) const;
+
+    /// A file that is already missing is no failure.
+    void Remove(const QString& name) const;
+
+private:
+    QString root;
+};
+
+} // namespace Platform

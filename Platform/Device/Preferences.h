@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+namespace Platform {
+
+/// Small values kept across runs. Every change is on disk when its call returns; one that cannot be stored is logged
+/// and lasts for the run. A key holds a number or a text: read as the other kind, it gives the fallback.
+class Preferences {
+public:
+    [[nodiscard]] static bool HasKey(const QString& key);
+
+    [[nodiscard]] static int GetInt(const QString& key, int fallback = 0);
+    static void SetInt(const QString& key, int value);
+
+    [[nodiscard]] static QString GetString(const QString& key, const QString& fallback = {});
+    static void SetString(const QString& key, const QString& value);
+
+    static void DeleteKey(const QString& key);
+};
+
+} // namespace Platform

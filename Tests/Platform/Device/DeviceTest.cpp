@@ -1,0 +1,151 @@
+#include "Platform/Device/Device.h"
+
+#include "Platform/Device/Preferences.h"
+#include "Platform/Device/UrlOpener.h"
+#include "Platform/Engine/Log.h"
+#include "Platform/Engine/PerRun.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <gmock/gmock.h>
+
+namespace Platform {
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+class DeviceTest : public testing::Test {
+protected:
+    DeviceTest() { Restart(); }
+
+    void Restart()
+    {
+        EndRun();
+        Log::Written.Subscribe(AppOwner(), [this](Log::Level level, const QString&) { levels.push_back(level); });
+        Device::Start({.dataFolder = temporary.filePath("data"), .contentFolder = temporary.filePath("content")});
+    }
+
+    DeviceProfile LoadProfile(const QByteArray& json)
+    {
+        Device::Data().Write("device.json", json);
+        return DeviceProfile::Load(Device::Data().PathOf("device.json"));
+    }
+
+    QTemporaryDir temporary;
+    std::vector<Log::Level> levels;
+};
+
+TEST_F(DeviceTest, ProfileKeepsTheDefaultsOfFieldsItOmits)
+{
+    const DeviceProfile profile = LoadProfile(R"({"width": 800, "dpi": 320, "locale": "fr_CA", "online": false})");
+
+    EXPECT_EQ(profile.PixelWidth(), 1600);
+    EXPECT_EQ(profile.PixelHeight(), 1688);
+    EXPECT_FALSE(profile.online);
+    EXPECT_EQ(profile.LanguageName(), "French");
+    EXPECT_EQ(profile.LocaleCountry(), "CA");
+}
+
+TEST_F(DeviceTest, BrokenProfileNamesTheFileAndTheFault)
+{
+    const std::pair<QByteArray, std::string> cases[] = {
+        {"{\n\"width\": }", "line 2"},
+        {"[]", "JSON object"},
+        {R"({"widht": 400})", "\"widht\" is not a field"},
+        {R"({"width": "wide"})", "\"width\" must be a whole number"},
+        {R"({"height": 4294968000})", "\"height\" must be a whole number from"},
+        {R"({"online": 1})", "true or false"},
+        {R"({"height": 300, "safeTop": 150, "safeBottom": 150})", "whole screen"},
+        {QByteArray(100'000, '['), "no lists"},
+    };
+    for (const auto& [json, fault] : cases)
+        EXPECT_THAT([&] { LoadProfile(json); },
+                    ThrowsMessage<FileError>(AllOf(HasSubstr("device.json"), HasSubstr(fault))));
+}
+
+TEST_F(DeviceTest, IdLastsForAnInstallation)
+{
+    const QString id = Device::Id();
+    Restart();
+    EXPECT_EQ(Device::Id(), id);
+
+    QDir(Device::Data().Path()).removeRecursively();
+    Restart();
+    EXPECT_NE(Device::Id(), id);
+}
+
+TEST_F(DeviceTest, FilesAreReplacedWholeInFoldersMadeOnDemand)
+{
+    const Folder games = Device::Data().Subfolder("games");
+    games.WriteText("solo/last..dat", "a much longer text");
+    games.Write("solo/last..dat", "\xEF\xBB\xBF"
+                                  "dé");
+
+    EXPECT_EQ(games.ReadText("solo/last..dat"), "dé");
+    EXPECT_EQ(games.Files(), QStringList{"solo/last..dat"});
+    EXPECT_FALSE(games.Exists("solo"));
+    EXPECT_THROW(games.Write("solo/last..dat/below", "x"), FileError);
+
+    games.Remove("solo/last..dat");
+    EXPECT_THROW(std::ignore = games.Read("solo/last..dat"), FileError);
+}
+
+TEST_F(DeviceTest, NameNeverLeavesItsFolder)
+{
+    const QString outside = temporary.filePath("outside");
+    for (const QString& name : QStringList{"../outside", "a/../../outside", "..\\outside", outside, "..", ""})
+        EXPECT_THROW(Device::Data().Write(name, "x"), FileError) << name.toStdString();
+    EXPECT_FALSE(QFile::exists(outside));
+}
+
+TEST_F(DeviceTest, PreferencesSurviveARestartWithTheirKinds)
+{
+    Preferences::SetInt("level", -3);
+    Preferences::SetString("name", "Zoë \"7\"");
+    Preferences::SetInt("gone", 1);
+    Preferences::DeleteKey("gone");
+    Restart();
+
+    EXPECT_EQ(Preferences::GetInt("level"), -3);
+    EXPECT_EQ(Preferences::GetString("name"), "Zoë \"7\"");
+    EXPECT_EQ(Preferences::GetInt("name", 9), 9);
+    EXPECT_EQ(Preferences::GetString("level", "none"), "none");
+    EXPECT_FALSE(Preferences::HasKey("gone"));
+}
+
+TEST_F(DeviceTest, PreferencesOutliveADamagedOrUnwritableFile)
+{
+    Device::Data().Write("preferences.json", "{\"level\": ");
+    EXPECT_FALSE(Preferences::HasKey("level"));
+
+    Device::Data().Remove("preferences.json");
+    const QString blocker = Device::Data().PathOf("preferences.json");
+    QDir().mkdir(blocker);
+    Preferences::SetInt("level", 2);
+    EXPECT_EQ(Preferences::GetInt("level"), 2);
+    EXPECT_EQ(levels, (std::vector{Log::Level::Warning, Log::Level::Error}));
+
+    QDir().rmdir(blocker);
+    Preferences::SetInt("level", 2);
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("level"), 2);
+}
+
+TEST_F(DeviceTest, OnlyWebMailAndStoreLinksOpen)
+{
+    QStringList opened;
+    UrlOpener::Opened.Subscribe(AppOwner(), [&](const QString& url) { opened.append(url); });
+    const QStringList allowed = {"https://example.com/a?b=c", "HTTP://example.com", "mailto:a@example.com?body=a%20b",
+                                 "market://details?id=com.example"};
+
+    for (const QString& url : allowed)
+        EXPECT_TRUE(UrlOpener::Open(url));
+    for (const char* url : {"file:///etc/passwd", "javascript:alert(1)", "/bin/sh", "--help", "https:", ""})
+        EXPECT_FALSE(UrlOpener::Open(url)) << url;
+    EXPECT_EQ(opened, allowed);
+}
+
+} // namespace
+} // namespace Platform
