@@ -86,4 +86,9 @@ void Advance(double elapsed)
     ++state.frameCount;
 }
 
+void Skip(double elapsed)
+{
+    PerRun<State>().steppedTime += elapsed;
+}
+
 } // namespace Platform::Clock

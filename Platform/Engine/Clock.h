@@ -29,5 +29,7 @@ bool IsSteppedByHand();
 
 /// Begins a frame `elapsed` real seconds after the previous one. For the frame loop.
 void Advance(double elapsed);
+/// Lets real time pass without a frame, as it does while the app is paused.
+void Skip(double elapsed);
 
 } // namespace Platform::Clock

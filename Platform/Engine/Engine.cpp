@@ -1,0 +1,141 @@
+#include "Platform/Engine/Engine.h"
+
+#include "Platform/Engine/Clock.h"
+#include "Platform/Engine/PerRun.h"
+#include "Platform/Engine/Templates.h"
+#include "Platform/Engine/Tween.h"
+#include "Platform/Engine/Waits.h"
+#include "Platform/Engine/World.h"
+
+#include <QAnimationDriver>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <private/qquickwindow_p.h>
+
+namespace Platform {
+namespace {
+
+Engine* current = nullptr; // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
+
+/// Runs Qt's own animations, such as the glide of a scroll view, on the app's clock.
+class ClockAnimationDriver : public QAnimationDriver {
+public:
+    qint64 elapsed() const override { return qRound64((Clock::RealTime() - startTime) * 1000); }
+
+protected:
+    void start() override
+    {
+        startTime = Clock::RealTime();
+        QAnimationDriver::start();
+    }
+
+private:
+    double startTime = 0;
+};
+
+} // namespace
+
+Engine::Engine(QQuickWindow& hostWindow, EngineSetup engineSetup)
+    : window(hostWindow),
+      setup(std::move(engineSetup)),
+      animationDriver(std::make_unique<ClockAnimationDriver>()),
+      qml(std::make_unique<QQmlEngine>()),
+      root(std::make_unique<QQuickItem>())
+{
+    if (current)
+        throw std::logic_error("An engine is running already");
+    current = this;
+    Detail::RegisterTemplateTypes();
+    animationDriver->install();
+
+    root->setParentItem(window.contentItem());
+    root->setSize(setup.screen.Points());
+    root->setTransformOrigin(QQuickItem::TopLeft);
+    root->setClip(true);
+    FitWindow();
+    connect(&window, &QWindow::widthChanged, this, &Engine::FitWindow);
+    connect(&window, &QWindow::heightChanged, this, &Engine::FitWindow);
+    connect(&window, &QWindow::screenChanged, this, &Engine::FitWindow);
+}
+
+Engine::~Engine()
+{
+    World::Current().Clear();
+    animationDriver->uninstall();
+    EndRun();
+    current = nullptr;
+}
+
+Engine& Engine::Current()
+{
+    if (!current)
+        throw std::logic_error("No engine is running");
+    return *current;
+}
+
+bool Engine::Exists()
+{
+    return current != nullptr;
+}
+
+void Engine::Frame(double elapsed)
+{
+    if (paused) {
+        Clock::Skip(elapsed);
+        return;
+    }
+    Clock::Advance(elapsed);
+    World& world = World::Current();
+    while (fixedTime + Clock::fixedDeltaTime <= Clock::Time()) {
+        fixedTime += Clock::fixedDeltaTime;
+        world.FixedUpdate();
+    }
+    world.Start();
+    world.Update();
+    Detail::ResumeWaits();
+    Tween::AdvanceAll(elapsed);
+    if (animationDriver->isRunning())
+        animationDriver->advance();
+    world.Start(); // So that nothing created in this frame is drawn before it has started.
+    world.LateUpdate();
+    LayOut();
+    Detail::ResumeEndOfFrameWaits();
+    world.DestroyDoomed();
+    Detail::TaskState::LogUnobservedFailures();
+}
+
+void Engine::LayOut()
+{
+    QQuickWindowPrivate::get(&window)->polishItems();
+}
+
+void Engine::SetPaused(bool pause)
+{
+    if (std::exchange(paused, pause) != pause)
+        World::Current().Pause(pause);
+}
+
+void Engine::SetFocused(bool focused)
+{
+    World::Current().Focus(focused);
+}
+
+void Engine::Quit()
+{
+    SetPaused(true);
+    World::Current().Quit();
+}
+
+void Engine::FitWindow()
+{
+    const QSizeF available = window.size();
+    const QSizeF shown = root->size().scaled(available, Qt::KeepAspectRatio);
+    if (shown.isEmpty())
+        return;
+    const QSizeF margins = (available - shown) / 2;
+    root->setScale(shown.width() / root->width());
+    root->setPosition(QPointF(margins.width(), margins.height()).toPoint());
+    Stage::ScaleChanged.Raise();
+}
+
+} // namespace Platform

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "Platform/Engine/Ref.h"
+
+#include <QList>
+#include <QQmlListProperty>
+
+// The fields through which a template hands references and values to a behaviour or widget (a `Q_OBJECT` class).
+
+/// A weak reference: `btnRoll: rollButton`. It also gives its name to an object that has none.
+#define TEMPLATE_REF(Type, name)                                                                                       \
+    Q_PROPERTY(Type* name MEMBER name)                                                                                 \
+    ::Platform::Ref<Type> name;
+
+/// A list of objects of the same template: `dice: [first, second]`.
+#define TEMPLATE_REFS(Type, name)                                                                                      \
+    Q_PROPERTY(QQmlListProperty<Type> name READ name##Property)                                                        \
+    QQmlListProperty<Type> name##Property()                                                                            \
+    {                                                                                                                  \
+        return {this, &name};                                                                                          \
+    }                                                                                                                  \
+    QList<Type*> name;
+
+/// A plain value, with its default: `duration: 0.3`.
+#define TEMPLATE_VALUE(Type, name, ...)                                                                                \
+    Q_PROPERTY(Type name MEMBER name)                                                                                  \
+    Type name{__VA_ARGS__};
