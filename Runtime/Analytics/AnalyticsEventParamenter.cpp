@@ -1,0 +1,52 @@
+#include "Runtime/Analytics/AnalyticsEventParamenter.h"
+
+#include "Runtime/Debug/Debug.h"
+
+namespace Vorlane {
+
+namespace {
+
+QString TextOf(const auto& variant)
+{
+    return std::visit([](const auto& held) { return FormatArg(held).ToString(); }, variant);
+}
+
+} // namespace
+
+AnalyticsEventParamenter AnalyticsEventParamenter::FromString(Name name, const std::optional<QString>& value)
+{
+    if (!value) {
+        Debug::LogError(Format(R"(null value for {0} analytic parameter is not allowed. Using string "null" instead.)",
+                               TextOf(name)),
+                        typeid(AnalyticsEventParamenter));
+    }
+    return {std::move(name), value.value_or("null").toLower()};
+}
+
+AnalyticsEventParamenter AnalyticsEventParamenter::FromLong(Name name, std::int64_t value)
+{
+    return {std::move(name), value};
+}
+
+AnalyticsEventParamenter AnalyticsEventParamenter::FromDouble(Name name, double value)
+{
+    return {std::move(name), value};
+}
+
+std::optional<VL_Analytics_Parameters> AnalyticsEventParamenter::parameterName() const
+{
+    const auto* known = std::get_if<VL_Analytics_Parameters>(&name);
+    return known ? std::optional(*known) : std::nullopt;
+}
+
+QString AnalyticsEventParamenter::NameText() const
+{
+    return TextOf(name);
+}
+
+QString AnalyticsEventParamenter::ValueText() const
+{
+    return TextOf(value);
+}
+
+} // namespace Vorlane
