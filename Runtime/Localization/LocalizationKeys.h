@@ -1,11 +1,15 @@
 #pragma once
 
+#include "Platform/Data/EnumNames.h"
+#include "Runtime/Namespaces.h"
+
 // A member's name is the key of its text in the language files. Include this header from source files only.
 
 namespace Vorlane {
 
+// clang-format off
 /// The framework's text keys.
-enum class VL_Localization_Key {
+NAMED_ENUM(VL_Localization_Key,
     GM_GameOptionCategory_GameOptions_Title,
     GM_GameOptionCategory_GeneralSettings_Title,
     GM_GameOptionCategory_OtherSettings_Title,
@@ -147,11 +151,10 @@ enum class VL_Localization_Key {
     VL_VCStore_RemoveAds_MrecPopup_Title,
     VL_VCStore_SubscriptionPeriod_P1M,
     VL_VCStore_SubscriptionPeriod_P1W,
-    VL_VCStore_SubscriptionPeriod_P1Y,
-};
+    VL_VCStore_SubscriptionPeriod_P1Y);
 
 /// The game's text keys.
-enum class GM_Localization_Key {
+NAMED_ENUM(GM_Localization_Key,
     GM_AIAction_AssignTo_Generic,
     GM_AIAction_Keep_Generic,
     GM_AIAction_Tutorial_Hint_First_Roll,
@@ -206,7 +209,7 @@ enum class GM_Localization_Key {
     GM_Onboarding_RollLast,
     GM_Rules_Score_FullText,
     GM_VCStore_ExtraRollPack_Bonus,
-    GM_VCStore_WelcomePack_Bonus,
-};
+    GM_VCStore_WelcomePack_Bonus);
+// clang-format on
 
 } // namespace Vorlane

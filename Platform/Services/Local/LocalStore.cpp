@@ -1,0 +1,92 @@
+#include "Platform/Services/Local/LocalStore.h"
+
+#include "Platform/Device/Device.h"
+#include "Platform/Engine/Clock.h"
+#include "Platform/Engine/PerRun.h"
+
+#include <QUuid>
+
+namespace Platform::LocalStore {
+namespace {
+
+SqliteDatabase Open()
+{
+    SqliteDatabase database(Device::Data().PathOf(fileName));
+    // Reports are written in the middle of frames, which must not wait for the disk.
+    database.Execute("PRAGMA synchronous = OFF");
+    database.Execute("PRAGMA journal_mode = WAL");
+    database.Execute("CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value TEXT)");
+    database.Execute("CREATE TABLE IF NOT EXISTS journals (journal TEXT, position INTEGER, time INTEGER, name TEXT, "
+                     "details TEXT, PRIMARY KEY (journal, position))");
+    database.Execute("CREATE TABLE IF NOT EXISTS documents (project TEXT, collection TEXT, id TEXT, fields TEXT, "
+                     "published TEXT, PRIMARY KEY (project, collection, id))");
+    return database;
+}
+
+/// A damaged file would otherwise keep every service from working, run after run.
+SqliteDatabase OpenOrReplace()
+{
+    try {
+        return Open();
+    } catch (const DatabaseError&) {
+        Device::Data().Remove(fileName);
+        return Open();
+    }
+}
+
+struct Connection {
+    SqliteDatabase database = OpenOrReplace();
+};
+
+} // namespace
+
+SqliteDatabase& Database()
+{
+    return PerRun<Connection>().database;
+}
+
+std::optional<QString> Value(const QString& key)
+{
+    const auto rows = Database().Execute("SELECT value FROM settings WHERE key = ?", {key});
+    return rows.empty() ? std::nullopt : std::optional(rows.front().front());
+}
+
+void SetValue(const QString& key, const QString& value)
+{
+    Database().Execute("INSERT OR REPLACE INTO settings VALUES (?, ?)", {key, value});
+}
+
+QString Identifier(const QString& key)
+{
+    if (const std::optional<QString> stored = Value(key))
+        return *stored;
+    QString drawn = QUuid::createUuid().toString(QUuid::Id128);
+    SetValue(key, drawn);
+    return drawn;
+}
+
+void Record(const QString& journal, const QString& name, const JsonTree& details)
+{
+    const auto time = std::chrono::system_clock::to_time_t(Clock::UtcNow());
+    try {
+        Database().Execute(
+            "INSERT INTO journals SELECT ?1, IFNULL(MAX(position), 0) + 1, ?2, ?3, ?4 FROM journals WHERE journal = ?1",
+            {journal, QString::number(time), name, JsonText(details)});
+        Database().Execute("DELETE FROM journals WHERE journal = ?1 AND "
+                           "position <= (SELECT MAX(position) FROM journals WHERE journal = ?1) - ?2",
+                           {journal, QString::number(journalCapacity)});
+    } catch (const std::runtime_error&) {
+        // Logging this would come straight back here, through the crash reporter.
+    }
+}
+
+std::vector<JournalEntry> Journal(const QString& journal)
+{
+    std::vector<JournalEntry> entries;
+    for (const auto& row :
+         Database().Execute("SELECT name, details FROM journals WHERE journal = ? ORDER BY position", {journal}))
+        entries.push_back({row[0], ParseJson(row[1])});
+    return entries;
+}
+
+} // namespace Platform::LocalStore

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "Platform/Data/JsonTree.h"
+#include "Platform/Services/Local/SqliteDatabase.h"
+
+#include <optional>
+
+/// What the local services keep across runs, in one database in the device's data folder.
+namespace Platform::LocalStore {
+
+inline constexpr auto fileName = "LocalServices.sqlite";
+/// How many entries a journal keeps before it drops its oldest.
+inline constexpr int journalCapacity = 2000;
+
+SqliteDatabase& Database();
+
+std::optional<QString> Value(const QString& key);
+void SetValue(const QString& key, const QString& value);
+/// A random identifier, drawn at its first use and kept from then on.
+QString Identifier(const QString& key);
+
+struct JournalEntry {
+    QString name;
+    JsonTree details;
+};
+
+/// Adds to a journal, which stands for what a server has been sent. Like a lost report, a failure goes unnoticed.
+void Record(const QString& journal, const QString& name, const JsonTree& details);
+/// Oldest first.
+std::vector<JournalEntry> Journal(const QString& journal);
+
+} // namespace Platform::LocalStore
