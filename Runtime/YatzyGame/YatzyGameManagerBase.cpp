@@ -1,0 +1,67 @@
+#include "Runtime/YatzyGame/YatzyGameManagerBase.h"
+
+#include "Platform/Engine/Waits.h"
+#include "Runtime/AI/AINodeManager.h"
+
+namespace Yatzy {
+
+int YatzyGameManagerBase::GetAILevel(bool playerHint) const
+{
+    return playerHint ? AINodeManager::strongestLevel : AILevelToPlay;
+}
+
+void YatzyGameManagerBase::CreateGame()
+{
+    game = GetNewGameInstance();
+    OnGameCreated();
+    GameCreated.Raise();
+}
+
+void YatzyGameManagerBase::AddPlayer(const QString& playerName, bool ai)
+{
+    OnPlayerAdded(game.AddPlayer(GetNewGamePlayerInstance(playerName, ai)));
+}
+
+void YatzyGameManagerBase::StartGame(int turnIndex, bool isResume)
+{
+    StartGameSequence(turnIndex, isResume).Forget();
+}
+
+Task<> YatzyGameManagerBase::StartGameSequence(int turnIndex, bool isResume)
+{
+    co_await OnBeforeStartGame();
+    if (!isResume)
+        game.StartGame(turnIndex);
+    co_await OnAfterStartGame();
+    game.TurnToNextPlayer();
+}
+
+void YatzyGameManagerBase::OnPlayerTurn(const YatzyActions& availableActions)
+{
+    turnToPlayerRoutineRef.Cancel();
+    turnToPlayerRoutineRef = TurnToPlayer(availableActions);
+}
+
+Task<> YatzyGameManagerBase::TurnToPlayer(YatzyActions availableActions)
+{
+    YatzyPlayer& player = game.activePlayer();
+    player.UpdateAvailableActions(availableActions);
+    lastActionMade.reset();
+
+    co_await OnAfterTurnToPlayer(&player);
+    co_await PrepareForNextUserAction(&player);
+    co_await WaitUntil([this] { return lastActionMade.has_value(); });
+
+    game.UserActionCompleted(lastActionMade.value());
+    co_await OnUserActionCompleted(&player);
+    game.TurnToNextPlayer();
+}
+
+void YatzyGameManagerBase::OnGameFinished()
+{
+    FinishGame().Forget();
+}
+
+} // namespace Yatzy
+
+#include "moc_YatzyGameManagerBase.cpp"

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "Platform/Engine/Behaviour.h"
+#include "Platform/Engine/Event.h"
+#include "Platform/Engine/Task.h"
+#include "Runtime/Namespaces.h"
+#include "Runtime/YatzyGame/IYatzyGameManager.h"
+#include "Runtime/YatzyGame/YatzyGameData.h"
+
+#include <optional>
+
+namespace Yatzy {
+
+/// Runs one game in a scene. The game decides who moves and what an action does; this class puts the steps in order
+/// and waits for each action, and its subclass shows them.
+///
+/// A turn is one step for each roll and one for filling a box.
+class YatzyGameManagerBase : public Behaviour, public IYatzyGameManager {
+    Q_OBJECT
+
+public:
+    /// Raised once the game and its players exist.
+    Event<> GameCreated;
+
+    [[nodiscard]] const YatzyGameData& Game() const { return game; }
+    [[nodiscard]] GameplayType gameplayType() const final { return currentGameplayType; }
+    /// Hints come from the strongest level, whatever the robot plays at.
+    [[nodiscard]] int GetAILevel(bool playerHint) const;
+    [[nodiscard]] virtual bool UndoEnabled() const { return false; }
+
+    /// Abandons the step in progress, if any, and begins a new one.
+    void OnPlayerTurn(const YatzyActions& availableActions) final;
+    void OnGameFinished() final;
+
+    // The board's buttons
+    virtual void LaunchNewGame(bool abortPreviousGame) = 0;
+    virtual void OnSubmitClick() = 0;
+    virtual void OnRollClick() {}
+    virtual void OnExtraRollClicked() {}
+    virtual void OnHintClicked() {}
+    virtual void OnUndoClicked() {}
+    virtual void OnSkipUndoClick() {}
+    virtual void OnEndGameClicked() {}
+
+protected:
+    void SetGameplayType(GameplayType type) { currentGameplayType = type; }
+    void CreateGame();
+    void AddPlayer(const QString& playerName, bool ai);
+    /// A resumed game keeps its active player and rolls, whatever `turnIndex` says.
+    void StartGame(int turnIndex, bool isResume);
+
+    // Building the game
+    virtual YatzyGameData GetNewGameInstance() = 0;
+    virtual void OnGameCreated() = 0;
+    virtual YatzyPlayer GetNewGamePlayerInstance(const QString& playerName, bool ai) = 0;
+    virtual void OnPlayerAdded(YatzyPlayer& player) = 0;
+
+    // The course of the game, in this order; the three in the middle for every step, and about the active player.
+    virtual Task<> OnBeforeStartGame() = 0;
+    virtual Task<> OnAfterStartGame() = 0;
+    virtual Task<> OnAfterTurnToPlayer(YatzyPlayer* playerTurnedTo) = 0;
+    virtual Task<> PrepareForNextUserAction(YatzyPlayer* playerTurnedTo) = 0;
+    virtual Task<> OnUserActionCompleted(YatzyPlayer* playerTurnedTo) = 0;
+    virtual Task<> FinishGame() = 0;
+
+    YatzyGameData game;
+    /// Setting this ends the step's wait. A box is filled in the game before its action is set here.
+    std::optional<YatzyActionType> lastActionMade;
+    int AILevelToPlay = 0;
+
+private:
+    Task<> StartGameSequence(int turnIndex, bool isResume);
+    Task<> TurnToPlayer(YatzyActions availableActions);
+
+    GameplayType currentGameplayType = GameplayType::GT_Solo;
+    Task<> turnToPlayerRoutineRef;
+};
+
+} // namespace Yatzy

@@ -1,0 +1,225 @@
+#include "Runtime/YatzyGame/YatzyPlayer.h"
+
+#include "Runtime/Namespaces.h"
+#include "Runtime/RemoteConfig/RemoteConfigController.h"
+#include "Runtime/YatzyGame/Category/YatzyBonusCategory.h"
+
+#include <algorithm>
+#include <ranges>
+
+namespace Yatzy {
+namespace {
+
+using enum YatzyWinCategoryType;
+
+constexpr int defaultExtraRollsPerTurn = 1;
+constexpr int defaultExtraYatzyPoints = 100;
+/// Up to this level, the robot has to throw a lucky first roll again.
+constexpr int highestHandicappedLevel = 3;
+
+int ConfiguredExtraRollsPerTurn()
+{
+    return std::max(
+        0, RemoteConfigController::GetRCValueForGeneric(RCGameKeys::RCG_EXTRA_ROLL_PER_TURN, defaultExtraRollsPerTurn));
+}
+
+auto Filled(const YatzyPlayer& player)
+{
+    return player.rules | std::views::filter(&YatzyWinCategory::IsSubmited);
+}
+
+} // namespace
+
+YatzyPlayer::YatzyPlayer(QString playerName, bool ai, int diceCount, std::optional<int> extraRollLimitPerTurnOverride)
+    : PlayerName(std::move(playerName)),
+      AI(ai),
+      ExtraRollsPerTurn(extraRollLimitPerTurnOverride.value_or(ConfiguredExtraRollsPerTurn())),
+      DiceGameHand(ai)
+{
+    for (int die = 0; die < diceCount; ++die)
+        DiceGameHand.AddDice();
+}
+
+void YatzyPlayer::UpdateAvailableActions(const YatzyActions& actions)
+{
+    availableActions = YatzyAvailableActionsParser::Parse(actions);
+}
+
+void YatzyPlayer::RollDices(const std::optional<FacePlan>& customFaceIndexes)
+{
+    if (customFaceIndexes) {
+        DiceGameHand.RollAllDices(*customFaceIndexes);
+    } else {
+        RollWithChances();
+        if (AI && AILevel <= highestHandicappedLevel && BeforeFirstRoll() && HasCombination())
+            RollWithChances();
+    }
+
+    if (--TotalRollsLeft < StandardRollsPerTurn)
+        ++ExtraRollCount;
+}
+
+void YatzyPlayer::RollWithChances()
+{
+    std::vector<YatzyWinCategoryType> open;
+    for (const auto& category : rules) {
+        if (!category->IsSubmited())
+            open.push_back(category->winCategoryType);
+    }
+    DiceGameHand.RollAllDiceWithCustomRules(RollId(), AILevel, open);
+}
+
+void YatzyPlayer::Check()
+{
+    for (const auto& category : rules) {
+        if (!category->IsSubmited())
+            category->Check(DiceGameHand);
+    }
+}
+
+void YatzyPlayer::SubmitCategory(int categoryIndex, bool enableExtraYatzyBonus)
+{
+    YatzyWinCategory& category = *rules.at(categoryIndex);
+    lastCategorySubmitState = {categoryIndex, DiceGameHand.Values(), TotalRollsLeft};
+    category.Submit(enableExtraYatzyBonus ? ExtraYatzyBonusFor(category) : 0);
+    TotalRollsLeft = 0;
+    hasSubmited = true;
+}
+
+int YatzyPlayer::ExtraYatzyBonusFor(const YatzyWinCategory& category) const
+{
+    const bool earned = !category.IsBonus() && category.winCategoryType != YATZY && HasYatzy() &&
+                        CategorySubmited(YATZY) && Category(CategoryIndexOf(YATZY)).GetPoints() != 0;
+    return earned ? RemoteConfigController::GetRCValueForGeneric(RCGameKeys::RCG_EXTRA_YATZY_POINTS,
+                                                                 defaultExtraYatzyPoints)
+                  : 0;
+}
+
+void YatzyPlayer::UndoLastSubmition()
+{
+    if (!lastCategorySubmitState)
+        return;
+
+    const auto& [categoryIndex, diceValues, rollsLeft] = *lastCategorySubmitState;
+    rules.at(categoryIndex)->SetSubmited(false);
+    hasSubmited = false;
+    TotalRollsLeft = rollsLeft;
+    for (std::size_t index = 0; index < diceValues.size(); ++index)
+        DiceGameHand.items.at(index).Roll(GameDie::FaceIndexOf(diceValues[index]));
+}
+
+int YatzyPlayer::StandardRollsLeft() const
+{
+    return std::max(0, TotalRollsLeft - ExtraRollsPerTurn);
+}
+
+bool YatzyPlayer::AllDiceHeld() const
+{
+    return std::ranges::all_of(DiceGameHand.items, &GameDie::held);
+}
+
+int YatzyPlayer::DicesSelectedCount() const
+{
+    return static_cast<int>(std::ranges::count_if(DiceGameHand.items, &GameDie::held));
+}
+
+const YatzyBonusCategory& YatzyPlayer::BonusCategory(int categoryIndex) const
+{
+    return dynamic_cast<const YatzyBonusCategory&>(Category(CategoryIndexOf(BONUS, GridAt(categoryIndex))));
+}
+
+int YatzyPlayer::TotalPoints() const
+{
+    int total = 0;
+    for (const auto& category : Filled(*this))
+        total += category->GetPoints() * category->pointsMultiplier + category->bonusPoints;
+    return total;
+}
+
+int YatzyPlayer::TotalYatzys() const
+{
+    return static_cast<int>(std::ranges::count_if(Filled(*this), [](const auto& category) {
+        return (category->winCategoryType == YATZY && category->GetPoints() > 0) || category->bonusPoints > 0;
+    }));
+}
+
+int YatzyPlayer::GetRulesSubmitedCount() const
+{
+    return static_cast<int>(std::ranges::count(Filled(*this), false, &YatzyWinCategory::IsBonus));
+}
+
+std::vector<int> YatzyPlayer::OpenCategoryIndexes() const
+{
+    std::vector<int> open;
+    for (int index = 0; index < std::ssize(rules); ++index) {
+        if (Category(index).CanBeFilled())
+            open.push_back(index);
+    }
+    return open;
+}
+
+bool YatzyPlayer::CategorySubmited(YatzyWinCategoryType type) const
+{
+    return std::ranges::all_of(GetCategoriesOfType(type), &YatzyWinCategory::IsSubmited);
+}
+
+bool YatzyPlayer::BonusSubmited(int categoryIndex) const
+{
+    return BonusCategory(categoryIndex).IsSubmited();
+}
+
+std::vector<const YatzyWinCategory*> YatzyPlayer::GetCategoriesOfType(YatzyWinCategoryType type) const
+{
+    std::vector<const YatzyWinCategory*> categories;
+    for (const int index : GetCategoriesIndexesOfType(type))
+        categories.push_back(&Category(index));
+    return categories;
+}
+
+std::vector<int> YatzyPlayer::GetCategoriesIndexesOfType(YatzyWinCategoryType type) const
+{
+    std::vector<int> indexes;
+    for (int index = CategoryIndexOf(type); index < std::ssize(rules); index += categoriesPerGrid)
+        indexes.push_back(index);
+    return indexes;
+}
+
+std::vector<YatzyWinCategoryType> YatzyPlayer::GetListOfCategoriesSubmited() const
+{
+    std::vector<YatzyWinCategoryType> types;
+    for (const auto& category : Filled(*this)) {
+        if (!category->IsBonus() && std::ranges::count(types, category->winCategoryType) == 0)
+            types.push_back(category->winCategoryType);
+    }
+    return types;
+}
+
+bool YatzyPlayer::IsLastRemainingCategory(YatzyWinCategoryType type, int threshold) const
+{
+    const auto untouched = playableCategoriesPerGrid - std::ssize(GetListOfCategoriesSubmited());
+    return !CategorySubmited(type) && untouched <= threshold + 1;
+}
+
+bool YatzyPlayer::Meets(YatzyWinCategoryType type) const
+{
+    return Category(CategoryIndexOf(type)).rules->CheckAnyCondition(DiceGameHand);
+}
+
+bool YatzyPlayer::HasCombination() const
+{
+    // Every better combination contains one of these two.
+    return HasTrip() || HasStraightSmall();
+}
+
+DiceIndexes YatzyPlayer::GetWinCategoryMatchingIndexes(YatzyWinCategoryType type) const
+{
+    const auto& rule = Category(CategoryIndexOf(type)).rules;
+    return rule ? rule->GetMatchingIndexes(DiceGameHand) : DiceIndexes{};
+}
+
+DiceIndexes YatzyPlayer::GetSmallStraightIndexes() const
+{
+    return GetWinCategoryMatchingIndexes(STRAIGHT_SMALL);
+}
+
+} // namespace Yatzy
