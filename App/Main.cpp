@@ -1,1 +1,57 @@
-int main() {}
+#include "Platform/Device/DesktopPhone.h"
+#include "Platform/Device/Installation.h"
+#include "Platform/Engine/Log.h"
+#include "Runtime/Launch.h"
+
+#include <QGuiApplication>
+#include <QIcon>
+
+#include <iostream>
+
+using namespace Platform;
+
+namespace {
+
+constexpr auto appName = "yatzy";
+
+void PrintUnlessInfo(Log::Level level, const QString& text)
+{
+    if (level != Log::Level::Info)
+        std::cerr << qUtf8Printable(Log::LevelName(level)) << ": " << qUtf8Printable(text) << '\n';
+}
+
+int Play()
+{
+    const DeviceSetup device{
+        .dataFolder = Installation::DataFolder(appName),
+        .contentFolder = Installation::ContentFolder(appName),
+        .profile = Installation::Profile(appName),
+        .opensUrls = true,
+        .playsSound = true,
+    };
+    QGuiApplication::setWindowIcon(QIcon(device.contentFolder + "/Pictures/Brand/app-icon.svg"));
+
+    DesktopPhone phone(device);
+    Log::Written.Subscribe(&phone, PrintUnlessInfo);
+    Log::CaptureQtMessages();
+    Vorlane::Launch();
+    return phone.Run();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // Everything runs on the main thread, drawing included.
+    qputenv("QSG_RENDER_LOOP", "basic");
+    const QGuiApplication application(argc, argv);
+    QGuiApplication::setApplicationName(appName);
+    QGuiApplication::setApplicationDisplayName("Yatzy");
+
+    try {
+        return Play();
+    } catch (const std::exception& error) {
+        std::cerr << "Yatzy cannot start: " << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
+}

@@ -25,3 +25,20 @@
 #define TEMPLATE_VALUE(Type, name, ...)                                                                                \
     Q_PROPERTY(Type name MEMBER name)                                                                                  \
     Type name{__VA_ARGS__};
+
+/// A member of a `NAMED_ENUM`, with its default, set by its name: `showTransitionAnimation: "Pop"`.
+/// The class's header includes EnumNames.h.
+#define TEMPLATE_ENUM(Type, name, initial)                                                                             \
+    Q_PROPERTY(QString name READ name##Name WRITE name##FromName)                                                      \
+    QString name##Name() const                                                                                         \
+    {                                                                                                                  \
+        return ::Platform::ToString(name);                                                                             \
+    }                                                                                                                  \
+    void name##FromName(const QString& memberName)                                                                     \
+    {                                                                                                                  \
+        if (const auto member = ::Platform::ParseEnum<Type>(memberName))                                               \
+            name = *member;                                                                                            \
+        else                                                                                                           \
+            qWarning("%s is not a member of " #Type, qUtf8Printable(memberName));                                      \
+    }                                                                                                                  \
+    Type name = Type::initial;

@@ -1,0 +1,73 @@
+#include "Platform/Device/DesktopPhone.h"
+
+#include "Platform/Device/Installation.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <csignal>
+
+namespace Platform {
+namespace {
+
+constexpr double largestShareOfMonitor = 0.9;
+constexpr QSize smallestWindow{180, 320};
+
+volatile std::sig_atomic_t askedToQuit = 0; // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
+
+QSize InitialSize(const DeviceProfile& profile, const QScreen& monitor)
+{
+    const QSize phone(profile.width, profile.height);
+    return phone.scaled(phone.boundedTo(monitor.availableSize() * largestShareOfMonitor), Qt::KeepAspectRatio);
+}
+
+} // namespace
+
+DesktopPhone::DesktopPhone(const DeviceSetup& device) : engine(Prepare(window, device), Installation::EngineFor(device))
+{
+    Device::Start(device);
+
+    frameTimer.setTimerType(Qt::PreciseTimer);
+    connect(&frameTimer, &QTimer::timeout, this, &DesktopPhone::Frame);
+    connect(&window, &QWindow::windowStateChanged, this,
+            [this](Qt::WindowState state) { engine.SetPaused(state == Qt::WindowMinimized); });
+    connect(&window, &QWindow::activeChanged, this, [this] { engine.SetFocused(window.isActive()); });
+    engine.QuitRequested.Subscribe(this, [] { QCoreApplication::exit(); });
+    for (const int signal : {SIGINT, SIGTERM})
+        std::signal(signal, [](int) { askedToQuit = 1; });
+}
+
+QQuickWindow& DesktopPhone::Prepare(QQuickWindow& window, const DeviceSetup& device)
+{
+    window.setColor(Qt::black);
+    window.setMinimumSize(smallestWindow);
+    window.resize(InitialSize(device.profile, *window.screen()));
+    return window;
+}
+
+int DesktopPhone::Run()
+{
+    window.show();
+    sinceLastFrame.start();
+    frameTimer.start(0);
+    const int exitCode = QGuiApplication::exec();
+    window.disconnect(this);
+    engine.Quit();
+    return exitCode;
+}
+
+void DesktopPhone::Frame()
+{
+    if (askedToQuit != 0) {
+        QCoreApplication::exit();
+        return;
+    }
+    const std::chrono::duration<double> elapsed = std::chrono::nanoseconds(sinceLastFrame.nsecsElapsed());
+    sinceLastFrame.start();
+    engine.Frame(elapsed.count());
+
+    if (const int interval = 1000 / engine.TargetFrameRate(); interval != frameTimer.interval())
+        frameTimer.setInterval(interval);
+}
+
+} // namespace Platform

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "Platform/Device/Device.h"
+#include "Platform/Engine/Engine.h"
+
+#include <QElapsedTimer>
+#include <QQuickWindow>
+#include <QTimer>
+
+namespace Platform {
+
+/// The window that stands in for the phone. Minimising it pauses the app; closing it, SIGINT and SIGTERM pause the app
+/// and then quit.
+class DesktopPhone : public QObject {
+public:
+    explicit DesktopPhone(const DeviceSetup& device);
+
+    /// Shows the window and runs frames until the app quits. Answers with the exit code.
+    int Run();
+
+private:
+    static QQuickWindow& Prepare(QQuickWindow& window, const DeviceSetup& device);
+    void Frame();
+
+    QQuickWindow window;
+    Engine engine;
+    QTimer frameTimer;
+    QElapsedTimer sinceLastFrame;
+};
+
+} // namespace Platform

@@ -1,0 +1,7 @@
+#include "Runtime/Launch.h"
+
+namespace Vorlane {
+
+void Launch(const std::map<QString, QString>&) {}
+
+} // namespace Vorlane

@@ -1,0 +1,47 @@
+#include "Tests/Support/Journey.h"
+
+#include "Platform/Engine/Scenes.h"
+
+using namespace Platform;
+
+namespace Testing {
+namespace {
+
+constexpr double sceneFadeSeconds = 0.6;
+
+ConfigOverrides Undisturbed()
+{
+    return {
+        {"RCVL_TUTORIAL_CONFIG", "[]"},
+    };
+}
+
+} // namespace
+
+void Journey::Start()
+{
+    Close();
+    phone = std::make_unique<Driver>(setup, config);
+}
+
+void Journey::StartAtHome()
+{
+    config.merge(Undisturbed());
+    Start();
+    WaitForScene("Home");
+}
+
+void Journey::Close()
+{
+    if (phone)
+        phone->Quit();
+    PowerOff();
+}
+
+void Journey::WaitForScene(const QString& name)
+{
+    WaitFor([&] { return Scenes::ActiveName() == name; }, "the scene " + name);
+    Wait(sceneFadeSeconds);
+}
+
+} // namespace Testing
