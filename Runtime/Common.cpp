@@ -1,0 +1,218 @@
+#include "Runtime/Common.h"
+
+#include "Platform/Data/Crypto.h"
+#include "Platform/Device/Device.h"
+#include "Platform/Engine/ScreenCanvas.h"
+#include "Runtime/DPI/DPIController.h"
+#include "Runtime/DPI/ScaleFactorUtilities.h"
+#include "Runtime/Debug/Debug.h"
+#include "Runtime/Misc/Utilities/CryptoRandom.h"
+
+#include <QDir>
+#include <QTemporaryFile>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Vorlane::Common {
+namespace {
+
+constexpr auto fileScheme = "file://";
+constexpr auto statisticPrefix = "Stat.";
+
+constexpr double largestPhoneDiagonal = 6.5;
+constexpr int narrowestTabletAspect = 2;
+constexpr double largestSdScale = 1;
+constexpr double smallestHdScale = 3;
+
+std::optional<QLocale> FindCulture(std::predicate<const QLocale&> auto matches)
+{
+    const auto cultures = QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
+    const auto found = std::ranges::find_if(
+        cultures, [&](const QLocale& culture) { return culture != QLocale::c() && matches(culture); });
+    return found != cultures.end() ? std::optional(*found) : std::nullopt;
+}
+
+} // namespace
+
+QString persistentDataPath()
+{
+    return Device::Data().Path();
+}
+
+bool IsDirectoryWritable(const QString& path)
+{
+    return !path.isEmpty() && QTemporaryFile(QDir(path).filePath("XXXXXX")).open();
+}
+
+QString PathToPersistentDataPathUriString(const QString& fileName)
+{
+    return fileName.startsWith(fileScheme) ? fileName : fileScheme + Device::Data().PathOf(fileName);
+}
+
+DateTime GetMilleniumDate()
+{
+    return {2000, 1, 1};
+}
+
+int DaysFromMillenium(DateTime dateTime)
+{
+    return (dateTime - GetMilleniumDate()).Days();
+}
+
+DateTime MilleniumTimestampToDate(int days)
+{
+    return GetMilleniumDate().AddDays(days);
+}
+
+double MinutesDifference(DateTime previous, DateTime current)
+{
+    return (current - previous).TotalMinutes();
+}
+
+QString CountryTwoLetterISOCode()
+{
+    return Device::Profile().LocaleCountry();
+}
+
+QLocale GetCurrentCulture()
+{
+    const DeviceProfile& device = Device::Profile();
+    const QLocale locale(device.locale);
+    Debug::LogFormat("{0}|{1}|{2}|{3}", device.LocaleLanguage(), device.LanguageName(), device.LocaleCountry(),
+                     QLocale::territoryToString(locale.territory()));
+    return GetCultureInfoLanguageAndCountry(device.LocaleLanguage(), device.LocaleCountry()).value_or(locale);
+}
+
+std::optional<QLocale> GetCultureInfoLanguageAndCountry(const QString& language, const QString& country)
+{
+    return FindCulture(
+        [name = QString(language + '_' + country)](const QLocale& culture) { return culture.name() == name; });
+}
+
+std::optional<QLocale> GetCultureInfoFromISOCurrencyCode(const QString& code)
+{
+    return FindCulture(
+        [&](const QLocale& culture) { return culture.currencySymbol(QLocale::CurrencyIsoCode) == code; });
+}
+
+AndroidDisplayMetrics DisplayMetricsAndroid()
+{
+    const DeviceProfile& device = Device::Profile();
+    return {.density = device.PixelsPerPoint(),
+            .densityDPI = qRound(device.dpi),
+            .heightPixels = device.PixelHeight(),
+            .widthPixels = device.PixelWidth(),
+            .scaledDensity = device.PixelsPerPoint(),
+            .xdpi = device.dpi,
+            .ydpi = device.dpi};
+}
+
+double DeviceDiagonalSizeInInches()
+{
+    const int inchesAcross = Device::Profile().PixelWidth() / DPIController::DPI();
+    const int inchesDown = Device::Profile().PixelHeight() / DPIController::DPI();
+    return std::hypot(inchesAcross, inchesDown);
+}
+
+MobileDeviceType GetDeviceType()
+{
+    const auto [shorter, longer] = std::minmax({Device::Profile().PixelWidth(), Device::Profile().PixelHeight()});
+    const bool tablet = DeviceDiagonalSizeInInches() > largestPhoneDiagonal && longer < narrowestTabletAspect * shorter;
+    return tablet ? MobileDeviceType::Tablet : MobileDeviceType::Phone;
+}
+
+ScreenQualityVariant GetScreenQualityVariant()
+{
+    const double scale = ScaleFactorUtilities::ScaleFactor();
+    if (scale <= largestSdScale)
+        return ScreenQualityVariant::sd;
+    return scale >= smallestHdScale ? ScreenQualityVariant::hd : ScreenQualityVariant::md;
+}
+
+QString ReplaceLocalKeywords(const QString& text)
+{
+    const QString opening = QString('[') + statisticPrefix;
+    QString filled = text;
+    for (qsizetype start = -1; (start = filled.indexOf(opening, start + 1, Qt::CaseInsensitive)) >= 0;) {
+        const qsizetype end = filled.indexOf(']', start);
+        if (end < 0)
+            return text;
+        const QString keyword = filled.sliced(start, end - start + 1);
+        filled.replace(start, keyword.size(), GetLocalKeyword(keyword));
+    }
+    return filled;
+}
+
+QString GetLocalKeyword(const QString& keyword)
+{
+    QString inner = keyword.mid(1, keyword.size() - 2).trimmed();
+    if (!inner.startsWith(statisticPrefix, Qt::CaseInsensitive))
+        return inner;
+    return keyword; // STAT
+}
+
+QString JoinStrings(const QStringList& texts)
+{
+    return texts.join(", ");
+}
+
+QString BoolToStr(bool value)
+{
+    return value ? "true" : "false";
+}
+
+QString KTRLifecycleAcronym(KTR_Lifecycle lifecycle)
+{
+    return Format("LC{0}", static_cast<int>(lifecycle) + 1);
+}
+
+QString KTREngagementAcronym(KTR_Engagement engagement)
+{
+    return Format("ENG{0}", static_cast<int>(engagement) + 1);
+}
+
+QString GenerateSHA256(const QString& text)
+{
+    Debug::Log("Generating SHA256 hash");
+    QByteArray ascii = text.toLatin1();
+    std::ranges::replace_if(ascii, [](char byte) { return static_cast<signed char>(byte) < 0; }, '?');
+    return Crypto::Sha256(ascii).toHex();
+}
+
+QString GetUniqueKTRID(const QString& gameSpecificText)
+{
+    const DateTime origin(1970, 6, 2, 4, 14, 54);
+    const QString seed =
+        Format("{0}-{1}-{2}-{3}", gameSpecificText, Device::Id(), (DateTime::UtcNow() - origin).Ticks(),
+               CryptoRandom().Next(std::numeric_limits<int>::max()));
+    Debug::Log("STRING TO SHA: " + seed);
+    return GenerateSHA256(seed);
+}
+
+QColor ColorBlendOpacity(const QColor& c1, const QColor& c2, double opacity)
+{
+    const auto blend = [&](float (QColor::*channel)() const) {
+        return std::clamp(std::lerp((c2.*channel)(), (c1.*channel)(), static_cast<float>(opacity)), 0.0F, 1.0F);
+    };
+    return QColor::fromRgbF(blend(&QColor::redF), blend(&QColor::greenF), blend(&QColor::blueF),
+                            blend(&QColor::alphaF));
+}
+
+double GetTopMenuHeightInPoints()
+{
+    return 0; // TOPPT
+}
+
+double GetTopMenuHeightInPixels()
+{
+    return 0; // TOPPX
+}
+
+double GetParentCanvasScaleFactor(const QQuickItem* item)
+{
+    const ScreenCanvas* canvas = ScreenCanvas::Around(item);
+    return canvas ? canvas->ScaleFactor() : 1;
+}
+
+} // namespace Vorlane::Common

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "Platform/Data/Format.h"
+#include "Runtime/Debug/LogContext.h"
+#include "Runtime/Namespaces.h"
+
+#include <exception>
+
+namespace Vorlane {
+
+/// How the framework and the game log. Each call becomes one entry of `DebugInternal` and one line of the platform's
+/// log. Logging never throws.
+class Debug {
+public:
+    static void Log(const QString& message, const LogContext& context = {});
+    static void LogWarning(const QString& message, const LogContext& context = {});
+    static void LogError(const QString& message, const LogContext& context = {});
+    static void LogException(const std::exception& exception, const LogContext& context = {});
+    static void LogException(const std::exception_ptr& exception, const LogContext& context = {});
+
+    template <class... Args>
+    static void LogFormat(const QString& format, const Args&... args)
+    {
+        Log(Format(format, args...));
+    }
+
+    template <class... Args>
+    static void LogWarningFormat(const QString& format, const Args&... args)
+    {
+        LogWarning(Format(format, args...));
+    }
+
+    template <class... Args>
+    static void LogErrorFormat(const QString& format, const Args&... args)
+    {
+        LogError(Format(format, args...));
+    }
+
+    static QString InjectContextIntoMessage(const LogContext& context, const QString& message);
+};
+
+} // namespace Vorlane

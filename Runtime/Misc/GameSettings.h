@@ -1,0 +1,41 @@
+#pragma once
+
+#include "Runtime/Common.h"
+#include "Runtime/Misc/VorlaneSettingsBase.h"
+
+namespace Vorlane {
+
+/// What the framework needs to know about the game that it runs.
+struct GameSettings : VorlaneSettingsBase<GameSettings> {
+    static constexpr auto reference = "gameSettings";
+
+    /// The product's name, the same in every language.
+    QString gameName;
+    /// The app's identifier in the stores.
+    QString bundleId;
+    /// The text key of the game's name.
+    QString gameTypeKey;
+    QString LoadingScreenSFX;
+
+    /// The bundles of the customization categories.
+    QString backgroundBundleName;
+    QString customPiecesBundleName;
+    QString additionalCustomPiecesBundleName;
+
+    /// The template that replaces the framework's statistics sheet; empty for none.
+    QString statisticsBottomSheetTemplateOverride;
+    /// Shared when no invite link is to be had.
+    QString ktrShareLinkFallback;
+    ScreenOrientationSimple OrientationOnPhones = ScreenOrientationSimple::Portrait;
+    ScreenOrientationSimple OrientationOnTablets = ScreenOrientationSimple::Portrait;
+
+    void ListFields(auto& fields)
+    {
+        fields(FIELDS(gameName, bundleId, gameTypeKey, LoadingScreenSFX));
+        fields(FIELDS(backgroundBundleName, customPiecesBundleName, additionalCustomPiecesBundleName));
+        fields(FIELDS(statisticsBottomSheetTemplateOverride, ktrShareLinkFallback));
+        fields(FIELDS(OrientationOnPhones, OrientationOnTablets));
+    }
+};
+
+} // namespace Vorlane

@@ -1,0 +1,20 @@
+#include "Runtime/Misc/SingletonBehaviour.h"
+
+#include "Runtime/Debug/Debug.h"
+
+namespace Vorlane::Singletons {
+
+Node* CreateNodeFor(const std::type_info& type)
+{
+    Node* node = Node::Create(FullTypeName(type).replace("::", "."));
+    node->KeepAcrossScenes();
+    return node;
+}
+
+void DestroyDuplicate(Node* node, const std::type_info& type)
+{
+    Debug::LogWarningFormat("\"{0}\" holds a second {1} and will be destroyed.", node->objectName(), TypeName(type));
+    Destroy(node);
+}
+
+} // namespace Vorlane::Singletons

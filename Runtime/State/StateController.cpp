@@ -1,0 +1,66 @@
+#include "Runtime/State/StateController.h"
+
+#include "Platform/Engine/TemplateType.h"
+#include "Platform/Engine/Waits.h"
+#include "Runtime/State/BaseState.h"
+
+namespace Vorlane {
+
+TEMPLATE_TYPE(StateController);
+
+namespace {
+
+struct Machine {
+    std::unique_ptr<BaseState> current;
+};
+
+/// A state usually asks for its own replacement, so it is still executing: it goes when the frame is over.
+Task<> Retire(std::unique_ptr<BaseState> state)
+{
+    CancelTasksOf(state.get());
+    co_await EndOfFrame();
+}
+
+} // namespace
+
+BaseState* StateController::CurrentState()
+{
+    return PerRun<Machine>().current.get();
+}
+
+bool StateController::IsIn(const std::type_info& state)
+{
+    const BaseState* current = CurrentState();
+    return current && typeid(*current) == state;
+}
+
+Task<bool> StateController::Enter(std::unique_ptr<BaseState> next)
+{
+    const Ref<BaseState> state = next.get();
+    if (BaseState* previous = CurrentState())
+        previous->OnExit();
+    if (auto previous = std::exchange(PerRun<Machine>().current, std::move(next)))
+        Retire(std::move(previous)).Forget();
+
+    try {
+        const Task<> wait = state->WaitForRequiredServices();
+        if (!co_await Settled(wait) || state != CurrentState())
+            co_return false;
+        wait.Result();
+    } catch (const ServiceUnavailable& error) {
+        Debug::LogException(error, state.data());
+        // ALERT
+        co_return false;
+    }
+    state->OnEnter();
+    co_return true;
+}
+
+void StateController::OnStart()
+{
+    // PRELOADER
+}
+
+} // namespace Vorlane
+
+#include "moc_StateController.cpp"

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "Platform/Engine/Event.h"
+#include "Platform/Engine/Task.h"
+#include "Runtime/DPI/ScreenQualityVariant.h"
+#include "Runtime/Game/GameOptions.h"
+#include "Runtime/Misc/SingletonBehaviour.h"
+#include "Runtime/Misc/Utilities/SemanticVersion.h"
+
+#include <optional>
+
+namespace Vorlane {
+
+/// The framework's own options, by name.
+NAMED_ENUM(VL_Option, sndbackground, sndfx, notificationPreference);
+
+/// The facade through which the game and its screens reach the framework.
+class VorlaneAdapter : public SingletonBehaviour<VorlaneAdapter> {
+public:
+    /// An option or a customization choice of this name was saved.
+    static inline Event<QString> OnGameOptionModifiedEvent;
+    static inline Event<bool> OnNotificationsOptInChanged;
+    /// Yatzy raises none of these three.
+    static inline Event<> OnDpiChangedEvent;
+    static inline Event<> OnRoundStartedEvent;
+    static inline Event<> OnEndAnimationComplete;
+
+    static QString userKTRID();
+    /// The player's two segments, such as "LC3, ENG1".
+    static QString GetSGT();
+    static SemanticVersion AppVersion();
+    static SemanticVersion SDKVersion();
+    /// The versions of the app, the framework and what they are built on, one per line.
+    static QString GenerateVersionReport();
+    /// Whether gems are shown, offered and spent.
+    static bool GemEnabled();
+    static ScreenQualityVariant screenResolutionVariant();
+    static bool IsSingleModeGame();
+
+    /// The option of the game or else of the app; null when there is none. Throws when one list has the name twice.
+    static GameOption* GetOption(const QString& name);
+
+    /// Null also when the option is of another kind.
+    template <std::derived_from<GameOption> Option>
+    static Option* GetOption(const QString& name)
+    {
+        return dynamic_cast<Option*>(GetOption(name));
+    }
+
+    /// The value of a yes/no (`bool`), number (`int`) or choice (`QString`) option; none without such an option.
+    template <class T>
+    static std::optional<T> TryGetOptionValue(const QString& key)
+    {
+        using Option = std::conditional_t<std::same_as<T, QString>, GameOptionList, GameOptionBase<T>>;
+        auto* option = GetOption<Option>(key);
+        return option ? std::optional(option->LoadValue()) : std::nullopt;
+    }
+
+    /// Whoever saves an option calls this.
+    static void OnGameOptionModified(const QString& optionName);
+
+    /// Stores the player's choice about push notifications and applies it.
+    static void ToggleNotificationsOptIn(bool optIn);
+
+    /// The first call starts the periodic writing of the player's cloud document.
+    void OnMainStateFirstTime();
+    /// Greets the player once per run: triggered actions, daily reward, rate prompt and privacy notice, as they are
+    /// due.
+    void OnMainSceneFirstTime();
+
+protected:
+    void OnApplicationQuit() override;
+
+private:
+    Task<> RunFirstMainSceneSequence();
+
+    bool firstTimeOnMainState = true;
+    bool firstTimeOnMainScene = true;
+    Task<> firstMainSceneSequence;
+    Task<> cloudDocumentUpdates;
+};
+
+} // namespace Vorlane
