@@ -20,6 +20,7 @@ QtObject {
     readonly property color textMuted: "#5A6285"
     readonly property color scrim: "#A60B1233"
     readonly property color shadow: "#400A1440"
+    readonly property color shadowFaint: "#1A0A1440"
     readonly property color none: "transparent"
 
     // The main action
@@ -75,4 +76,7 @@ QtObject {
     readonly property int shadowBlur: 12
     readonly property int topBarHeight: 56
     readonly property int contentMaxWidth: 480
+
+    // Motion, in milliseconds
+    readonly property int pressDuration: 60
 }

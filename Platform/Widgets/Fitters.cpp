@@ -1,0 +1,56 @@
+#include "Platform/Widgets/Fitters.h"
+
+#include "Platform/Engine/TemplateType.h"
+#include "Platform/Widgets/ScrollView.h"
+
+namespace Platform {
+
+void Fitter::OnCreated()
+{
+    for (const auto changed : {&QQuickItem::widthChanged, &QQuickItem::heightChanged, &QQuickItem::implicitWidthChanged,
+                               &QQuickItem::implicitHeightChanged})
+        connect(node(), changed, this, &Fitter::RebuildLayout);
+}
+
+void Fitter::RebuildLayout()
+{
+    if (node() && IsEnabled() && FittedSize() != node()->size())
+        node()->setSize(FittedSize());
+}
+
+void Fitter::RemoveLayout()
+{
+    SetEnabled(false);
+    Destroy(this);
+}
+
+QSizeF ContentSizeFitter::FittedSize() const
+{
+    return {fitWidth ? node()->implicitWidth() : node()->width(),
+            fitHeight ? node()->implicitHeight() : node()->height()};
+}
+
+void ContentSizeFitter::OnDisabled()
+{
+    if (auto* view = node()->GetComponentInParent<ScrollView>())
+        view->polish();
+}
+
+void AspectRatioFitter::SetAspectRatio(double value)
+{
+    if (value > 0 && std::exchange(ratio, value) != value)
+        RebuildLayout();
+}
+
+QSizeF AspectRatioFitter::FittedSize() const
+{
+    const QSizeF now = node()->size();
+    return heightControlsWidth ? QSizeF(now.height() * ratio, now.height()) : QSizeF(now.width(), now.width() / ratio);
+}
+
+TEMPLATE_TYPE(ContentSizeFitter);
+TEMPLATE_TYPE(AspectRatioFitter);
+
+} // namespace Platform
+
+#include "moc_Fitters.cpp"

@@ -1,0 +1,176 @@
+#include "Platform/Widgets/Label.h"
+
+#include "Platform/Engine/Log.h"
+#include "Platform/Engine/TemplateType.h"
+#include "Platform/Widgets/Markup.h"
+#include "Platform/Widgets/Theme.h"
+
+#include <QScopedValueRollback>
+#include <private/qquicktext_p.h>
+
+namespace Platform {
+
+Label::Label(QQuickItem* parent)
+    : Graphic(parent),
+      glyphs(new QQuickText(this)),
+      family(Theme::Font().family()),
+      fullSize(Theme::Font().pixelSize()),
+      weight(Theme::Font().weight())
+{
+    glyphs->setAcceptedMouseButtons(Qt::NoButton);
+    connect(this, &Graphic::colorChanged, this, [this] { glyphs->setColor(Color()); });
+    connect(this, &Label::styleChanged, this, &Label::Typeset);
+    connect(this, &Label::fontSizeChanged, this, &Label::Typeset);
+    SetColor(Theme::Color("text"));
+}
+
+void Label::SetText(const QString& value)
+{
+    if (std::exchange(source, value) == value)
+        return;
+    Typeset();
+    Q_EMIT textChanged();
+}
+
+void Label::SetMarkup(bool value)
+{
+    if (std::exchange(usesMarkup, value) != value)
+        Q_EMIT styleChanged();
+}
+
+void Label::SetVisibleCharacters(int count)
+{
+    if (std::exchange(visibleCount, count) != count)
+        Typeset();
+}
+
+void Label::SetFontSize(int value)
+{
+    fullSize = value;
+    fixedSize = 0;
+    Q_EMIT fontSizeChanged();
+}
+
+void Label::SetAutoSize(bool value)
+{
+    shrinks = value;
+    if (shrinks)
+        fixedSize = 0;
+    Q_EMIT styleChanged();
+}
+
+void Label::FixFontSize(int value)
+{
+    fixedSize = value;
+    SetAutoSize(false);
+}
+
+void Label::SetOutlineColor(const QColor& value)
+{
+    if (std::exchange(outline, value) != value)
+        Q_EMIT styleChanged();
+}
+
+QString Label::LinkAt(QPointF point) const
+{
+    return glyphs->linkAt(point.x(), point.y());
+}
+
+void Label::componentComplete()
+{
+    Graphic::componentComplete();
+    Typeset();
+}
+
+void Label::geometryChange(const QRectF& now, const QRectF& before)
+{
+    Graphic::geometryChange(now, before);
+    if (now.size() != before.size())
+        Typeset();
+}
+
+void Label::mousePressEvent(QMouseEvent* event)
+{
+    event->setAccepted(BlocksInput() || !LinkAt(event->position()).isEmpty());
+}
+
+void Label::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (const QString target = LinkAt(event->position()); !target.isEmpty())
+        Log::Guard([&] { LinkClicked.Raise(target); });
+}
+
+bool Label::IsStyled() const
+{
+    return usesMarkup || visibleCount >= 0;
+}
+
+void Label::Typeset()
+{
+    plain = usesMarkup ? FormatText(source, {.markup = true, .fontSize = fullSize}).plain : source;
+    if (typesetting || !isComponentComplete())
+        return;
+    const QScopedValueRollback guard(typesetting, true);
+
+    ApplyStyle();
+    DrawAt(fullSize);
+    setImplicitWidth(std::ceil(glyphs->implicitWidth()));
+    glyphs->setWidth(width());
+    setImplicitHeight(std::ceil(glyphs->implicitHeight()));
+    glyphs->setSize(size());
+
+    if (fixedSize > 0)
+        DrawAt(fixedSize);
+    while (shrinks && drawnSize > smallestSize && Overflows())
+        DrawAt(drawnSize - 1);
+
+    // Only now, since an elided or broken-up text would seem to fit.
+    if (wraps)
+        glyphs->setWrapMode(QQuickText::Wrap);
+    if (!wraps || maxLines > 0)
+        glyphs->setElideMode(QQuickText::ElideRight);
+}
+
+void Label::ApplyStyle()
+{
+    glyphs->setTextFormat(IsStyled() ? QQuickText::RichText : QQuickText::PlainText);
+    glyphs->setElideMode(QQuickText::ElideNone);
+    glyphs->setWrapMode(!wraps ? QQuickText::NoWrap : shrinks ? QQuickText::WordWrap : QQuickText::Wrap);
+    glyphs->setMaximumLineCount(maxLines > 0 ? maxLines : std::numeric_limits<int>::max());
+    glyphs->setLineHeight(lineHeight);
+    glyphs->setHAlign(static_cast<QQuickText::HAlignment>(horizontalAlignment));
+    glyphs->setVAlign(static_cast<QQuickText::VAlignment>(verticalAlignment));
+    glyphs->setStyle(outline.alpha() > 0 ? QQuickText::Outline : QQuickText::Normal);
+    glyphs->setStyleColor(outline);
+    const bool hasLinks = usesMarkup && source.contains("<link");
+    setAcceptedMouseButtons(hasLinks || BlocksInput() ? Qt::LeftButton : Qt::NoButton);
+}
+
+void Label::DrawAt(int pixelSize)
+{
+    drawnSize = std::max(pixelSize, 1);
+    QFont font = Theme::Font();
+    font.setFamilies({family});
+    font.setPixelSize(drawnSize);
+    font.setWeight(static_cast<QFont::Weight>(weight));
+    font.setLetterSpacing(QFont::AbsoluteSpacing, letterSpacing);
+    glyphs->setFont(font);
+    glyphs->setText(IsStyled()
+                        ? FormatText(source, {usesMarkup, drawnSize, visibleCount, Theme::Color("primary").name()}).html
+                        : source);
+}
+
+bool Label::Overflows() const
+{
+    constexpr double tolerance = 0.5;
+    // A line's box is a good deal taller than its letters.
+    const double leading = drawnSize / 4.0;
+    return glyphs->truncated() || glyphs->contentWidth() > width() + tolerance ||
+           glyphs->contentHeight() > height() + leading;
+}
+
+TEMPLATE_TYPE(Label);
+
+} // namespace Platform
+
+#include "moc_Label.cpp"

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "Platform/Engine/Event.h"
+#include "Platform/Widgets/Graphic.h"
+
+class QQuickText;
+
+namespace Platform {
+
+/// A text. Its implicit width is that of the unwrapped text; its implicit height follows its width.
+class Label : public Graphic {
+    Q_OBJECT
+    Q_PROPERTY(QString text READ Text WRITE SetText NOTIFY textChanged)
+    Q_PROPERTY(QString plainText READ PlainText NOTIFY textChanged)
+    /// Whether the text may hold the tags of `FormatText`.
+    Q_PROPERTY(bool markup MEMBER usesMarkup NOTIFY styleChanged)
+    Q_PROPERTY(QString fontFamily MEMBER family NOTIFY styleChanged)
+    Q_PROPERTY(int fontSize MEMBER fullSize NOTIFY fontSizeChanged)
+    Q_PROPERTY(int fontWeight MEMBER weight NOTIFY styleChanged)
+    Q_PROPERTY(double letterSpacing MEMBER letterSpacing NOTIFY styleChanged)
+    Q_PROPERTY(double lineHeight MEMBER lineHeight NOTIFY styleChanged)
+    Q_PROPERTY(int horizontalAlignment MEMBER horizontalAlignment NOTIFY styleChanged)
+    Q_PROPERTY(int verticalAlignment MEMBER verticalAlignment NOTIFY styleChanged)
+    Q_PROPERTY(bool wrap MEMBER wraps NOTIFY styleChanged)
+    /// 0 is no limit.
+    Q_PROPERTY(int maxLines MEMBER maxLines NOTIFY styleChanged)
+    /// Shrinks the font, down to `minFontSize`, until the text fits.
+    Q_PROPERTY(bool autoSize MEMBER shrinks NOTIFY styleChanged)
+    Q_PROPERTY(int minFontSize MEMBER smallestSize NOTIFY styleChanged)
+    Q_PROPERTY(QColor outlineColor MEMBER outline NOTIFY styleChanged)
+
+public:
+    explicit Label(QQuickItem* parent = nullptr);
+
+    /// Raised with the target of a `<link=target>` that was tapped.
+    Event<QString> LinkClicked;
+
+    QString Text() const { return source; }
+    void SetText(const QString& value);
+    /// The text as it is read, without its markup.
+    QString PlainText() const { return plain; }
+    void SetMarkup(bool value);
+
+    int CharacterCount() const { return static_cast<int>(plain.size()); }
+    /// Shows only the first characters and leaves room for the rest. A negative count shows all.
+    void SetVisibleCharacters(int count);
+    int VisibleCharacters() const { return visibleCount < 0 ? CharacterCount() : visibleCount; }
+
+    /// The size at which the text is drawn now.
+    int FontSize() const { return drawnSize; }
+    void SetFontSize(int value);
+    bool AutoSize() const { return shrinks; }
+    void SetAutoSize(bool value);
+    /// Draws the text at `value` while it goes on asking the layout for the room of its full size, so that evening out
+    /// the sizes of some labels does not move them. Turning auto-sizing on ends this.
+    void FixFontSize(int value);
+    double PreferredWidth() const { return implicitWidth(); }
+
+    QColor OutlineColor() const { return outline; }
+    void SetOutlineColor(const QColor& value);
+
+    /// The target of the link at this point of the label; empty when there is none.
+    QString LinkAt(QPointF point) const;
+
+Q_SIGNALS:
+    void textChanged();
+    void styleChanged();
+    void fontSizeChanged();
+
+protected:
+    void componentComplete() override;
+    void geometryChange(const QRectF& now, const QRectF& before) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void Typeset();
+    void ApplyStyle();
+    void DrawAt(int pixelSize);
+    bool Overflows() const;
+    bool IsStyled() const;
+
+    QQuickText* glyphs;
+    QString source;
+    QString plain;
+    QString family;
+    QColor outline = Qt::transparent;
+    int fullSize;
+    int smallestSize = 9;
+    int fixedSize = 0;
+    int drawnSize = 0;
+    int weight;
+    int horizontalAlignment = Qt::AlignLeft;
+    int verticalAlignment = Qt::AlignVCenter;
+    int maxLines = 0;
+    int visibleCount = -1;
+    double letterSpacing = 0;
+    double lineHeight = 1;
+    bool usesMarkup = false;
+    bool wraps = true;
+    bool shrinks = false;
+    bool typesetting = false;
+};
+
+} // namespace Platform

@@ -1,0 +1,105 @@
+#include "Platform/Widgets/Markup.h"
+
+#include <QColor>
+#include <QRegularExpression>
+
+namespace Platform {
+
+namespace {
+
+constexpr int largestFontSize = 400;
+
+QString Span(const QString& style)
+{
+    return "<span style=\"" + style + "\">";
+}
+
+/// The markup has alpha last, "#RRGGBBAA"; Qt has it first.
+QColor ParseColor(const QString& text)
+{
+    const bool hasAlpha = text.startsWith('#') && text.size() == 9;
+    return QColor::fromString(hasAlpha ? "#" + text.right(2) + text.mid(1, 6) : text);
+}
+
+class Formatter {
+public:
+    explicit Formatter(const TextFormatOptions& given) : options(given) {}
+
+    void AddText(const QString& text)
+    {
+        const qsizetype room = options.visibleCharacters - result.plain.size();
+        const qsizetype seen = options.visibleCharacters < 0 ? text.size() : std::max<qsizetype>(room, 0);
+        result.plain += text;
+        result.html += Escaped(text.left(seen));
+        if (seen < text.size())
+            result.html += Span("color:transparent") + Escaped(text.mid(seen)) + "</span>";
+    }
+
+    /// False when the tag is not one of ours, and so is text.
+    bool OpenTag(const QString& name, const QString& value)
+    {
+        if (name == "br") {
+            AddText("\n");
+            return true;
+        }
+        const QString html = OpeningHtml(name, value);
+        if (html.isEmpty())
+            return false;
+        result.html += html;
+        openTags.append(name);
+        return true;
+    }
+
+    bool CloseTag(const QString& name)
+    {
+        if (!openTags.removeOne(name))
+            return false;
+        result.html += name == "link" ? "</a>" : name.size() == 1 ? "</" + name + ">" : "</span>";
+        return true;
+    }
+
+    FormattedText Finish() const { return {result.plain, Span("white-space:pre-wrap") + result.html + "</span>"}; }
+
+private:
+    static QString Escaped(const QString& text) { return text.toHtmlEscaped().replace('\n', "<br>"); }
+
+    QString OpeningHtml(const QString& name, const QString& value) const
+    {
+        if (name == "link")
+            return "<a style=\"color:" + options.linkColor + "\" href=\"" + value.toHtmlEscaped() + "\">";
+        if (name == "color") {
+            const QColor color = ParseColor(value);
+            return color.isValid() ? Span("color:" + color.name(QColor::HexArgb)) : QString();
+        }
+        if (name == "size") {
+            const double size =
+                value.endsWith('%') ? value.chopped(1).toDouble() * options.fontSize / 100 : value.toDouble();
+            return size >= 1 && size <= largestFontSize ? Span(QString("font-size:%1px").arg(qRound(size))) : QString();
+        }
+        return value.isEmpty() ? "<" + name + ">" : QString();
+    }
+
+    const TextFormatOptions& options;
+    FormattedText result;
+    QStringList openTags;
+};
+
+} // namespace
+
+FormattedText FormatText(const QString& text, const TextFormatOptions& options)
+{
+    static const QRegularExpression tagPattern(R"re(<(/?)(b|i|u|br|color|size|link)(?:="?([^<>"]*)"?)?>)re");
+
+    Formatter formatter(options);
+    qsizetype done = 0;
+    for (const auto& tag : tagPattern.globalMatch(options.markup ? text : QString())) {
+        formatter.AddText(text.mid(done, tag.capturedStart() - done));
+        const bool isTag = tag.captured(1).isEmpty() ? formatter.OpenTag(tag.captured(2), tag.captured(3))
+                                                     : formatter.CloseTag(tag.captured(2));
+        done = isTag ? tag.capturedEnd() : tag.capturedStart();
+    }
+    formatter.AddText(text.mid(done));
+    return formatter.Finish();
+}
+
+} // namespace Platform

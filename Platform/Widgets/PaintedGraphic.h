@@ -1,0 +1,49 @@
+#pragma once
+
+#include "Platform/Widgets/Graphic.h"
+
+class QPainter;
+
+namespace Platform {
+
+/// A graphic painted at the resolution of the display, whenever its look, its size or that resolution changes.
+class PaintedGraphic : public Graphic {
+    Q_OBJECT
+    Q_PROPERTY(double fillAmount READ FillAmount WRITE SetFillAmount NOTIFY fillAmountChanged)
+    Q_PROPERTY(FillMethod fillMethod MEMBER fillMethod NOTIFY lookChanged)
+
+public:
+    /// Where a partial fill grows from: the left, the bottom, or clockwise from twelve o'clock.
+    enum FillMethod { Horizontal, Vertical, Radial };
+    Q_ENUM(FillMethod)
+
+    explicit PaintedGraphic(QQuickItem* parent = nullptr);
+
+    /// The share that is drawn, from 0 to 1.
+    double FillAmount() const { return filled; }
+    void SetFillAmount(double value);
+
+Q_SIGNALS:
+    void fillAmountChanged();
+    void lookChanged();
+
+protected:
+    /// The area to paint, in the item's coordinates. Empty when there is nothing to show.
+    virtual QRectF PaintedArea() const = 0;
+    /// Paints in the item's coordinates.
+    virtual void Paint(QPainter& painter) const = 0;
+    /// Whether the area is all of one colour, so that a single pixel can stand for it.
+    virtual bool IsUniform() const { return false; }
+
+    void geometryChange(const QRectF& now, const QRectF& before) override;
+    QSGNode* updatePaintNode(QSGNode* previous, UpdatePaintNodeData*) override;
+
+private:
+    QImage Render(const QRectF& area) const;
+    void EraseUnfilled(QPainter& painter, const QRectF& area) const;
+
+    double filled = 1;
+    FillMethod fillMethod = Horizontal;
+};
+
+} // namespace Platform

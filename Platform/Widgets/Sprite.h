@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QSizeF>
+#include <QString>
+
+#include <memory>
+
+namespace Platform {
+
+/// An immutable picture that is cheap to copy. An SVG stays a drawing, and so is sharp at every size.
+class Sprite {
+public:
+    Sprite() = default;
+
+    /// Decodes SVG, PNG or JPEG. The sprite is null when the bytes are none of these.
+    static Sprite FromBytes(const QByteArray& bytes);
+    /// A shipped picture: "Icons/close" is Content/Pictures/Icons/close.svg. Warns when there is none.
+    static Sprite FromContent(const QString& name);
+
+    bool IsNull() const { return !artwork; }
+    explicit operator bool() const { return !IsNull(); }
+    bool operator==(const Sprite&) const = default;
+
+    /// The natural size, in points.
+    QSizeF Size() const;
+    /// The picture stretched to `pixels`. Recently used sizes are kept.
+    QImage Rasterize(QSize pixels) const;
+
+private:
+    struct Artwork;
+    std::shared_ptr<Artwork> artwork;
+};
+
+} // namespace Platform
