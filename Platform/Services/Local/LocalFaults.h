@@ -19,6 +19,9 @@ enum class Fault {
     FileCorruption,
     ConversionData,
     InviteLink,
+    AdLoad,
+    AdDisplay,
+    AdBid,
 };
 
 /// The faults in force for the rest of this run.
