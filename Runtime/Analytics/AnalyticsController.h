@@ -3,8 +3,10 @@
 #include "Platform/Data/TimeSpan.h"
 #include "Runtime/Analytics/AnalyticsEvent.h"
 #include "Runtime/BaseService.h"
+#include "Runtime/Game/Condition.h"
 
-#include <deque>
+#include <QStringList>
+
 #include <memory>
 
 namespace Vorlane {
@@ -13,12 +15,25 @@ namespace Ads {
 enum class MediationType;
 }
 
+class AnalyticsData;
 class AnalyticsServicesController;
-class DerivedEvents;
-struct AnalyticsData;
 struct CustomizationCategory;
 struct NotificationData;
 struct PushNotificationSettings;
+
+/// How many games started in a week make a player engaged, and highly engaged.
+struct EngagementConfig {
+    int EngagedGamesStartedCount = 5;
+    int EngagedHighGamesStartedCount = 9;
+
+    QString ToString() const
+    {
+        return Format("EngagementConfig (Engaged[{0}] - EngagedHigh[{1}])", EngagedGamesStartedCount,
+                      EngagedHighGamesStartedCount);
+    }
+
+    RECORD_FIELDS(EngagedGamesStartedCount, EngagedHighGamesStartedCount)
+};
 
 /// The one facade through which the app reports to analytics.
 ///
@@ -80,9 +95,8 @@ public:
 
     static void OnPersonnaConversion(VL_Analytics_Persona persona);
     static void OnPersonnaChanged(VL_Analytics_Persona maxPersona);
-    /// How many games a week make a player engaged, and highly engaged.
-    static int EngagedGamesStartedCount();
-    static int EngagedHighGamesStartedCount();
+    static int EngagedGamesStartedCount() { return instance().engagementConfig.EngagedGamesStartedCount; }
+    static int EngagedHighGamesStartedCount() { return instance().engagementConfig.EngagedHighGamesStartedCount; }
 
     /// Null for a value that is no member of the enum.
     static const AnalyticsEvent<VL_Analytics_Custom_Event>* GetCustomEvent(VL_Analytics_Custom_Event evt);
@@ -104,11 +118,14 @@ private:
 
     void CacheEvent(IAnalyticsEvent& event, AnalyticsEventData eventData);
     void CacheProperty(VL_Analytics_Property property, const QString& value);
-    void SendCachedEvents();
-    void SetCachedProperties();
+    void FlushCache();
 
-    Task<> StartReporting();
-    void OnAppOpened();
+    void CreateEvents();
+    void LoadConfigs();
+    bool IsGameEventLimited(GM_Analytics_Event evt) const;
+
+    void StartReporting();
+    static void OnAppOpened();
     static void SetDefaultProperties();
     static void SetUniqueIdsProperties();
     static void SeDevModeProperty();
@@ -121,11 +138,12 @@ private:
 
     std::unique_ptr<AnalyticsServicesController> controller;
     std::unique_ptr<AnalyticsData> data;
-    std::unique_ptr<DerivedEvents> derivedEvents;
-    std::vector<QString> ScreenViewBlacklist;
+    EngagementConfig engagementConfig;
+    std::optional<Condition> limitedGameEventCondition;
+    QStringList ScreenViewBlacklist;
 
     bool caching = true;
-    std::deque<std::pair<IAnalyticsEvent*, AnalyticsEventData>> CachedEvents;
+    std::vector<std::pair<IAnalyticsEvent*, AnalyticsEventData>> CachedEvents;
     std::vector<std::pair<VL_Analytics_Property, QString>> CachedProperties;
 };
 

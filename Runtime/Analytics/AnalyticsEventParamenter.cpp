@@ -49,4 +49,12 @@ QString AnalyticsEventParamenter::ValueText() const
     return TextOf(value);
 }
 
+QString ParametersToString(const AnalyticsParameters& parameters)
+{
+    QStringList pairs;
+    for (const AnalyticsEventParamenter& parameter : parameters)
+        pairs.append(Format("[{0}, {1}]", parameter.NameText(), parameter.ValueText()));
+    return pairs.join(", ");
+}
+
 } // namespace Vorlane

@@ -36,4 +36,7 @@ private:
 
 using AnalyticsParameters = std::vector<AnalyticsEventParamenter>;
 
+/// For the log: "[NAME, home], [TOTAL, 3]".
+QString ParametersToString(const AnalyticsParameters& parameters);
+
 } // namespace Vorlane
