@@ -25,7 +25,7 @@ AnalyticsEventParamenter Duration(TimeSpan duration)
 
 AnalyticsEventParamenter ThisApp(VL_Analytics_Parameters name)
 {
-    return Text(name, GameSettings::gameName());
+    return Text(name, GameSettings::instance().gameName);
 }
 
 void SendAdEvent(AnalyticsEvent<VL_Analytics_Ad_Event>& event, VL_Analytics_Ad_Type ad, int count,
