@@ -1,7 +1,24 @@
 #include "Runtime/Launch.h"
 
+#include "Platform/Engine/Scenes.h"
+#include "Platform/Services/Geo/LocalGeoService.h"
+#include "Runtime/Debug/DebugInternal.h"
+#include "Runtime/Misc/ProjectSettings.h"
+#include "Runtime/Misc/SettingsAssets.h"
+#include "Runtime/State/SceneController.h"
+
 namespace Vorlane {
 
-void Launch(const std::map<QString, QString>&) {}
+void Launch(const std::map<QString, QString>& remoteConfig)
+{
+    DebugInternal::Start();
+
+    for (auto& settings = ProjectSettings::Instance(); const auto& [key, text] : remoteConfig)
+        settings.remoteConfigDefault.Set(key, text);
+    SettingsAssets::LoadAll();
+
+    LocalGeoService::Serve();
+    Scenes::Open(ToString(GameScene::Preloader));
+}
 
 } // namespace Vorlane

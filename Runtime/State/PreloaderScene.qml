@@ -1,0 +1,7 @@
+import QtQuick
+import Vorlane
+
+// The start scene. It shows nothing, and holds the objects that outlive every scene.
+Node {
+    StateController {}
+}
