@@ -36,6 +36,12 @@ Task<> YatzyGameManagerBase::StartGameSequence(int turnIndex, bool isResume)
     game.TurnToNextPlayer();
 }
 
+void YatzyGameManagerBase::StopGame()
+{
+    turnToPlayerRoutineRef.Cancel();
+    busy = true;
+}
+
 void YatzyGameManagerBase::OnPlayerTurn(const YatzyActions& availableActions)
 {
     turnToPlayerRoutineRef.Cancel();
@@ -47,6 +53,7 @@ Task<> YatzyGameManagerBase::TurnToPlayer(YatzyActions availableActions)
     YatzyPlayer& player = game.activePlayer();
     player.UpdateAvailableActions(availableActions);
     lastActionMade.reset();
+    busy = false;
 
     co_await OnAfterTurnToPlayer(&player);
     co_await PrepareForNextUserAction(&player);

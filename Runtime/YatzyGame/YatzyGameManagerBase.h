@@ -27,6 +27,9 @@ public:
     /// Hints come from the strongest level, whatever the robot plays at.
     [[nodiscard]] int GetAILevel(bool playerHint) const;
     [[nodiscard]] virtual bool UndoEnabled() const { return false; }
+    /// A step takes one action: false from that action until the next step, while a power-up is being paid for, and
+    /// before and after the game.
+    [[nodiscard]] bool AcceptsActions() const { return !busy && !lastActionMade; }
 
     /// Abandons the step in progress, if any, and begins a new one.
     void OnPlayerTurn(const YatzyActions& availableActions) final;
@@ -48,6 +51,8 @@ protected:
     void AddPlayer(const QString& playerName, bool ai);
     /// A resumed game keeps its active player and rolls, whatever `turnIndex` says.
     void StartGame(int turnIndex, bool isResume);
+    /// Abandons the step in progress for good.
+    void StopGame();
 
     // Building the game
     virtual YatzyGameData GetNewGameInstance() = 0;
@@ -66,6 +71,8 @@ protected:
     YatzyGameData game;
     /// Setting this ends the step's wait. A box is filled in the game before its action is set here.
     std::optional<YatzyActionType> lastActionMade;
+    /// Keeps other actions out while one takes its time. Each step begins with it off.
+    bool busy = true;
     int AILevelToPlay = 0;
 
 private:

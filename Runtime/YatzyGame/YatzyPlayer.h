@@ -19,7 +19,7 @@ class YatzyBonusCategory;
 /// What it takes to undo the filling of a box.
 struct StateOnCategorySubmit {
     int categoryIndex = -1;
-    std::vector<int> diceValues = std::vector<int>(dicePerHand);
+    std::vector<int> diceValues;
     int rollsLeft = 0;
 
     RECORD_FIELDS(categoryIndex, diceValues, rollsLeft)

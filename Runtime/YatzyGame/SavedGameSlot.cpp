@@ -1,0 +1,66 @@
+#include "Runtime/YatzyGame/SavedGameSlot.h"
+
+#include "Platform/Data/Json.h"
+#include "Runtime/Debug/Debug.h"
+#include "Runtime/Files/JsonObjectLocalFile.h"
+#include "Runtime/Game/GameflowController.h"
+#include "Runtime/YatzyGame/SavedGame.h"
+
+namespace Yatzy {
+namespace {
+
+JsonObjectLocalFile<SavedGame> FileOf(GameplayType type)
+{
+    return JsonObjectLocalFile<SavedGame>(SavedGameSlot::GetRelativeGameStateFileName(type), true);
+}
+
+} // namespace
+
+SavedGameSlot::SavedGameSlot(GameplayType gameplayType)
+    : type(gameplayType), closed(gameplayType == GameplayType::GT_FakeOnline)
+{
+}
+
+QString SavedGameSlot::GetRelativeGameStateFileName(GameplayType gameplayType)
+{
+    return Format("GameStates/LastGMS_{0}.dat", ToString(gameplayType));
+}
+
+std::optional<YatzyGameData> SavedGameSlot::Load() const
+{
+    try {
+        const SavedGame saved = FileOf(type).Load();
+        if (saved.gamePlayType != type)
+            throw DataError("The saved game is of another mode");
+        return saved.Restore();
+    } catch (const std::exception& cause) {
+        Debug::LogException(std::runtime_error(std::string("Trying to load last game state failed: ") + cause.what()));
+        return std::nullopt;
+    }
+}
+
+void SavedGameSlot::Remember(const YatzyGameData& game)
+{
+    if (!closed)
+        lastSaveGameInMemory = ToJson(SavedGame::Of(game));
+}
+
+void SavedGameSlot::Write() const
+{
+    if (lastSaveGameInMemory.isEmpty())
+        return;
+    try {
+        FileOf(type).Save(lastSaveGameInMemory);
+    } catch (const std::exception&) {
+        return; // The file has logged it, and the player must still be able to leave.
+    }
+    GameflowController::RegisterGameInProgress();
+}
+
+void SavedGameSlot::Close()
+{
+    closed = true;
+    lastSaveGameInMemory.clear();
+}
+
+} // namespace Yatzy

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "Runtime/YatzyGame/YatzyGameData.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace Yatzy {
+
+/// The one saved game of a gameplay type. A copy of the running game is kept in memory, taken only at moments from
+/// which play can go on; that copy goes to the encrypted file when the player leaves or the app is paused.
+class SavedGameSlot {
+public:
+    explicit SavedGameSlot(GameplayType gameplayType);
+
+    [[nodiscard]] static QString GetRelativeGameStateFileName(GameplayType gameplayType);
+
+    /// The game in the file. When that is missing or damaged: none, and a logged exception.
+    [[nodiscard]] std::optional<YatzyGameData> Load() const;
+    /// Takes a new copy, unless the slot is closed. An online game is never saved.
+    void Remember(const YatzyGameData& game);
+    /// Writes the copy, if there is one, and marks its game as one to continue. A failure is only logged.
+    void Write() const;
+    /// The game is over or abandoned: nothing of it is written any more.
+    void Close();
+
+private:
+    GameplayType type;
+    bool closed;
+    QString lastSaveGameInMemory;
+};
+
+} // namespace Yatzy

@@ -1,0 +1,142 @@
+#include "Runtime/AI/AINodeManager.h"
+
+#include "Tests/Support/EngineTest.h"
+#include "Tests/Support/HeadlessGame.h"
+
+namespace Yatzy {
+namespace {
+
+using enum GameplayType;
+using enum YatzyWinCategoryType;
+using AINodeManagerTest = Testing::EngineTest;
+
+constexpr int worst = 0;
+constexpr int best = 4;
+
+/// The end of the move's text key, and the dice that it keeps.
+std::string Describe(const YatzyEndAction& move)
+{
+    QString text = DescriptionOf(move).key.section('_', -1);
+    if (const auto* keep = std::get_if<YatzyEndActionKeepDicesAndRoll>(&move)) {
+        for (const int index : keep->diceIndexes)
+            text += " " + QString::number(index);
+    }
+    return text.toStdString();
+}
+
+TEST_F(AINodeManagerTest, EachTreeMakesItsOwnChoice)
+{
+    const struct {
+        std::vector<YatzyWinCategoryType> filled;
+        DieValues dice;
+        int rollsMade;
+        const char* worstMove;
+        const char* bestMove;
+    } cases[] = {
+        {{}, {4, 4, 4, 4, 4}, 1, "5X", "5X"},
+        {{YATZY}, {4, 4, 4, 4, 4}, 1, "4", "4"},
+        {{}, {2, 6, 2, 2, 2}, 1, "KeepQuadAndRoll 0 2 3 4", "KeepQuadAndRoll 0 2 3 4"},
+        {{}, {2, 6, 2, 2, 2}, 3, "4X", "2"},
+        {{}, {2, 2, 2, 5, 5}, 2, "FH", "FH"},
+        {{FULL_HOUSE}, {2, 2, 2, 5, 5}, 1, "KeepTripAndRoll 0 1 2", "KeepTripAndRoll 0 1 2"},
+        {{FULL_HOUSE, YATZY, TWOS},
+         {2, 2, 2, 5, 6},
+         1,
+         "KeepTripAndRoll 0 1 2",
+         "KeepGreatestLeftUncompletedAndRoll 4"},
+        {{}, {2, 3, 4, 5, 6}, 1, "LS", "LS"},
+        {{}, {6, 1, 2, 3, 4}, 1, "KeepSmallStraightAndRoll 1 2 3 4", "KeepSmallStraightAndRoll 1 2 3 4"},
+        {{STRAIGHT_LARGE}, {6, 1, 2, 3, 4}, 1, "SS", "SS"},
+        {{}, {1, 2, 3, 5, 6}, 1, "KeepGreatestLeftUncompletedAndRoll 4", "KeepPotentialStraightAndRoll 0 1 2"},
+        {{STRAIGHT_SMALL},
+         {1, 2, 3, 5, 6},
+         2,
+         "KeepPotentialStraightAndRoll 0 1 2",
+         "KeepGreatestLeftUncompletedAndRoll 4"},
+        {{}, {2, 2, 5, 5, 6}, 1, "KeepTwoPairsAndRoll 0 1 2 3", "KeepBestPairAndRoll 2 3"},
+        {{THREES, FULL_HOUSE}, {1, 1, 3, 3, 6}, 1, "KeepBestPairAndRoll 2 3", "KeepBestNotCompletedPairAndRoll 0 1"},
+        {{ONES, TWOS, FOURS, FIVES, SIXES, STRAIGHT_SMALL, STRAIGHT_LARGE},
+         {1, 2, 4, 5, 6},
+         1,
+         "RollAllDices",
+         "RollAllDices"},
+        {{ONES, TWOS, THREES, CHANCE}, {1, 2, 4, 5, 6}, 3, "6", "4X"},
+    };
+    for (const auto& [filled, dice, rollsMade, worstMove, bestMove] : cases) {
+        SCOPED_TRACE(testing::PrintToString(dice));
+        HeadlessGame table;
+        for (const YatzyWinCategoryType category : filled)
+            table.Score({1, 1, 2, 3, 5}, category);
+        for (int roll = 0; roll < rollsMade; ++roll)
+            table.Roll(dice);
+
+        EXPECT_EQ(Describe(table.robot.Hint(worst).value()), worstMove);
+        EXPECT_EQ(Describe(table.robot.Hint(best).value()), bestMove);
+    }
+}
+
+TEST_F(AINodeManagerTest, ExplainsItsDecision)
+{
+    HeadlessGame table;
+    const auto opening = std::get<YatzyEndActionKeepDicesAndRoll>(table.robot.Hint(best).value());
+    EXPECT_EQ(opening.description.key, "GM_AIAction_Keep_RollAllDices");
+    EXPECT_FALSE(opening.applyAction);
+
+    for (int roll = 0; roll < 3; ++roll)
+        table.Roll({2, 6, 2, 2, 2});
+    EXPECT_EQ(Describe(table.robot.CalculateAIAction(best, true).value()), "KeepQuadAndRoll 0 2 3 4");
+
+    const auto move = std::get<YatzyEndActionSubmitCategory>(table.robot.CalculateAIAction(best, false).value());
+    EXPECT_EQ(move.description.key, "GM_AIAction_AssignTo_2");
+    EXPECT_TRUE(move.applyAction);
+    EXPECT_EQ(table.robot.strNextMove(), "SubmitBestOPS");
+    EXPECT_EQ(table.robot.stepsLog(), "<color=#FF0000>Has Yatzy</color> ==>\n"
+                                      "<color=#00FF00>Has Quad</color> ==>\n"
+                                      "<color=yellow>KeepQuadAndRoll</color> ==>\n"
+                                      "<color=#FF0000>Has Rolls Left</color> ==>\n"
+                                      "SubmitBestOPS");
+}
+
+TEST_F(AINodeManagerTest, TakesFewerRisksAsTheGameGoesOn)
+{
+    HeadlessGame table;
+    const auto riskyPercent = [&] {
+        table.Roll({2, 2, 2, 5, 5});
+        int risky = 0;
+        for (int hint = 0; hint < 1000; ++hint)
+            risky += Describe(table.robot.Hint(best).value()) == "FH" ? 0 : 1;
+        return risky / 10.0;
+    };
+    EXPECT_NEAR(riskyPercent(), 100.0 * 10 / 11, 5);
+
+    for (const auto category : {ONES, TWOS, THREES, FOURS, FIVES, SIXES, TRIP, QUAD, STRAIGHT_SMALL, STRAIGHT_LARGE})
+        table.Score({1, 1, 2, 3, 5}, category);
+    EXPECT_NEAR(riskyPercent(), 100.0 * 1 / 11, 5);
+}
+
+TEST_F(AINodeManagerTest, FinishesEveryKindOfGameWithLegalMoves)
+{
+    for (const GameplayType type : {GT_Solo, GT_Solo_Double, GT_VsRobot}) {
+        for (int game = 0; game < 25; ++game) {
+            HeadlessGame table({.type = type, .level = game % 5, .yatzyRules = game % 2 == 0});
+            table.PlayToTheEnd();
+            for (const YatzyPlayer& player : table.game.gamePlayers)
+                ASSERT_EQ(player.GetRulesSubmitedCount(), type == GT_Solo_Double ? 26 : 13);
+        }
+    }
+}
+
+TEST_F(AINodeManagerTest, LogsWhatItCannotDecide)
+{
+    HeadlessGame table;
+    table.Roll({2, 2, 5, 5, 6});
+    ExpectLog("AI Level: 7 not in probabilities: [100,80,40,20,0]");
+    EXPECT_EQ(Describe(table.robot.Hint(7).value()), "KeepBestPairAndRoll 2 3");
+
+    table.PlayToTheEnd();
+    ExpectLog("AI EXCEPTION on node: ");
+    EXPECT_FALSE(table.robot.Hint(best));
+}
+
+} // namespace
+} // namespace Yatzy
