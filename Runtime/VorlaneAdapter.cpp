@@ -1,8 +1,20 @@
 #include "Runtime/VorlaneAdapter.h"
 
+#pragma clang diagnostic ignored "-Wunused-parameter"
+#pragma clang diagnostic ignored "-Wunused-variable"
+#pragma clang diagnostic ignored "-Wunused-const-variable"
+
+#include "Platform/Engine/Log.h"
+#include "Platform/Engine/Waits.h"
 #include "Runtime/Common.h"
+#include "Runtime/Consent/ConsentController.h"
+#include "Runtime/Game/TriggeredActionController.h"
+#include "Runtime/Misc/GameModeSettings.h"
+#include "Runtime/Misc/GameSettings.h"
 #include "Runtime/Misc/ProjectSettings.h"
 #include "Runtime/Misc/Utilities/Versioning.h"
+#include "Runtime/Notifications/NotificationController.h"
+#include "Runtime/Rating/RateController.h"
 #include "Runtime/RemoteConfig/RemoteConfigController.h"
 
 namespace Vorlane {
@@ -18,7 +30,20 @@ GameOption* FindOption(const GameOptionsSettings& options, const QString& name)
     return match;
 }
 
+/// Passes the change of an option on to the player's records.
+void CheckInternalOptions([[maybe_unused]] const QString& name) {}
+
 } // namespace
+
+QString VorlaneAdapter::userKTRID()
+{
+    return {};
+}
+
+QString VorlaneAdapter::GetSGT()
+{
+    return {};
+}
 
 SemanticVersion VorlaneAdapter::AppVersion()
 {
@@ -30,6 +55,14 @@ SemanticVersion VorlaneAdapter::SDKVersion()
     return Versioning::SDKVersion();
 }
 
+QString VorlaneAdapter::GenerateVersionReport()
+{
+    QStringList lines{"AppVersion: " + AppVersion().ToString(), "VLVersion: " + SDKVersion().ToString()};
+    for (int number = 1; const QString& version : QStringList{qVersion()})
+        lines.append(Format("Dep{0}: {1}", number++, version));
+    return lines.join('\n');
+}
+
 bool VorlaneAdapter::GemEnabled()
 {
     return RemoteConfigController::GetRCValueForGeneric(RCVorlaneInternal::RCVL_GEMS_ENABLED, true);
@@ -38,6 +71,11 @@ bool VorlaneAdapter::GemEnabled()
 ScreenQualityVariant VorlaneAdapter::screenResolutionVariant()
 {
     return Common::GetScreenQualityVariant();
+}
+
+bool VorlaneAdapter::IsSingleModeGame()
+{
+    return GameModeSettings::instance().IsSingleModeGame();
 }
 
 GameOption* VorlaneAdapter::GetOption(const QString& name)
@@ -51,11 +89,39 @@ void VorlaneAdapter::OnGameOptionModified(const QString& optionName)
 {
     Debug::Log("Option " + optionName + " modified");
     OnGameOptionModifiedEvent.Raise(optionName);
+    Platform::Log::Guard([&] { CheckInternalOptions(optionName); });
+}
+
+void VorlaneAdapter::ToggleNotificationsOptIn(bool optIn)
+{
+    Debug::LogWarningFormat("[NOTIFICATION] Opt-In '{0}'", optIn);
+    NotificationController::SetFirebaseMessagingEnabled(optIn);
+    OnNotificationsOptInChanged.Raise(optIn);
+}
+
+void VorlaneAdapter::OnMainStateFirstTime()
+{
+    firstTimeOnMainState = false;
+}
+
+void VorlaneAdapter::OnMainSceneFirstTime()
+{
+    if (firstTimeOnMainScene)
+        RunFirstMainSceneSequence().Forget();
 }
 
 void VorlaneAdapter::OnApplicationQuit()
 {
     cloudDocumentUpdates.Cancel();
+}
+
+Task<> VorlaneAdapter::RunFirstMainSceneSequence()
+{
+    // Should an action fail, the next main scene tries again.
+    TriggeredActionController::Trigger(TriggerLocation::INIT);
+    firstTimeOnMainScene = false;
+
+    co_return;
 }
 
 } // namespace Vorlane

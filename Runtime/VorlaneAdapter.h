@@ -76,7 +76,6 @@ private:
 
     bool firstTimeOnMainState = true;
     bool firstTimeOnMainScene = true;
-    Task<> firstMainSceneSequence;
     Task<> cloudDocumentUpdates;
 };
 

@@ -4,6 +4,8 @@
 #include "Platform/Engine/Clock.h"
 #include "Platform/Engine/Log.h"
 #include "Platform/Engine/PerRun.h"
+#include "Platform/Services/Native/ShareSheet.h"
+#include "Platform/Services/Services.h"
 #include "Runtime/Debug/Debug.h"
 
 #include <QFile>
@@ -123,7 +125,8 @@ void DebugInternal::CloseLogFile()
 
 void DebugInternal::ShareLogFile()
 {
-    // SHARE
+    if (const auto path = LogFile())
+        Services::Get<ShareSheet>().Share({.subject = "Logs", .filePath = *path}).Forget();
 }
 
 void DebugInternal::RegisterLog(LogEntryType type, const QString& message, const QString& context)

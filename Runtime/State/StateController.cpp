@@ -1,8 +1,11 @@
 #include "Runtime/State/StateController.h"
 
+#include "Platform/Engine/Engine.h"
 #include "Platform/Engine/TemplateType.h"
 #include "Platform/Engine/Waits.h"
-#include "Runtime/State/BaseState.h"
+#include "Platform/Services/Native/NativeAlert.h"
+#include "Platform/Services/Services.h"
+#include "Runtime/State/PreloaderState.h"
 
 namespace Vorlane {
 
@@ -19,6 +22,14 @@ Task<> Retire(std::unique_ptr<BaseState> state)
 {
     CancelTasksOf(state.get());
     co_await EndOfFrame();
+}
+
+/// In English and through the system, since the app's own texts and dialogs may be what has failed.
+Task<> ReportDeadEnd(QString reason)
+{
+    co_await Services::Get<NativeAlert>().Show("Something went wrong", reason + " Please start the app again.",
+                                               {"Close"});
+    Engine::Current().QuitRequested.Raise();
 }
 
 } // namespace
@@ -49,7 +60,7 @@ Task<bool> StateController::Enter(std::unique_ptr<BaseState> next)
         wait.Result();
     } catch (const ServiceUnavailable& error) {
         Debug::LogException(error, state.data());
-        // ALERT
+        ReportDeadEnd(error.what()).Forget();
         co_return false;
     }
     state->OnEnter();
@@ -58,7 +69,7 @@ Task<bool> StateController::Enter(std::unique_ptr<BaseState> next)
 
 void StateController::OnStart()
 {
-    // PRELOADER
+    SetState<PreloaderState>().Forget();
 }
 
 } // namespace Vorlane

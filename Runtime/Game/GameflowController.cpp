@@ -1,0 +1,199 @@
+#include "Runtime/Game/GameflowController.h"
+
+#pragma clang diagnostic ignored "-Wunused-parameter"
+#pragma clang diagnostic ignored "-Wunused-variable"
+#pragma clang diagnostic ignored "-Wunused-const-variable"
+
+#include "Platform/Device/Preferences.h"
+#include "Platform/Engine/PerRun.h"
+#include "Runtime/Debug/Debug.h"
+#include "Runtime/Game/TriggeredActionController.h"
+#include "Runtime/Online/OnlineMultiplayerController.h"
+#include "Runtime/State/GameplayState.h"
+#include "Runtime/State/StateController.h"
+
+#include <algorithm>
+
+namespace Vorlane {
+namespace {
+
+constexpr auto GAME_PENDING_MODE_INDEX_PREFIX = "GameModePending";
+constexpr auto lastGameModeKey = "LastGameModeInProgress";
+constexpr int roundsWithoutInterstitial = 2;
+/// Reported as the round and the score of a saved game that is dropped without being loaded.
+constexpr int unknown = -1;
+
+struct Gameflow {
+    std::optional<GameInfo> currentGame;
+    int roundCount = 0;
+    Task<> start;
+};
+
+Gameflow& Flow()
+{
+    return PerRun<Gameflow>();
+}
+
+const GameInfo& CurrentGame()
+{
+    if (!Flow().currentGame)
+        throw std::logic_error("No game has been started or continued");
+    return *Flow().currentGame;
+}
+
+QString GetGameInProgressAlias(int gameModeIndex)
+{
+    return Format("{0}_{1}", GAME_PENDING_MODE_INDEX_PREFIX, gameModeIndex);
+}
+
+bool IsGameInProgress(int gameModeIndex)
+{
+    return Preferences::GetInt(GetGameInProgressAlias(gameModeIndex)) == 1;
+}
+
+void ClearGameInProgress(int gameModeIndex)
+{
+    Preferences::SetInt(GetGameInProgressAlias(gameModeIndex), 0);
+    Preferences::DeleteKey(lastGameModeKey);
+}
+
+const GameModeConfig* FindMode(std::predicate<int> auto matchesIndex)
+{
+    const auto& modes = GameModeSettings::instance().GameModes;
+    const auto found = std::ranges::find_if(modes, matchesIndex, &GameModeConfig::Index);
+    return found != modes.end() ? &*found : nullptr;
+}
+
+const GameModeConfig& GetGameModeConfig(std::optional<int> gameModeIndex)
+{
+    const auto& settings = GameModeSettings::instance();
+    if (!gameModeIndex)
+        return settings.DefaultMode();
+
+    const auto* mode = settings.GetGameMode(*gameModeIndex);
+    if (!mode) {
+        const auto& lastGame = Flow().currentGame;
+        mode =
+            lastGame ? settings.GetGameMode(lastGame->GameModeIndex) : GameflowController::GetAnyGameInProgressConfig();
+    }
+    return mode ? *mode : settings.DefaultMode();
+}
+
+Task<> RunStart(GameModeConfig gameMode, bool continueGame)
+{
+    if (!continueGame && IsGameInProgress(gameMode.Index)) {
+        ClearGameInProgress(gameMode.Index);
+    }
+    Flow().currentGame.emplace(gameMode, continueGame);
+
+    if (!continueGame && gameMode.Type == GameStartedType::Online)
+        co_await OnlineMultiplayer::OnlineMultiplayerController::LaunchMultiplayerMatchmaking(gameMode);
+
+    co_await StateController::SetState<GameplayState>(true);
+    TriggeredActionController::Trigger(continueGame ? TriggerLocation::GAME_CONTINUE : TriggerLocation::GAME_START);
+}
+
+void StartOrContinueGameInternal(const GameModeConfig& gameMode, bool continueGame)
+{
+    if (Flow().start.IsRunning())
+        return;
+    Flow().start = RunStart(gameMode, continueGame);
+    Flow().start.Forget();
+}
+
+Task<> StartRoundThen([[maybe_unused]] QObject* owner, std::function<void()> onNewRoundStarted)
+{
+    co_await GameflowController::StartNewRound();
+    onNewRoundStarted();
+}
+
+} // namespace
+
+void GameflowController::StartOrContinueGame(ContinuePolicy continuePolicy, std::optional<int> gameModeIndex)
+{
+    if (Flow().start.IsRunning())
+        return;
+
+    const auto& gameMode = GetGameModeConfig(gameModeIndex);
+    if (gameMode.Type == GameStartedType::Online)
+        continuePolicy = ContinuePolicy::FORCE_NEW_GAME;
+    Debug::LogFormat("StartOrContinueGame : ContinuePolicy({0}) - GameMode('{1}' index[{2}])", continuePolicy,
+                     gameMode.Name, gameMode.Index);
+
+    const bool canContinue = continuePolicy != ContinuePolicy::FORCE_NEW_GAME && IsGameInProgress(gameMode.Index);
+    const bool playerChooses =
+        continuePolicy == ContinuePolicy::POPUP && !GameModeSettings::instance().IsSingleModeGame() && false;
+    if (!playerChooses)
+        StartOrContinueGameInternal(gameMode, canContinue);
+}
+
+const std::optional<GameInfo>& GameflowController::CurrentGameInfo()
+{
+    return Flow().currentGame;
+}
+
+void GameflowController::RegisterGameInProgress()
+{
+    const QString alias = GetGameInProgressAlias(CurrentGame().GameModeIndex);
+    Preferences::SetInt(alias, 1);
+    Preferences::SetString(lastGameModeKey, alias);
+}
+
+void GameflowController::UnregisterGameInProgress()
+{
+    ClearGameInProgress(CurrentGame().GameModeIndex);
+}
+
+const GameModeConfig* GameflowController::GetAnyGameInProgressConfig()
+{
+    return FindMode(IsGameInProgress);
+}
+
+const GameModeConfig* GameflowController::GetLastGameModeInProgress()
+{
+    const QString alias = Preferences::GetString(lastGameModeKey);
+    return FindMode([&](int index) { return GetGameInProgressAlias(index) == alias; });
+}
+
+void GameflowController::OnNewGameStarted(const QString& gameModeName)
+{
+    Flow().roundCount = 0;
+}
+
+void GameflowController::OnGameResumed(const QString& gameModeName, int roundId, int score) {}
+
+void GameflowController::OnRoundStarted(const QString& gameModeName, int roundId, int score) {}
+
+void GameflowController::OnRoundCompleted(std::optional<bool> won, const QString& gameModeName, int roundId, int score)
+{
+    TriggeredActionController::Trigger(TriggerLocation::ROUND_END);
+}
+
+void GameflowController::OnGamePaused(const QString& gameModeName, int roundId, int score) {}
+
+void GameflowController::OnGameAborted(const QString& gameModeName, std::optional<int> roundId,
+                                       std::optional<int> score)
+{
+    UnregisterGameInProgress();
+}
+
+void GameflowController::OnGameCompleted(const QString& gameModeName, int roundId, int score, int durationSeconds,
+                                         std::optional<bool> won)
+{
+    UnregisterGameInProgress();
+    const GameInfo& game = CurrentGame();
+}
+
+Task<> GameflowController::StartNewRound()
+{
+    if (Flow().roundCount++ >= roundsWithoutInterstitial)
+        co_await Completed();
+    TriggeredActionController::Trigger(TriggerLocation::ROUND_START);
+}
+
+void GameflowController::StartNewRound(QObject* owner, std::function<void()> onNewRoundStarted)
+{
+    StartRoundThen(owner, std::move(onNewRoundStarted)).Forget();
+}
+
+} // namespace Vorlane
