@@ -75,6 +75,7 @@ QtObject {
     readonly property int iconSize: 24
     readonly property int shadowBlur: 12
     readonly property int topBarHeight: 56
+    readonly property int bannerHeight: 50
     readonly property int contentMaxWidth: 480
 
     // Motion, in milliseconds

@@ -1,0 +1,34 @@
+import QtQuick
+import Vorlane
+
+ScreenCanvas {
+    id: root
+    property bool adaptive: true
+    property color background: Theme.none
+    sortingOrder: 902
+
+    TestAdBanner { btnTestBanner: button }
+
+    Panel {
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; bottomMargin: root.safeBottom }
+        height: Theme.bannerHeight
+        color: root.background
+
+        Button {
+            id: button
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: root.adaptive ? parent.width : 320
+            height: parent.height
+            accessibleName: "Test ad"
+
+            Panel { anchors.fill: parent; color: Theme.text }
+            HorizontalGroup {
+                anchors.centerIn: parent
+                spacing: Theme.gapMedium
+                alignment: Qt.AlignVCenter
+                TestAdBadge {}
+                Label { text: "A banner would appear here"; color: Theme.textOnTableMuted; fontSize: Theme.sizeSmall; wrap: false }
+            }
+        }
+    }
+}
