@@ -6,9 +6,11 @@
 #include "Runtime/DPI/DPIController.h"
 #include "Runtime/DPI/ScaleFactorUtilities.h"
 #include "Runtime/Debug/Debug.h"
+#include "Runtime/Files/InternalFileLocation.h"
 #include "Runtime/Misc/Utilities/CryptoRandom.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryFile>
 
 #include <algorithm>
@@ -38,6 +40,18 @@ std::optional<QLocale> FindCulture(std::predicate<const QLocale&> auto matches)
 QString persistentDataPath()
 {
     return Device::Data().Path();
+}
+
+QString ConvertRelativePathToAbsolute(InternalFileLocation location, const QString& relativeFileName)
+{
+    switch (location) {
+    case InternalFileLocation::StreamingAssets: return Device::Packaged().PathOf(relativeFileName);
+    case InternalFileLocation::PersistentDataPath: return Device::Data().PathOf(relativeFileName);
+    case InternalFileLocation::RemoteConfigValue: return relativeFileName;
+    case InternalFileLocation::Resources: break;
+    }
+    const QString extension = QFileInfo(Device::Content().PathOf(relativeFileName)).suffix();
+    return extension.isEmpty() ? relativeFileName : relativeFileName.chopped(extension.size() + 1);
 }
 
 bool IsDirectoryWritable(const QString& path)

@@ -14,6 +14,7 @@ class QQuickItem;
 
 namespace Vorlane {
 
+enum class InternalFileLocation;
 enum class KTR_Engagement;
 enum class KTR_Lifecycle;
 
@@ -38,6 +39,8 @@ namespace Common {
 // Files
 
 QString persistentDataPath();
+/// Throws `FileError` for a file name that is absolute or has a ".." part.
+QString ConvertRelativePathToAbsolute(InternalFileLocation location, const QString& relativeFileName);
 /// Whether a file can be created in the folder.
 bool IsDirectoryWritable(const QString& path);
 /// A "file://" address of a file in the persistent-data folder. One that is such an address already stays as it is.

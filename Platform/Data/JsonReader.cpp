@@ -105,6 +105,7 @@ public:
         case Kind::Pointer: Read(tree, Target(tree, value)); break;
         case Kind::List: ReadList(tree, value); break;
         case Kind::Map: ReadMap(tree, value); break;
+        case Kind::Variant: // JSON does not say which alternative it holds.
         case Kind::BackReference: break;
         }
     }

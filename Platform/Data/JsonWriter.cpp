@@ -36,6 +36,7 @@ public:
         case Kind::List: return List(value, option);
         case Kind::Map: return Map(value, option);
         case Kind::Optional:
+        case Kind::Variant:
         case Kind::Pointer:
         case Kind::BackReference: break;
         }

@@ -39,6 +39,8 @@ enum class FieldOption {
     OmitWhenNull,
     /// JSON without this member is an error.
     Required,
+    /// The binary stream holds this sequence as an array, not as a list.
+    AsArray,
     JsonOnly,
     BinaryOnly,
 };

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <typeinfo>
 #include <utility>
+#include <variant>
 #include <vector>
 
 // Describes C++ types at run time, so that the JSON and binary formats are ordinary code, compiled once.
@@ -137,6 +138,8 @@ struct Shape {
         RawJson,
         Record,
         Optional,
+        /// One of several enums or records.
+        Variant,
         /// A smart pointer.
         Pointer,
         /// A plain pointer to a record that encloses it.
@@ -162,17 +165,20 @@ struct Shape {
     // Record
     void (*listFields)(void*, FieldList&) = nullptr;
     void (*onDeserialized)(void*) = nullptr;
+    /// For a template that names its one argument `TypeArgument`, which makes it a part of the stored type name.
+    const Shape& (*typeArgument)() = nullptr;
 
     // Optional, Pointer, BackReference, List, Map
     const Shape& (*element)() = nullptr;
     void (*clear)(void*) = nullptr;
 
-    // Optional, Pointer, BackReference
+    // Optional, Variant, Pointer, BackReference
     Slot (*target)(void*) = nullptr;
     /// Gives it a new value; `subType` is one of `subTypes` when those are set.
     Slot (*emplace)(void*, const SubType* subType) = nullptr;
-    /// Points it at what `other` holds: a shared pointer of the same type or, for a back reference, the record.
-    void (*share)(void*, void* other) = nullptr;
+    /// Only for a shared pointer: one makes a copy of it, the other assigns such a copy to it.
+    std::shared_ptr<void> (*copy)(void*) = nullptr;
+    void (*share)(void*, void* copy) = nullptr;
     SubTypes (*subTypes)() = nullptr;
 
     // List
@@ -238,6 +244,8 @@ constexpr Shape OfRecord()
     shape.listFields = [](void* self, FieldList& fields) { At<T>(self).ListFields(fields); };
     if constexpr (requires(T& record) { record.OnDeserialized(); })
         shape.onDeserialized = [](void* self) { At<T>(self).OnDeserialized(); };
+    if constexpr (requires { typename T::TypeArgument; })
+        shape.typeArgument = &ShapeOf<typename T::TypeArgument>;
     return shape;
 }
 
@@ -282,16 +290,24 @@ constexpr Shape OfPointer()
             return Slot::Of(*(At<T>(self) = std::make_unique<Element>()));
         };
     }
-    if constexpr (std::copyable<T>)
-        shape.share = [](void* self, void* other) { At<T>(self) = At<T>(other); };
+    if constexpr (std::copyable<T>) {
+        shape.copy = [](void* self) -> std::shared_ptr<void> { return std::make_shared<T>(At<T>(self)); };
+        shape.share = [](void* self, void* copy) { At<T>(self) = At<T>(copy); };
+    }
     return shape;
 }
 
-template <class T>
-constexpr Shape OfBackReference()
+template <class... Alternatives>
+constexpr Shape OfVariant(std::variant<Alternatives...>*)
 {
-    Shape shape = OfNullable<T, std::remove_pointer_t<T>>(Kind::BackReference);
-    shape.share = [](void* self, void* record) { At<T>(self) = static_cast<T>(record); };
+    using T = std::variant<Alternatives...>;
+    Shape shape{Kind::Variant};
+    shape.subTypes = [] { return SubTypes{{}, {SubType{{}, {}, &ShapeOf<Alternatives>(), nullptr}...}}; };
+    shape.target = [](void* self) { return std::visit([](auto& value) { return Slot::Of(value); }, At<T>(self)); };
+    shape.emplace = [](void* self, const SubType* subType) {
+        ((*subType->shape->type == typeid(Alternatives) ? void(At<T>(self) = Alternatives()) : void()), ...);
+        return ShapeOf<T>().target(self);
+    };
     return shape;
 }
 
@@ -375,7 +391,9 @@ constexpr Shape Describe()
     else if constexpr (SmartPointer<T>)
         return OfPointer<T>();
     else if constexpr (std::is_pointer_v<T>)
-        return OfBackReference<T>();
+        return OfNullable<T, std::remove_pointer_t<T>>(Kind::BackReference);
+    else if constexpr (requires { std::variant_size<T>::value; })
+        return OfVariant(static_cast<T*>(nullptr));
     else if constexpr (Map<T>)
         return OfMap<T>();
     else if constexpr (requires { typename T::value_type; })

@@ -2,8 +2,8 @@
 
 #include "Platform/Engine/PerRun.h"
 #include "Runtime/RemoteConfig/RemoteConfigController.h"
-#include "Runtime/Statistics/UserStatistics.h"
 #include "Runtime/UserDataHelpers/UserData.h"
+#include "Runtime/UserDataHelpers/UserStatistics.h"
 
 #include <algorithm>
 

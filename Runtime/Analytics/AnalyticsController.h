@@ -19,7 +19,10 @@ class AnalyticsData;
 class AnalyticsServicesController;
 struct CustomizationCategory;
 struct NotificationData;
+
+namespace UserDataHelpers {
 struct PushNotificationSettings;
+}
 
 /// How many games started in a week make a player engaged, and highly engaged.
 struct EngagementConfig {
@@ -89,7 +92,7 @@ public:
     static void OnRateOurAppSubmited(int rateValue, int maxRate, const std::optional<QString>& content);
     static void OnInviteSent(const QString& origin);
     static void OnAppOpenendThroughNotification(const std::optional<NotificationData>& notificationData);
-    static void OnNotificationsSettingsChanged(const PushNotificationSettings& notificationSettings);
+    static void OnNotificationsSettingsChanged(const UserDataHelpers::PushNotificationSettings& notificationSettings);
 
     // For the statistics
 

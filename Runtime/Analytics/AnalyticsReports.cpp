@@ -229,7 +229,7 @@ void AnalyticsController::OnAppOpenendThroughNotification(const std::optional<No
     Catalogue()[Notification_Open].Trigger(std::move(parameters));
 }
 
-void AnalyticsController::OnNotificationsSettingsChanged(const PushNotificationSettings&) {}
+void AnalyticsController::OnNotificationsSettingsChanged(const UserDataHelpers::PushNotificationSettings&) {}
 
 void AnalyticsController::OnPersonnaConversion(VL_Analytics_Persona) {}
 

@@ -2,6 +2,7 @@
 
 #include "Runtime/Common.h"
 #include "Runtime/Misc/VorlaneSettingsBase.h"
+#include "Runtime/Statistics/StatisticProperty.h"
 
 namespace Vorlane {
 
@@ -29,11 +30,22 @@ struct GameSettings : VorlaneSettingsBase<GameSettings> {
     ScreenOrientationSimple OrientationOnPhones = ScreenOrientationSimple::Portrait;
     ScreenOrientationSimple OrientationOnTablets = ScreenOrientationSimple::Portrait;
 
+    /// The framework's statistics that the player is shown, in order.
+    std::vector<UserGameStatisticType> statsToShow;
+    /// The statistic that also keeps values per period, and the flags of those periods.
+    UserGameStatisticType leaderboardStatistic = UserGameStatisticType::Highscore;
+    StatisticResetPeriods leaderboardResetPeriods{};
+
+    /// Null for a game without statistics of its own.
+    const GameStatisticsSettingsBase* gameSpecificStatistics() const;
+    std::vector<StatisticResetPeriods> ReturnSelectedResetLeaderboardPeriods() const;
+
     void ListFields(auto& fields)
     {
         fields(FIELDS(gameName, bundleId, gameTypeKey, LoadingScreenSFX));
         fields(FIELDS(backgroundBundleName, customPiecesBundleName, additionalCustomPiecesBundleName));
         fields(FIELDS(statisticsBottomSheetTemplateOverride, ktrShareLinkFallback));
+        fields(FIELDS(statsToShow, leaderboardStatistic, leaderboardResetPeriods));
         fields(FIELDS(OrientationOnPhones, OrientationOnTablets));
     }
 };

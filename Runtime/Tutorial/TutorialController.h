@@ -1,10 +1,9 @@
 #pragma once
 
 #include "Runtime/BaseService.h"
+#include "Runtime/Tutorial/TutorialFeature.h"
 
 namespace Vorlane {
-
-NAMED_ENUM(TutorialFeature, GAMEPLAY);
 
 /// Starts the tutorial of a feature when it is due.
 class TutorialController : public BaseService<TutorialController> {

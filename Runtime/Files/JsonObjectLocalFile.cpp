@@ -1,0 +1,36 @@
+#include "Runtime/Files/JsonObjectLocalFile.h"
+
+#include "Runtime/Debug/Debug.h"
+#include "Runtime/Files/LocalFileSettings.h"
+#include "Runtime/Files/RijndaelManagedEncryption.h"
+
+#include <QStringDecoder>
+
+namespace Vorlane {
+
+void JsonFile::Save(const QString& json) const
+{
+    try {
+        const QString& salt = LocalFileSettings::instance().Salt;
+        WriteBytes((base64Encode ? RijndaelManagedEncryption::EncryptRijndael(json, salt) : json).toUtf8());
+    } catch (const std::exception& error) {
+        Debug::LogException(error);
+        throw;
+    }
+}
+
+void JsonFile::Read(Slot value) const
+{
+    const QString& salt = LocalFileSettings::instance().Salt;
+    const QByteArray bytes = ReadBytes();
+    try {
+        const QString text = QStringDecoder(QStringDecoder::Utf8)(bytes);
+        ReadJson(base64Encode ? RijndaelManagedEncryption::DecryptRijndael(text, salt) : text, value,
+                 JsonCollections::Append);
+    } catch (const std::exception&) {
+        KeepAside(bytes);
+        throw;
+    }
+}
+
+} // namespace Vorlane

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "Platform/Data/Json.h"
+#include "Runtime/Files/SavedFile.h"
+
+namespace Vorlane {
+
+/// What every `JsonObjectLocalFile` does, whatever it holds.
+class JsonFile : public SavedFile {
+public:
+    /// With `base64Enc` the file holds the JSON encrypted, otherwise as it is.
+    JsonFile(QString name, bool base64Enc) : SavedFile(std::move(name)), base64Encode(base64Enc) {}
+
+    /// Saves a text that is JSON already. A failure is logged and thrown.
+    void Save(const QString& json) const;
+
+protected:
+    void Read(Slot value) const;
+
+private:
+    bool base64Encode;
+};
+
+/// One `T` as JSON in the persistent-data folder.
+template <class T>
+class JsonObjectLocalFile : public JsonFile {
+public:
+    using JsonFile::JsonFile;
+    using JsonFile::Save;
+
+    /// A failure is logged and thrown.
+    void Save(const T& object) const
+        requires(!std::same_as<T, QString>)
+    {
+        Save(ToJson(object));
+    }
+
+    /// Throws when the file is missing, cannot be read or is damaged.
+    T Load() const
+    {
+        T object{};
+        Read(Slot::Of(object));
+        return object;
+    }
+};
+
+} // namespace Vorlane

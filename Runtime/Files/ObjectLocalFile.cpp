@@ -1,0 +1,51 @@
+#include "Runtime/Files/ObjectLocalFile.h"
+
+#include "Platform/Device/Folder.h"
+#include "Runtime/Debug/Debug.h"
+#include "Runtime/Files/VorlaneDeserializationBinder.h"
+
+namespace Vorlane {
+
+bool ObjectFile::Read(Slot record) const
+{
+    if (!Exists()) {
+        Debug::Log("File NOT FOUND: " + GetAbsolutePath() + ". Creating new Instance");
+        return false;
+    }
+
+    const QByteArray bytes = ReadBytes();
+    try {
+        ReadObjectStream(bytes, record, VorlaneDeserializationBinder());
+        return true;
+    } catch (const DataError& error) {
+        Debug::LogError("Trying to deserialize " + GetAbsolutePath() + " created exception.");
+        Debug::LogException(error);
+        KeepAside(bytes);
+        return false;
+    }
+}
+
+bool ObjectFile::TryRead(Slot record) const
+{
+    try {
+        return Read(record);
+    } catch (const FileError& error) {
+        Debug::LogException(error);
+        return false;
+    }
+}
+
+void ObjectFile::Write(Slot record)
+{
+    Debug::Log("Saving on: " + GetAbsolutePath());
+    try {
+        WriteBytes(WriteObjectStream(record, VorlaneDeserializationBinder()));
+    } catch (const std::exception& error) {
+        Debug::LogException(error);
+        hadSaveError = true;
+        if (!toleratesSaveErrors)
+            throw;
+    }
+}
+
+} // namespace Vorlane

@@ -1,0 +1,64 @@
+#include "Runtime/Files/SavedFile.h"
+
+#include "Platform/Device/Device.h"
+#include "Platform/Engine/PerRun.h"
+#include "Runtime/Debug/Debug.h"
+
+#include <set>
+
+namespace Vorlane {
+
+namespace {
+
+/// Files whose content may be the only copy of something that this run has not seen.
+struct GuardedFiles {
+    std::set<QString> names;
+};
+
+std::set<QString>& Guarded()
+{
+    return PerRun<GuardedFiles>().names;
+}
+
+} // namespace
+
+void SavedFile::DeleteLocalFile() const
+{
+    try {
+        Device::Data().Remove(localRelativeFileName);
+        Guarded().erase(localRelativeFileName);
+    } catch (const FileError&) {
+        // Owners delete what they no longer need, so a leftover does no harm.
+    }
+}
+
+QByteArray SavedFile::ReadBytes() const
+{
+    if (Exists())
+        Guarded().insert(localRelativeFileName);
+    QByteArray bytes = Device::Data().Read(localRelativeFileName);
+    Guarded().erase(localRelativeFileName);
+    return bytes;
+}
+
+void SavedFile::WriteBytes(const QByteArray& bytes) const
+{
+    if (Guarded().contains(localRelativeFileName))
+        Debug::LogWarning("Not overwriting " + GetAbsolutePath() + ", which could not be read");
+    else
+        Device::Data().Write(localRelativeFileName, bytes);
+}
+
+void SavedFile::KeepAside(const QByteArray& damaged) const
+{
+    if (damaged.isEmpty())
+        return;
+    try {
+        Device::Data().Write(localRelativeFileName + ".damaged", damaged);
+    } catch (const FileError& error) {
+        Guarded().insert(localRelativeFileName);
+        Debug::LogException(error);
+    }
+}
+
+} // namespace Vorlane

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "Runtime/Files/LocalFile.h"
+
+#include <QByteArray>
+
+namespace Vorlane {
+
+/// A file of the persistent-data folder that guards what the player has saved: a write replaces it whole or not at
+/// all, damaged content is kept aside, and a file that could not be opened is not overwritten during this run.
+class SavedFile : public LocalFile {
+public:
+    explicit SavedFile(QString name)
+        : LocalFile(InternalFileLocation::PersistentDataPath), localRelativeFileName(std::move(name))
+    {
+    }
+
+    QString GetRelativeFileName() const override { return localRelativeFileName; }
+
+    /// Never fails: a file that cannot be deleted stays.
+    void DeleteLocalFile() const;
+
+protected:
+    /// Throws `FileError`.
+    QByteArray ReadBytes() const;
+    /// Throws `FileError`.
+    void WriteBytes(const QByteArray& bytes) const;
+    /// Copies what was read to "<name>.damaged", since the owner is about to start afresh.
+    void KeepAside(const QByteArray& damaged) const;
+
+    QString localRelativeFileName;
+};
+
+} // namespace Vorlane

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "Platform/Data/EnumNames.h"
+#include "Runtime/Namespaces.h"
+
+namespace Vorlane {
+
+/// The screens whose views are counted; the member name is the screen's name.
+NAMED_ENUM(ScreenType, OTHER, CONTINUE_GAME, MULTIPLAYER_TUTORIAL, ABOUT_US, MORE_GAMES, CUSTOMIZATION_STORE, SURVEY,
+           MULTIPLAYER_MATCHMAKING, BAD_RATE_FEEDBACK, RATE_APP_KTR, FIRST_GAME, CCPA, CONFIRMATION, GEM_STORE,
+           SETTINGS, STATISTICS, ERROR, LEADERBOARD, ACHIEVEMENTS, MORE_ABOUT_GEMS, RULES, CONTACT_US,
+           NOTIFICATION_IOS_OPTIN, MAIN_MENU, GDPR, GAME_OPTIONS, CHEAT_TUTORIAL, DAILY_REWARD, IDFA_OPTIN, REPLAY_GAME,
+           END_GAME, CURRENCIES_STORE);
+
+} // namespace Vorlane
