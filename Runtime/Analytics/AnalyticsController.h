@@ -15,9 +15,12 @@ namespace Ads {
 enum class MediationType;
 }
 
+namespace Customization {
+struct CustomizationCategory;
+}
+
 class AnalyticsData;
 class AnalyticsServicesController;
-struct CustomizationCategory;
 struct NotificationData;
 
 namespace UserDataHelpers {
@@ -75,9 +78,9 @@ public:
     // Customization
 
     static void OnCustomizationChanged(const QString& category, const QString& variant, int gemValue);
-    static void OnMusicChanged(const CustomizationCategory& option);
-    static void OnBackgroundChanged(const CustomizationCategory& option);
-    static void OnCustomPiecesChanged(const CustomizationCategory& option);
+    static void OnMusicChanged(const Customization::CustomizationCategory& option);
+    static void OnBackgroundChanged(const Customization::CustomizationCategory& option);
+    static void OnCustomPiecesChanged(const Customization::CustomizationCategory& option);
 
     // The player's way through the app
 

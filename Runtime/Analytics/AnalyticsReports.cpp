@@ -161,11 +161,11 @@ void AnalyticsController::OnCustomizationChanged(const QString& category, const 
         category, {Text(CONTENT_TYPE, category), Text(CONTENT, variant), Number(VALUE, gemValue)});
 }
 
-void AnalyticsController::OnMusicChanged(const CustomizationCategory&) {}
+void AnalyticsController::OnMusicChanged(const Customization::CustomizationCategory&) {}
 
-void AnalyticsController::OnBackgroundChanged(const CustomizationCategory&) {}
+void AnalyticsController::OnBackgroundChanged(const Customization::CustomizationCategory&) {}
 
-void AnalyticsController::OnCustomPiecesChanged(const CustomizationCategory&) {}
+void AnalyticsController::OnCustomPiecesChanged(const Customization::CustomizationCategory&) {}
 
 void AnalyticsController::OnVorlaneInitialized(TimeSpan duration)
 {

@@ -1,0 +1,171 @@
+#include "Runtime/AssetBundles/AssetBundleController.h"
+
+#include "Platform/Engine/Waits.h"
+#include "Runtime/AssetBundles/BundleNaming.h"
+#include "Runtime/AssetBundles/LocalFileAssetBundle.h"
+#include "Runtime/Common.h"
+#include "Runtime/Customization/CustomizationController.h"
+
+namespace Vorlane {
+namespace {
+
+std::runtime_error NotFound(const QString& name)
+{
+    return std::runtime_error("AssetBundle not found " + name.toLower().toStdString());
+}
+
+} // namespace
+
+bool AssetBundleController::AssetExist(const ABAddress& address)
+{
+    if (address.IsInvalid())
+        return false;
+    const AssetBundleRef* bundle = instance().GetOrLoadAssetBundle(address.assetBundleName, std::nullopt, true);
+    return bundle && bundle->Exists(address.objectName);
+}
+
+void AssetBundleController::RemoveListener(const QObject* owner, const ABAddress& address)
+{
+    if (AssetBundleRef* bundle = instance().OpenBundle(address.assetBundleName))
+        bundle->RemoveListener(owner, address.objectName);
+}
+
+QString AssetBundleController::GetVariant(const QString& bundleName, bool applyScreenQuality)
+{
+    const auto* category = Customization::CustomizationController::GetCategory(bundleName);
+    const QString choice = category ? category->LoadValue() : QString();
+    const QString variant = choice.isEmpty() ? BundleNaming::defaultVariant : choice;
+    return applyScreenQuality ? ApplyScreenQualityVariant(bundleName, variant) : variant;
+}
+
+QString AssetBundleController::ApplyScreenQualityVariant(const QString& bundleName, const QString& variant)
+{
+    return BundleNaming::QualifiedVariant(bundleName, variant, ToString(Common::GetScreenQualityVariant()));
+}
+
+void AssetBundleController::LoadAssetBundle(const QString& bundleName, bool loadAllAssets)
+{
+    instance().GetOrLoadAssetBundle(bundleName, std::nullopt, loadAllAssets);
+}
+
+void AssetBundleController::LoadAssetBundleVariant(const QString& bundleName, const QString& variant,
+                                                   bool loadAllAssets)
+{
+    instance().GetOrLoadAssetBundle(bundleName, variant, loadAllAssets);
+}
+
+void AssetBundleController::ReloadAssetBundle(const QString& bundleName, bool loadAllAssets)
+{
+    ReloadAssetBundleVariant(bundleName, GetVariant(bundleName, false), loadAllAssets);
+}
+
+void AssetBundleController::ReloadAssetBundleVariant(const QString& bundleName, const QString& variant,
+                                                     bool loadAllAssets)
+{
+    const std::optional<LocalFileAssetBundle> file = instance().FileToSwapIn(bundleName, variant);
+    if (!file)
+        return;
+    AssetBundleRef& bundle = *instance().OpenBundle(bundleName);
+    bundle.NotifyListenersForUnload();
+    bundle.ReloadAssetBundle(file->LoadAssetBundle(), loadAllAssets);
+}
+
+Task<> AssetBundleController::ReloadAssetBundleAsync(const QString& bundleName, bool loadAllAssets)
+{
+    return ReloadAssetBundleVariantAsync(bundleName, GetVariant(bundleName, false), loadAllAssets);
+}
+
+Task<> AssetBundleController::ReloadAssetBundleVariantAsync(const QString& bundleName, const QString& variant,
+                                                            bool loadAllAssets)
+{
+    return instance().ReloadAssetBundleAsyncInternal(bundleName, variant, loadAllAssets);
+}
+
+std::optional<BundleAsset> AssetBundleController::Load(const ABAddress& address, Bundle::Kind kind,
+                                                       BundleListener listener)
+{
+    AssetBundleRef* bundle = instance().GetOrLoadAssetBundle(address.assetBundleName, std::nullopt, true);
+    return bundle ? bundle->LoadAsset(address.objectName, kind, std::move(listener)) : std::nullopt;
+}
+
+AssetBundleRef* AssetBundleController::OpenBundle(const QString& bundleName)
+{
+    const auto open = dictAssetBundleRefs.find(bundleName.toLower());
+    return open == dictAssetBundleRefs.end() ? nullptr : &open->second;
+}
+
+/// Without a `variant`, it is the player's choice.
+AssetBundleRef* AssetBundleController::GetOrLoadAssetBundle(const QString& bundleName,
+                                                            const std::optional<QString>& variant, bool loadAllAssets)
+{
+    if (AssetBundleRef* open = OpenBundle(bundleName))
+        return open;
+    const auto file = GetLocalFileAssetBundle(bundleName, variant ? *variant : GetVariant(bundleName, false));
+    if (!file)
+        return nullptr;
+
+    std::optional<Bundle> content = file->LoadAssetBundle();
+    // A damaged download is gone now, so the player's choice has fallen back on a variant that is there.
+    if (!content && !file->Exists())
+        return GetOrLoadAssetBundle(bundleName, variant, loadAllAssets);
+    AssetBundleRef& bundle = dictAssetBundleRefs[bundleName.toLower()];
+    bundle.ReloadAssetBundle(std::move(content), loadAllAssets);
+    return &bundle;
+}
+
+std::optional<LocalFileAssetBundle> AssetBundleController::GetLocalFileAssetBundle(const QString& bundleName,
+                                                                                   const QString& variant) const
+{
+    const QString qualified = ApplyScreenQualityVariant(bundleName, variant);
+    try {
+        if (auto file = LocalFileAssetBundle::Locate(bundleName, qualified); file.Exists())
+            return file;
+        LogException(NotFound(bundleName + "." + qualified));
+    } catch (const std::invalid_argument& refusal) {
+        LogException(refusal);
+    }
+    return std::nullopt;
+}
+
+/// None when there is nothing to swap: the file is missing, or the bundle was not open and now is.
+std::optional<LocalFileAssetBundle> AssetBundleController::FileToSwapIn(const QString& bundleName,
+                                                                        const QString& variant)
+{
+    std::optional<LocalFileAssetBundle> file = GetLocalFileAssetBundle(bundleName, variant);
+    if (!file) {
+        LogException(NotFound(bundleName));
+    } else if (!OpenBundle(bundleName)) {
+        GetOrLoadAssetBundle(bundleName, variant, true);
+        file.reset();
+    }
+    return file;
+}
+
+Task<> AssetBundleController::ReloadAssetBundleAsyncInternal(QString bundleName, QString variant, bool loadAllAssets)
+{
+    try {
+        Log("AB reloading started: " + bundleName + "." + ApplyScreenQualityVariant(bundleName, variant));
+        const std::optional<LocalFileAssetBundle> file = FileToSwapIn(bundleName, variant);
+        if (!file)
+            co_return;
+        AssetBundleRef& bundle = *OpenBundle(bundleName);
+        Log("Notify");
+        bundle.NotifyListenersForUnload();
+        Log("Unload");
+        bundle.UnloadAssetBundle();
+
+        // Reading and decoding get a frame each.
+        Log("waiting LoadAssetBundleAsync");
+        co_await NextFrame();
+        std::optional<Bundle> content = file->LoadAssetBundle();
+        Log("waiting ReloadAssetBundleAsync");
+        co_await NextFrame();
+        Log("UnloadUnusedAssets");
+        bundle.ReloadAssetBundle(std::move(content), loadAllAssets);
+        Log("Done");
+    } catch (const std::exception& error) {
+        LogException(error);
+    }
+}
+
+} // namespace Vorlane

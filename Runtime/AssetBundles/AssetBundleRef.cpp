@@ -1,0 +1,94 @@
+#include "Runtime/AssetBundles/AssetBundleRef.h"
+
+#include "Platform/Engine/Log.h"
+#include "Runtime/Debug/Debug.h"
+
+#include <algorithm>
+
+namespace Vorlane {
+namespace {
+
+BundleAsset AssetOf(const Bundle::Entry& entry)
+{
+    if (entry.kind == Bundle::Kind::Sound)
+        return AudioClip::FromBytes(entry.name, entry.data);
+    if (entry.kind == Bundle::Kind::Object)
+        return FromJson<BundleObject>(QString::fromUtf8(entry.data));
+    if (const Sprite sprite = Sprite::FromBytes(entry.data))
+        return sprite;
+    throw BundleError("The picture cannot be decoded");
+}
+
+} // namespace
+
+std::optional<BundleAsset> AssetBundleRef::LoadAsset(const QString& assetName, Bundle::Kind kind,
+                                                     BundleListener listener)
+{
+    if (listener.owner) {
+        RemoveListener(listener.owner, assetName);
+        subscriptions.push_back({assetName, std::move(listener)});
+    }
+    std::optional<BundleAsset> asset = Find({assetName, kind});
+    if (!asset)
+        Debug::LogWarning("Asset: " + assetName + " not found on any assetbundle");
+    return asset;
+}
+
+void AssetBundleRef::RemoveListener(const QObject* owner, const QString& assetName)
+{
+    std::erase_if(subscriptions, [&](const Subscription& each) {
+        return !each.listener.owner || (each.listener.owner == owner && each.assetName == assetName);
+    });
+}
+
+void AssetBundleRef::NotifyListenersForUnload()
+{
+    InvokeAssetBundleChangeListener(&BundleListener::onAboutToChange);
+}
+
+void AssetBundleRef::ReloadAssetBundle(std::optional<Bundle> bundle, bool loadAllAssets)
+{
+    assetBundle = std::move(bundle);
+    assets.clear();
+    if (assetBundle && loadAllAssets) {
+        for (const Bundle::Entry& entry : assetBundle->Entries())
+            Decode(entry);
+    }
+    InvokeAssetBundleChangeListener(&BundleListener::onChanged);
+}
+
+std::optional<BundleAsset> AssetBundleRef::Find(const AssetId& id)
+{
+    if (assetBundle && !assets.contains(id)) {
+        for (const Bundle::Entry& entry : assetBundle->Entries()) {
+            if (AssetId(entry.name, entry.kind) == id)
+                Decode(entry);
+        }
+    }
+    const auto asset = assets.find(id);
+    return asset == assets.end() ? std::nullopt : std::optional(asset->second);
+}
+
+void AssetBundleRef::Decode(const Bundle::Entry& entry)
+{
+    try {
+        assets.try_emplace({entry.name, entry.kind}, AssetOf(entry));
+    } catch (const std::exception& error) {
+        Debug::LogException(error, entry.name);
+    }
+}
+
+void AssetBundleRef::InvokeAssetBundleChangeListener(std::function<void()> BundleListener::* event) const
+{
+    std::vector<const QObject*> told;
+    // A copy, since listeners subscribe anew as they load their assets.
+    for (const auto snapshot = subscriptions; const Subscription& each : snapshot) {
+        const BundleListener& listener = each.listener;
+        if (!listener.owner || !(listener.*event) || std::ranges::count(told, listener.owner.data()) > 0)
+            continue;
+        told.push_back(listener.owner);
+        Platform::Log::Guard(listener.*event);
+    }
+}
+
+} // namespace Vorlane

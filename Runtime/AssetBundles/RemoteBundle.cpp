@@ -1,0 +1,59 @@
+#include "Runtime/AssetBundles/RemoteBundle.h"
+
+#include "Platform/Device/Device.h"
+#include "Runtime/AssetBundles/AssetBundleController.h"
+#include "Runtime/Bridges/Firebase/FirebaseManager.h"
+
+namespace Vorlane {
+
+RemoteBundle::RemoteBundle(RemoteBundleDefinition definition)
+    : bundleDefinition(std::move(definition)),
+      localFileAB(LocalFileAssetBundle::Locate(bundleDefinition.AssetBundleName(), GetVariant()))
+{
+}
+
+QString RemoteBundle::GetVariant() const
+{
+    return AssetBundleController::ApplyScreenQualityVariant(bundleDefinition.AssetBundleName(),
+                                                            bundleDefinition.Theme());
+}
+
+DownloadStatus RemoteBundle::Status() const
+{
+    if (localFileAB.Exists())
+        return DownloadStatus::Downloaded;
+    return downloadTask.IsRunning() ? DownloadStatus::Downloading : DownloadStatus::Pending;
+}
+
+Task<> RemoteBundle::Download()
+{
+    if (IsDownloaded())
+        return Completed();
+    if (!downloadTask.IsRunning())
+        downloadTask = Transfer();
+    return downloadTask;
+}
+
+Task<> RemoteBundle::Transfer()
+{
+    const QString path = localFileAB.GetRelativeFileName();
+    const QString name = path.section('/', -1);
+    Debug::Log("Download started: " + name);
+    progress = {};
+
+    FileStore& store = FirebaseManager::ProjectStorage();
+    const FileStore::Metadata expected = co_await store.GetMetadata(path);
+    // The transfer belongs to the store, and may go on after this bundle.
+    const QByteArray file = co_await store.Download(path, [self = QPointer(this)](FileStore::Progress reported) {
+        if (self)
+            self->progress = reported;
+    });
+    if (FileStore::Metadata::Of(file) != expected)
+        throw BundleError("The download of " + name.toStdString() + " does not match its size and checksum");
+    static_cast<void>(Bundle::Parse(file));
+
+    Device::Data().Write(path, file);
+    Debug::Log("Download completed: " + name);
+}
+
+} // namespace Vorlane

@@ -1,0 +1,167 @@
+#include "Runtime/Debug/DebugController.h"
+
+#include "Platform/Device/Device.h"
+#include "Platform/Engine/TemplateType.h"
+#include "Platform/Services/Cloud/DocumentDatabase.h"
+#include "Platform/Widgets/Label.h"
+#include "Runtime/Bridges/Firebase/FirebaseManager.h"
+#include "Runtime/Debug/DebugInternal.h"
+#include "Runtime/RemoteConfig/RemoteConfigController.h"
+#include "Runtime/State/SceneController.h"
+#include "Runtime/UserDataHelpers/UserData.h"
+#include "Runtime/UserDataHelpers/UserStatistics.h"
+#include "Runtime/VorlaneAdapter.h"
+
+namespace Vorlane {
+namespace {
+
+using UserDataHelpers::UserStatistics;
+
+constexpr auto DEV_COLLECTION = "dev";
+constexpr auto DEVELOPER_DEVICES = "dev_devices";
+constexpr auto IAP_PRODUCTS_TO_CONSUME = "iap_products_to_consume";
+
+struct DebugFlags {
+    bool isDebugBuild = false;
+    bool isDeveloperDevice = false;
+};
+
+void SetDebugBackingField(bool DebugFlags::* field, bool value)
+{
+    const bool wasActive = DebugController::IsDebugActive();
+    PerRun<DebugFlags>().*field = value;
+    if (DebugController::IsDebugActive() && !wasActive && !DebugInternal::LogFile())
+        DebugInternal::CreateLogFile();
+}
+
+Task<DocumentSnapshot> ReadDeveloperDocument(QString id)
+{
+    co_await FirebaseManager::instance().WaitUntilInitialized();
+    co_return co_await FirebaseManager::ProjectFirestore().Collection(DEV_COLLECTION).Document(id).Get();
+}
+
+QString GameFigures()
+{
+    using enum UserGameStatisticType;
+    constexpr int defaultLevel = 2;
+    UserStatistics& stats = UserData::userStats();
+    const int days = RemoteConfigController::GetRCValueForGeneric(RCVorlaneInternal::RCVL_AI_WIN_RATIO_DAYS_RANGE, 0);
+    const auto* winningRatio = stats.GetUserStatistic(RoundsWinningRatio);
+    return Format(
+        "RP:{0} |  RW:{1} | R WR:{2} | Last_AI:{3} | Curr_AI:{4}", stats.GetStatValue(RoundsPlayed, 0),
+        stats.GetStatValue(RoundsWon, 0), winningRatio ? winningRatio->GetStatisticValueSinceXDays(days, 0) : 0,
+        stats.GetStatValue(LastAILevelCompleted, defaultLevel), stats.GetStatValue(LastAILevelStarted, defaultLevel));
+}
+
+} // namespace
+
+TEMPLATE_TYPE(DebugController);
+
+bool DebugController::IsDebugBuild()
+{
+    return PerRun<DebugFlags>().isDebugBuild;
+}
+
+void DebugController::SetIsDebugBuild(bool value)
+{
+    SetDebugBackingField(&DebugFlags::isDebugBuild, value);
+}
+
+bool DebugController::IsDeveloperDevice()
+{
+    return PerRun<DebugFlags>().isDeveloperDevice;
+}
+
+void DebugController::SetIsDeveloperDevice(bool value)
+{
+    SetDebugBackingField(&DebugFlags::isDeveloperDevice, value);
+}
+
+Task<QStringList> DebugController::FetchIAPProductToConsume()
+{
+    if (!IsDebugActive())
+        co_return QStringList();
+    const DocumentSnapshot products = co_await ReadDeveloperDocument(IAP_PRODUCTS_TO_CONSUME);
+    co_return products.TextList("product_ids").value_or(QStringList());
+}
+
+void DebugController::Show()
+{
+    if (!std::exchange(instanceIdRequested, true))
+        LogFirebaseInstanceID().Forget();
+    windowParent->SetActive(true);
+}
+
+void DebugController::Close()
+{
+    windowParent->SetActive(false);
+}
+
+void DebugController::OnCreated()
+{
+    SoftSingletonBehaviour::OnCreated();
+    node()->KeepAcrossScenes();
+    windowParent->SetActive(false);
+}
+
+void DebugController::OnEnabled()
+{
+    UserStatistics::OnPlayerSegmentChanged.Subscribe(this, &DebugController::HandlePlayerSegmentChanged);
+    VorlaneAdapter::OnRoundStartedEvent.Subscribe(this, &DebugController::UpdateInfoTxt);
+    SceneController::SceneChanged.Subscribe(this, [this](GameScene, GameScene entered) {
+        if (entered == GameScene::Home)
+            UpdateInfoTxt();
+    });
+}
+
+void DebugController::OnStart()
+{
+    LoadDevelopDevices().Forget();
+}
+
+void DebugController::OnDisabled()
+{
+    UserStatistics::OnPlayerSegmentChanged.Unsubscribe(this);
+    VorlaneAdapter::OnRoundStartedEvent.Unsubscribe(this);
+    SceneController::SceneChanged.Unsubscribe(this);
+}
+
+void DebugController::OnApplicationQuit()
+{
+    DebugInternal::CloseLogFile();
+}
+
+Task<> DebugController::LoadDevelopDevices()
+{
+    const DocumentSnapshot devices = co_await ReadDeveloperDocument(DEVELOPER_DEVICES);
+    if (devices.Exists())
+        SetIsDeveloperDevice(devices.TextList("device_ids").value_or(QStringList()).contains(Device::Id()));
+    if (IsDebugActive())
+        Show();
+    else
+        windowParent->SetActive(false);
+}
+
+Task<> DebugController::LogFirebaseInstanceID()
+{
+    co_await FirebaseManager::GetFirebaseInstanceID();
+    Debug::Log("[DebugController] The installation token is available");
+}
+
+void DebugController::UpdateInfoTxt()
+{
+    if (lastPlayerSegment.isEmpty())
+        HandlePlayerSegmentChanged(UserData::userStats().playerLifecycle(), UserData::userStats().playerEngagement());
+    else
+        txtInfo->SetText("SEG:[" + lastPlayerSegment + "]\n" + GameFigures());
+}
+
+void DebugController::HandlePlayerSegmentChanged(KTR_Lifecycle lifecycle, KTR_Engagement engagement)
+{
+    lastPlayerSegment = Format("{0} | {1}", lifecycle, engagement);
+    UpdateInfoTxt();
+}
+
+} // namespace Vorlane
+
+#include "moc_DebugController.cpp"

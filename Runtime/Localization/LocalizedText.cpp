@@ -1,0 +1,50 @@
+#include "Runtime/Localization/LocalizedText.h"
+
+#include "Platform/Engine/TemplateType.h"
+#include "Runtime/Localization/LocalizationController.h"
+
+namespace Vorlane {
+
+TEMPLATE_TYPE(LocalizedText);
+
+LocalizedText::LocalizedText(QQuickItem* parent) : Label(parent)
+{
+    LocalizationController::OnActiveLocalizationChanged.Subscribe(this, &LocalizedText::OnLanguageFilesChanged);
+    connect(this, &QQuickItem::visibleChanged, this, &LocalizedText::OnLanguageFilesChanged);
+}
+
+void LocalizedText::Set(const LocalizationKeyGroup& key, const QStringList& args)
+{
+    shown = {key.key, args};
+    UpdateText();
+    Q_EMIT keyChanged();
+}
+
+void LocalizedText::ForceText(const QString& text)
+{
+    Set(QString());
+    SetText(text);
+}
+
+void LocalizedText::UpdateText()
+{
+    // A template may give the key before its arguments.
+    if (isComponentComplete() && !shown.key.trimmed().isEmpty())
+        SetText(LocalizationController::GetString(shown));
+}
+
+void LocalizedText::componentComplete()
+{
+    Label::componentComplete();
+    UpdateText();
+}
+
+void LocalizedText::OnLanguageFilesChanged()
+{
+    if (isVisible())
+        UpdateText();
+}
+
+} // namespace Vorlane
+
+#include "moc_LocalizedText.cpp"

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "Platform/Widgets/Label.h"
+#include "Runtime/Localization/LocalizationKeyGroup.h"
+
+namespace Vorlane {
+
+/// A label that shows the text of a key, and follows the language while it is visible:
+///
+///     LocalizedText { key: "VL_MainMenu_Rules" }
+///
+/// With a blank key it is an ordinary label.
+class LocalizedText : public Label {
+    Q_OBJECT
+    Q_PROPERTY(QString key READ Key WRITE Set NOTIFY keyChanged)
+    Q_PROPERTY(QStringList args READ Args WRITE SetArgs NOTIFY keyChanged)
+
+public:
+    explicit LocalizedText(QQuickItem* parent = nullptr);
+
+    QString Key() const { return shown.key; }
+    QStringList Args() const { return shown.args; }
+
+    /// These keep the arguments.
+    void Set(const QString& key) { Set(key, shown.args); }
+    void Set(const char* key) { Set(key, shown.args); }
+    void Set(VL_Localization_Key key) { Set(key, shown.args); }
+    void Set(GM_Localization_Key key) { Set(key, shown.args); }
+
+    void Set(const LocalizationKeyGroup& group) { Set(group, group.args); }
+    void Set(const LocalizationKeyGroup& key, const QStringList& args);
+    void SetArgs(const QStringList& args) { Set(shown, args); }
+
+    /// Shows this text, whatever the language, until a key is set again.
+    void ForceText(const QString& text);
+    void UpdateText();
+
+Q_SIGNALS:
+    void keyChanged();
+
+protected:
+    void componentComplete() override;
+
+private:
+    void OnLanguageFilesChanged();
+
+    LocalizationKeyGroup shown;
+};
+
+} // namespace Vorlane
