@@ -259,19 +259,19 @@ void UserStatistics::OnShareWithInviteTriggered(const QString& origin)
     AnalyticsController::OnInviteSent(origin);
 }
 
-void UserStatistics::OnMusicChanged(const CustomizationCategory& category)
+void UserStatistics::OnMusicChanged(const Customization::CustomizationCategory& category)
 {
     CountAndSave(Music_Switched);
     AnalyticsController::OnMusicChanged(category);
 }
 
-void UserStatistics::OnBackgroundThemeChanged(const CustomizationCategory& category)
+void UserStatistics::OnBackgroundThemeChanged(const Customization::CustomizationCategory& category)
 {
     CountAndSave(Background_Switched);
     AnalyticsController::OnBackgroundChanged(category);
 }
 
-void UserStatistics::OnCustomPiecesChanged(const CustomizationCategory& category)
+void UserStatistics::OnCustomPiecesChanged(const Customization::CustomizationCategory& category)
 {
     CountAndSave(Custom_Pieces_Switched);
     AnalyticsController::OnCustomPiecesChanged(category);

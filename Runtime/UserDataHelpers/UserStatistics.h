@@ -10,8 +10,10 @@
 #include "Runtime/UserDataHelpers/UserStatistic.h"
 
 namespace Vorlane {
+namespace Customization {
 struct CustomizationCategory;
 }
+} // namespace Vorlane
 
 namespace Vorlane::UserDataHelpers {
 
@@ -53,9 +55,9 @@ public:
                        int gameModeIndex, std::optional<bool> won);
 
     void OnShareWithInviteTriggered(const QString& origin);
-    void OnMusicChanged(const CustomizationCategory& category);
-    void OnBackgroundThemeChanged(const CustomizationCategory& category);
-    void OnCustomPiecesChanged(const CustomizationCategory& category);
+    void OnMusicChanged(const Customization::CustomizationCategory& category);
+    void OnBackgroundThemeChanged(const Customization::CustomizationCategory& category);
+    void OnCustomPiecesChanged(const Customization::CustomizationCategory& category);
 
     // Segments and personas
 
