@@ -1,7 +1,8 @@
 #include "Runtime/Misc/Utilities/VorlaneUtilities.h"
 
-#include "Platform/Engine/Engine.h"
 #include "Platform/Engine/Random.h"
+#include "Platform/Engine/Stage.h"
+#include "Platform/Widgets/LayoutController.h"
 #include "Runtime/Debug/Debug.h"
 
 #include <QQuickItem>
@@ -25,7 +26,7 @@ int CompareDate(DateTime date1, DateTime date2)
 void RefreshContentFitter(QQuickItem* item)
 {
     if (item && item->isVisible())
-        Engine::Current().LayOut();
+        RebuildLayouts(item);
 }
 
 QString GetSceneObjectPath(const QQuickItem* item)
