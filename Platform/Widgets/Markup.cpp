@@ -1,6 +1,5 @@
 #include "Platform/Widgets/Markup.h"
 
-#include <QColor>
 #include <QRegularExpression>
 
 namespace Platform {
@@ -12,13 +11,6 @@ constexpr int largestFontSize = 400;
 QString Span(const QString& style)
 {
     return "<span style=\"" + style + "\">";
-}
-
-/// The markup has alpha last, "#RRGGBBAA"; Qt has it first.
-QColor ParseColor(const QString& text)
-{
-    const bool hasAlpha = text.startsWith('#') && text.size() == 9;
-    return QColor::fromString(hasAlpha ? "#" + text.right(2) + text.mid(1, 6) : text);
 }
 
 class Formatter {
@@ -68,7 +60,7 @@ private:
         if (name == "link")
             return "<a style=\"color:" + options.linkColor + "\" href=\"" + value.toHtmlEscaped() + "\">";
         if (name == "color") {
-            const QColor color = ParseColor(value);
+            const QColor color = ParseHtmlColor(value);
             return color.isValid() ? Span("color:" + color.name(QColor::HexArgb)) : QString();
         }
         if (name == "size") {
@@ -85,6 +77,13 @@ private:
 };
 
 } // namespace
+
+QColor ParseHtmlColor(const QString& text)
+{
+    // Qt expects the alpha first.
+    const bool hasAlpha = text.startsWith('#') && text.size() == 9;
+    return QColor::fromString(hasAlpha ? "#" + text.right(2) + text.mid(1, 6) : text);
+}
 
 FormattedText FormatText(const QString& text, const TextFormatOptions& options)
 {

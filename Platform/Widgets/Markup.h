@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QString>
 
 namespace Platform {
@@ -21,6 +22,9 @@ struct TextFormatOptions {
     int visibleCharacters = -1;
     QString linkColor;
 };
+
+/// "#RRGGBB", "#RRGGBBAA" or a name such as "red"; invalid for anything else.
+QColor ParseHtmlColor(const QString& text);
 
 FormattedText FormatText(const QString& text, const TextFormatOptions& options);
 

@@ -1,0 +1,11 @@
+#include "Runtime/Misc/UI/SiblingIndex.h"
+
+#include "Platform/Engine/TemplateType.h"
+
+namespace Vorlane {
+
+TEMPLATE_TYPE(SiblingIndex);
+
+} // namespace Vorlane
+
+#include "moc_SiblingIndex.cpp"
