@@ -8,6 +8,8 @@
 #include "Runtime/Debug/Debug.h"
 #include "Runtime/Files/InternalFileLocation.h"
 #include "Runtime/Misc/Utilities/CryptoRandom.h"
+#include "Runtime/UserDataHelpers/UserData.h"
+#include "Runtime/UserDataHelpers/UserStatistics.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -20,7 +22,7 @@ namespace Vorlane::Common {
 namespace {
 
 constexpr auto fileScheme = "file://";
-constexpr auto statisticPrefix = "Stat.";
+constexpr QLatin1StringView statisticPrefix("Stat.");
 
 constexpr double largestPhoneDiagonal = 6.5;
 constexpr int narrowestTabletAspect = 2;
@@ -163,7 +165,8 @@ QString GetLocalKeyword(const QString& keyword)
     QString inner = keyword.mid(1, keyword.size() - 2).trimmed();
     if (!inner.startsWith(statisticPrefix, Qt::CaseInsensitive))
         return inner;
-    return keyword; // STAT
+    const auto statistic = ParseEnum<UserGameStatisticType>(inner.sliced(statisticPrefix.size()), Qt::CaseInsensitive);
+    return statistic ? QString::number(UserData::userStats().GetStatValue(*statistic, 0)) : keyword;
 }
 
 QString JoinStrings(const QStringList& texts)

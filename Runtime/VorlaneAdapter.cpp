@@ -6,8 +6,10 @@
 
 #include "Platform/Engine/Log.h"
 #include "Platform/Engine/Waits.h"
+#include "Runtime/CloudUserDocument.h"
 #include "Runtime/Common.h"
 #include "Runtime/Consent/ConsentController.h"
+#include "Runtime/Customization/CustomizationController.h"
 #include "Runtime/Game/TriggeredActionController.h"
 #include "Runtime/Misc/GameModeSettings.h"
 #include "Runtime/Misc/GameSettings.h"
@@ -16,6 +18,10 @@
 #include "Runtime/Notifications/NotificationController.h"
 #include "Runtime/Rating/RateController.h"
 #include "Runtime/RemoteConfig/RemoteConfigController.h"
+#include "Runtime/UserDataHelpers/UserData.h"
+#include "Runtime/UserDataHelpers/UserPreferences.h"
+#include "Runtime/UserDataHelpers/UserStatistics.h"
+#include "Runtime/UserDataHelpers/UserUniqueID.h"
 
 namespace Vorlane {
 namespace {
@@ -31,18 +37,53 @@ GameOption* FindOption(const GameOptionsSettings& options, const QString& name)
 }
 
 /// Passes the change of an option on to the player's records.
-void CheckInternalOptions([[maybe_unused]] const QString& name) {}
+void CheckInternalOptions([[maybe_unused]] const QString& name)
+{
+    const auto option = ParseEnum<VL_Option>(name);
+    if (option == VL_Option::notificationPreference) {
+        UserData::preferences().ChangeNotificationPreference(
+            VorlaneAdapter::TryGetOptionValue<QString>(name).value_or(""));
+        return;
+    }
+
+    const auto* category = Customization::CustomizationController::GetCategory(name);
+    if (!category)
+        return;
+    if (option == VL_Option::sndbackground)
+        UserData::userStats().OnMusicChanged(*category);
+    else if (name == GameSettings::instance().backgroundBundleName)
+        UserData::userStats().OnBackgroundThemeChanged(*category);
+    else if (name == GameSettings::instance().customPiecesBundleName)
+        UserData::userStats().OnCustomPiecesChanged(*category);
+}
+
+void TryToEnablePushNotifications()
+{
+    if (UserData::preferences().notificationSettings.pushNotificationsConsent.value_or(true))
+        VorlaneAdapter::ToggleNotificationsOptIn(true);
+    else
+        Debug::LogWarning("Notifications disabled by user");
+}
+
+Task<> WelcomeReturningPlayer()
+{
+    const auto& statistics = UserData::userStats();
+    if (!statistics.IsFirstDailySession || statistics.IsFirstOpenEver())
+        co_return;
+
+    Rating::RateController::TryShowRateApp();
+}
 
 } // namespace
 
 QString VorlaneAdapter::userKTRID()
 {
-    return {};
+    return UserData::uniqueId().KTRID;
 }
 
 QString VorlaneAdapter::GetSGT()
 {
-    return {};
+    return UserData::userStats().GetSGT();
 }
 
 SemanticVersion VorlaneAdapter::AppVersion()
@@ -95,13 +136,15 @@ void VorlaneAdapter::OnGameOptionModified(const QString& optionName)
 void VorlaneAdapter::ToggleNotificationsOptIn(bool optIn)
 {
     Debug::LogWarningFormat("[NOTIFICATION] Opt-In '{0}'", optIn);
+    UserData::preferences().ToggleNotificationsOptIn(optIn);
     NotificationController::SetFirebaseMessagingEnabled(optIn);
     OnNotificationsOptInChanged.Raise(optIn);
 }
 
 void VorlaneAdapter::OnMainStateFirstTime()
 {
-    firstTimeOnMainState = false;
+    if (std::exchange(firstTimeOnMainState, false))
+        cloudDocumentUpdates = CloudUserDocument::KeepUpToDate();
 }
 
 void VorlaneAdapter::OnMainSceneFirstTime()
@@ -121,7 +164,14 @@ Task<> VorlaneAdapter::RunFirstMainSceneSequence()
     TriggeredActionController::Trigger(TriggerLocation::INIT);
     firstTimeOnMainScene = false;
 
-    co_return;
+    try {
+        TryToEnablePushNotifications();
+        const Task<> welcome = WelcomeReturningPlayer();
+        if (co_await Settled(welcome))
+            welcome.Result();
+    } catch (...) {
+        Debug::LogException(std::current_exception());
+    }
 }
 
 } // namespace Vorlane

@@ -2,14 +2,26 @@
 
 #include "Platform/Engine/PerRun.h"
 #include "Platform/Engine/Waits.h"
+#include "Runtime/Ads/AdController.h"
 #include "Runtime/Analytics/AnalyticsController.h"
+#include "Runtime/AssetBundles/AssetBundleController.h"
+#include "Runtime/AssetBundles/RemoteBundleDownloader.h"
+#include "Runtime/Audio/AudioController.h"
+#include "Runtime/Bridges/AppsFlyer/AppsFlyerManager.h"
+#include "Runtime/Bridges/Facebook/FacebookManager.h"
+#include "Runtime/Bridges/Firebase/FirebaseManager.h"
 #include "Runtime/Bridges/Iubenda/IubendaManager.h"
 #include "Runtime/Consent/ConsentController.h"
+#include "Runtime/Consent/GeoLocationController.h"
+#include "Runtime/Currencies/VirtualCurrenciesController.h"
+#include "Runtime/Customization/CustomizationController.h"
 #include "Runtime/Home/HomeController.h"
 #include "Runtime/IAP/IAPController.h"
+#include "Runtime/Localization/LocalizationController.h"
 #include "Runtime/Notifications/NotificationController.h"
 #include "Runtime/Onboarding/OnboardingController.h"
 #include "Runtime/Online/OnlineMultiplayerController.h"
+#include "Runtime/Online/OnlineStatusController.h"
 #include "Runtime/Rating/InviteController.h"
 #include "Runtime/Rating/RateController.h"
 #include "Runtime/RemoteConfig/RemoteConfigController.h"
@@ -44,20 +56,32 @@ void VorlaneInitializer::CreateServices()
 {
     // The wrappers of outside services come first, then the framework's controllers.
     PerRun<Registry>().serviceInits = {
+        AtOnce<AppsFlyerManager>(),
+        AtOnce<FacebookManager>(),
+        AtOnce<FirebaseManager>(),
         AtOnce<IubendaManager>(),
+        AfterRemoteConfig<Ads::AdController>(),
         AfterRemoteConfig<AnalyticsController>(),
+        AtOnce<AssetBundleController>(),
+        AtOnce<Audio::AudioController>(),
         AtOnce<ConsentController>(),
+        AfterRemoteConfig<Customization::CustomizationController>(),
+        AtOnce<GeoLocationController>(),
         AfterRemoteConfig<Home::HomeController>(),
         AfterRemoteConfig<IAP::IAPController>(),
         AfterRemoteConfig<InviteController>(),
+        AfterRemoteConfig<LocalizationController>(),
         AfterRemoteConfig<NotificationController>(),
         AtOnce<OnboardingController>(),
         AfterRemoteConfig<OnlineMultiplayer::OnlineMultiplayerController>(),
+        AfterRemoteConfig<OnlineStatusController>(),
         AfterRemoteConfig<Rating::RateController>(),
+        AtOnce<RemoteBundleDownloader>(),
         AtOnce<RemoteConfigController>(),
         AtOnce<SceneController>(),
         AfterRemoteConfig<Survey::SurveyController>(),
         AfterRemoteConfig<TutorialController>(),
+        AtOnce<Currencies::VirtualCurrenciesController>(),
     };
 }
 

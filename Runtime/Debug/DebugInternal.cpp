@@ -6,7 +6,9 @@
 #include "Platform/Engine/PerRun.h"
 #include "Platform/Services/Native/ShareSheet.h"
 #include "Platform/Services/Services.h"
+#include "Runtime/Bridges/Firebase/FirebaseManager.h"
 #include "Runtime/Debug/Debug.h"
+#include "Runtime/Debug/DebugController.h"
 
 #include <QFile>
 #include <QScopedValueRollback>
@@ -36,7 +38,7 @@ public:
     {
         const Log entry{type, message, context, DateTime::UtcNow(), TimeSpan::FromSeconds(Clock::RealTime() - start)};
         entries.push_back(entry);
-        if (file.isOpen()) // DEBUGACTIVE
+        if (file.isOpen() && DebugController::IsDebugActive())
             WriteToFile(entry);
         Announce(entry);
     }
@@ -141,14 +143,16 @@ void DebugInternal::RegisterLog(LogEntryType type, const QString& message, const
     capture.Record(type, message, context);
 }
 
-void DebugInternal::SendCrashlyticsLog([[maybe_unused]] const QString& message)
+void DebugInternal::SendCrashlyticsLog(const QString& message)
 {
-    // CRASHLOG
+    if (PerRun<Capture>().appRunning)
+        FirebaseManager::LogCrashlytics(message);
 }
 
-void DebugInternal::SendCrashlyticsException([[maybe_unused]] const std::exception& exception)
+void DebugInternal::SendCrashlyticsException(const std::exception& exception)
 {
-    // CRASHEX
+    if (PerRun<Capture>().appRunning)
+        FirebaseManager::LogCrashlyticsException(exception.what());
 }
 
 } // namespace Vorlane

@@ -6,11 +6,14 @@
 
 #include "Platform/Device/Preferences.h"
 #include "Platform/Engine/PerRun.h"
+#include "Runtime/Ads/AdController.h"
 #include "Runtime/Debug/Debug.h"
 #include "Runtime/Game/TriggeredActionController.h"
 #include "Runtime/Online/OnlineMultiplayerController.h"
 #include "Runtime/State/GameplayState.h"
 #include "Runtime/State/StateController.h"
+#include "Runtime/UserDataHelpers/UserData.h"
+#include "Runtime/UserDataHelpers/UserStatistics.h"
 
 #include <algorithm>
 
@@ -83,9 +86,11 @@ Task<> RunStart(GameModeConfig gameMode, bool continueGame)
 {
     if (!continueGame && IsGameInProgress(gameMode.Index)) {
         ClearGameInProgress(gameMode.Index);
+        UserData::userStats().GameAborted(gameMode.Type, gameMode.Name, unknown, unknown);
     }
     Flow().currentGame.emplace(gameMode, continueGame);
 
+    co_await Ads::AdController::RequestInterstitial(Ads::InterstitialPlacement::N_I2);
     if (!continueGame && gameMode.Type == GameStartedType::Online)
         co_await OnlineMultiplayer::OnlineMultiplayerController::LaunchMultiplayerMatchmaking(gameMode);
 
@@ -158,23 +163,35 @@ const GameModeConfig* GameflowController::GetLastGameModeInProgress()
 void GameflowController::OnNewGameStarted(const QString& gameModeName)
 {
     Flow().roundCount = 0;
+    UserData::userStats().NewGameStarted(CurrentGame().GameModeType, gameModeName);
 }
 
-void GameflowController::OnGameResumed(const QString& gameModeName, int roundId, int score) {}
+void GameflowController::OnGameResumed(const QString& gameModeName, int roundId, int score)
+{
+    UserData::userStats().GameResumed(CurrentGame().GameModeType, gameModeName, roundId, score);
+}
 
-void GameflowController::OnRoundStarted(const QString& gameModeName, int roundId, int score) {}
+void GameflowController::OnRoundStarted(const QString& gameModeName, int roundId, int score)
+{
+    UserData::userStats().RoundStarted(CurrentGame().GameModeType, gameModeName, roundId, score);
+}
 
 void GameflowController::OnRoundCompleted(std::optional<bool> won, const QString& gameModeName, int roundId, int score)
 {
+    UserData::userStats().RoundCompleted(CurrentGame().GameModeType, gameModeName, roundId, score, won);
     TriggeredActionController::Trigger(TriggerLocation::ROUND_END);
 }
 
-void GameflowController::OnGamePaused(const QString& gameModeName, int roundId, int score) {}
+void GameflowController::OnGamePaused(const QString& gameModeName, int roundId, int score)
+{
+    UserData::userStats().GamePaused(CurrentGame().GameModeType, gameModeName, roundId, score);
+}
 
 void GameflowController::OnGameAborted(const QString& gameModeName, std::optional<int> roundId,
                                        std::optional<int> score)
 {
     UnregisterGameInProgress();
+    UserData::userStats().GameAborted(CurrentGame().GameModeType, gameModeName, roundId, score);
 }
 
 void GameflowController::OnGameCompleted(const QString& gameModeName, int roundId, int score, int durationSeconds,
@@ -182,12 +199,14 @@ void GameflowController::OnGameCompleted(const QString& gameModeName, int roundI
 {
     UnregisterGameInProgress();
     const GameInfo& game = CurrentGame();
+    UserData::userStats().GameCompleted(game.GameModeType, gameModeName, roundId, score, durationSeconds,
+                                        game.GameModeIndex, won);
 }
 
 Task<> GameflowController::StartNewRound()
 {
     if (Flow().roundCount++ >= roundsWithoutInterstitial)
-        co_await Completed();
+        co_await Ads::AdController::RequestInterstitial(Ads::InterstitialPlacement::N_I4);
     TriggeredActionController::Trigger(TriggerLocation::ROUND_START);
 }
 

@@ -1,5 +1,7 @@
 #include "Runtime/RemoteConfig/RemoteConfigController.h"
 
+#include "Runtime/Bridges/Firebase/FirebaseManager.h"
+#include "Runtime/Debug/DebugController.h"
 #include "Runtime/Misc/ProjectSettings.h"
 
 namespace Vorlane {
@@ -8,6 +10,13 @@ std::optional<QString> RemoteConfigController::GetRCValue(const RemoteConfigKey&
 {
     if (!instanceNotNull() || !instance().IsUsable())
         return std::nullopt;
+
+    if (DebugController::IsDebugActive()) {
+        if (auto overridden = ProjectSettings::Instance().debugRemoteConfigOverrides.TryGetRcValue(key))
+            return overridden;
+    }
+    if (auto fetched = FirebaseManager::GetRCValue(key.Key))
+        return fetched;
 
     const auto& defaults = instance().RCValuesDefaults;
     const auto found = defaults.find(key.Key);
@@ -39,7 +48,7 @@ Task<> RemoteConfigController::SetupInternal()
 
 Task<> RemoteConfigController::InitializeInternal()
 {
-    co_return;
+    co_await FirebaseManager::instance().WaitUntilUsable();
 }
 
 bool RemoteConfigController::TryReadJson(const RemoteConfigKey& key, Slot value, JsonCollections collections)

@@ -1,11 +1,9 @@
 #include "Runtime/State/GDPRState.h"
 
-#pragma clang diagnostic ignored "-Wunused-parameter"
-#pragma clang diagnostic ignored "-Wunused-variable"
-#pragma clang diagnostic ignored "-Wunused-const-variable"
-
 #include "Runtime/Analytics/AnalyticsController.h"
+#include "Runtime/AssetBundles/AssetBundleController.h"
 #include "Runtime/Consent/ConsentController.h"
+#include "Runtime/Localization/LocalizationController.h"
 #include "Runtime/RemoteConfig/RemoteConfigController.h"
 #include "Runtime/State/LoadingState.h"
 
@@ -25,9 +23,9 @@ void GDPRState::OnExit()
 
 std::vector<IService*> GDPRState::RequiredServices() const
 {
-    return {&ConsentController::instance(), &AnalyticsController::instance(),
+    return {&ConsentController::instance(), &LocalizationController::instance(), &AnalyticsController::instance(),
 
-            &RemoteConfigController::instance()};
+            &AssetBundleController::instance(), &RemoteConfigController::instance()};
 }
 
 void GDPRState::OnSceneChanged(GameScene /*previous*/, GameScene /*next*/)

@@ -1,11 +1,9 @@
 #include "Runtime/State/LoadingState.h"
 
-#pragma clang diagnostic ignored "-Wunused-parameter"
-#pragma clang diagnostic ignored "-Wunused-variable"
-#pragma clang diagnostic ignored "-Wunused-const-variable"
-
 #include "Platform/Device/AudioClip.h"
 #include "Platform/Engine/Waits.h"
+#include "Runtime/Ads/AdController.h"
+#include "Runtime/Audio/AudioController.h"
 #include "Runtime/Common.h"
 #include "Runtime/Game/GameflowController.h"
 #include "Runtime/Home/HomeController.h"
@@ -13,6 +11,8 @@
 #include "Runtime/RemoteConfig/RemoteConfigController.h"
 #include "Runtime/State/HomeState.h"
 #include "Runtime/Tutorial/TutorialController.h"
+#include "Runtime/UserDataHelpers/UserData.h"
+#include "Runtime/UserDataHelpers/UserStatistics.h"
 #include "Runtime/VorlaneAdapter.h"
 
 namespace Vorlane {
@@ -22,7 +22,10 @@ constexpr double defaultAppOpenTimeout = 3;
 
 bool WasAwayBriefly()
 {
-    return false;
+    const double minutesAway =
+        Common::MinutesDifference(UserData::userStats().previousAppActive_UTC, DateTime::UtcNow());
+    return minutesAway <
+           RemoteConfigController::GetRCValueForGeneric(RCVorlaneInternal::RCVL_AUTO_CONTINUE_THRESHOLD_MINUTES, 0);
 }
 
 /// The mode to play in place of showing the home screen.
@@ -42,22 +45,28 @@ std::optional<int> ModeThatSkipsHome()
 void LoadingState::OnEnter()
 {
     BaseState::OnEnter();
+    Ads::AdController::AdReceivedEvent.Subscribe(this, [this](Ads::AdType type) {
+        if (type == Ads::AdType::AppOpen)
+            appOpenReceived = true;
+    });
     Load().Forget();
 }
 
 void LoadingState::OnExit()
 {
     BaseState::OnExit();
+    Ads::AdController::AdReceivedEvent.Unsubscribe(this);
 }
 
 std::vector<IService*> LoadingState::RequiredServices() const
 {
-    return {&TutorialController::instance()};
+    return {&Audio::AudioController::instance(), &Ads::AdController::instance(), &TutorialController::instance()};
 }
 
 Task<> LoadingState::Load()
 {
     co_await SceneController::RequestSceneChangeAsync(GameScene::LoadingScreen);
+    Audio::AudioController::PlayOneShot(AudioClip::Load(GameSettings::instance().LoadingScreenSFX)).Forget();
     co_await TryDisplayAppOpen();
     if (!TutorialController::StartAppInitTutorial())
         MoveToMainState();
@@ -70,7 +79,10 @@ Task<> LoadingState::TryDisplayAppOpen()
                             RCVorlaneInternal::RCVL_ADS_APPOPEN_COLD_START_TIMEOUT, defaultAppOpenTimeout);
     co_await WaitUntil([this, deadline] { return appOpenReceived || Clock::Time() >= deadline; });
 
-    Debug::Log("AppOpen Cold Start timeout.", this);
+    if (appOpenReceived)
+        co_await Ads::AdController::RequestAppOpenAd(Ads::AppOpenPlacement::N_AO1);
+    else
+        Debug::Log("AppOpen Cold Start timeout.", this);
 }
 
 void LoadingState::MoveToMainState()

@@ -1,12 +1,10 @@
 #include "Runtime/State/PreloaderState.h"
 
-#pragma clang diagnostic ignored "-Wunused-parameter"
-#pragma clang diagnostic ignored "-Wunused-variable"
-#pragma clang diagnostic ignored "-Wunused-const-variable"
-
 #include "Platform/Device/Device.h"
 #include "Platform/Engine/Engine.h"
+#include "Runtime/Debug/DebugController.h"
 #include "Runtime/State/GDPRState.h"
+#include "Runtime/UserDataHelpers/UserData.h"
 #include "Runtime/VorlaneInitializer.h"
 
 namespace Vorlane {
@@ -21,9 +19,11 @@ void PreloaderState::OnEnter()
 
 Task<> PreloaderState::StartUp()
 {
+    DebugController::SetIsDebugBuild(Device::Profile().developerBuild);
     Engine::Current().SetTargetFrameRate(targetFrameRate);
 
     VorlaneInitializer::CreateServices();
+    UserData::LoadAll();
     VorlaneInitializer::Inititalize().Forget();
 
     co_await SceneController::instance().WaitUntilUsable();

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "Platform/Data/Record.h"
+#include "Platform/Engine/Task.h"
+#include "Runtime/Namespaces.h"
+
+/// The player's document in the cloud collection "users": segments, activity, gems, ad results and preferences.
+namespace Vorlane::CloudUserDocument {
+
+/// The fields as they stand now. A group of fields that cannot be computed is logged and left out.
+RawJson Build();
+
+/// Replaces the document now and after every interval, until the task is cancelled. Failures are logged.
+Task<> KeepUpToDate();
+
+} // namespace Vorlane::CloudUserDocument
