@@ -3,6 +3,7 @@
 #include "Platform/Device/Device.h"
 #include "Platform/Engine/TemplateType.h"
 #include "Platform/Services/Cloud/DocumentDatabase.h"
+#include "Platform/Widgets/Button.h"
 #include "Platform/Widgets/Label.h"
 #include "Runtime/Bridges/Firebase/FirebaseManager.h"
 #include "Runtime/Debug/DebugInternal.h"
@@ -101,6 +102,7 @@ void DebugController::OnCreated()
 {
     SoftSingletonBehaviour::OnCreated();
     node()->KeepAcrossScenes();
+    btnCloseDebug->Clicked.Subscribe(this, &DebugController::Close);
     windowParent->SetActive(false);
 }
 

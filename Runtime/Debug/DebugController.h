@@ -6,8 +6,9 @@
 #include <QStringList>
 
 namespace Platform {
+class Button;
 class Label;
-}
+} // namespace Platform
 
 namespace Vorlane {
 
@@ -23,8 +24,9 @@ class DebugController : public SoftSingletonBehaviour<DebugController, Behaviour
 
 public:
     /// Holds the debug window.
-    TEMPLATE_REF(Node, windowParent)
+    TEMPLATE_REF(Platform::Node, windowParent)
     TEMPLATE_REF(Platform::Label, txtInfo)
+    TEMPLATE_REF(Platform::Button, btnCloseDebug)
 
     static bool IsDebugActive() { return IsDebugBuild() || IsDeveloperDevice(); }
     static bool IsDebugBuild();

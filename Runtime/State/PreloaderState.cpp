@@ -2,6 +2,7 @@
 
 #include "Platform/Device/Device.h"
 #include "Platform/Engine/Engine.h"
+#include "Platform/Engine/Templates.h"
 #include "Runtime/Debug/DebugController.h"
 #include "Runtime/State/GDPRState.h"
 #include "Runtime/UserDataHelpers/UserData.h"
@@ -25,6 +26,7 @@ Task<> PreloaderState::StartUp()
     VorlaneInitializer::CreateServices();
     UserData::LoadAll();
     VorlaneInitializer::Inititalize().Forget();
+    Instantiate("DebugControllerView");
 
     co_await SceneController::instance().WaitUntilUsable();
     MoveTo<GDPRState>();

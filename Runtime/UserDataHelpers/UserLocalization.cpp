@@ -1,5 +1,6 @@
 #include "Runtime/UserDataHelpers/UserLocalization.h"
 
+#include "Runtime/Localization/LocalizationController.h"
 #include "Runtime/VorlaneAdapter.h"
 
 namespace Vorlane::UserDataHelpers {
@@ -7,19 +8,20 @@ namespace Vorlane::UserDataHelpers {
 QString UserLocalization::selectedLanguageIsoCode()
 {
     if (isoCode.isEmpty())
-        SetSelectedLanguageIsoCode(GetDefaultValue());
+        SetSelectedLanguageIsoCode(LocalizationController::SystemLanguageISO());
     return isoCode;
 }
 
 void UserLocalization::SetSelectedLanguageIsoCode(const QString& code)
 {
     isoCode = code;
+    LocalizationController::ApplyLanguage(code, true).Forget();
     Save();
 }
 
 QStringList UserLocalization::GetListOptions() const
 {
-    return {GetDefaultValue()};
+    return LocalizationController::AvailableLanguages();
 }
 
 void UserLocalization::SaveValue(const QString& value)
