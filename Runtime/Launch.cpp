@@ -1,6 +1,7 @@
 #include "Runtime/Launch.h"
 
 #include "Platform/Engine/Scenes.h"
+#include "Platform/Services/Ads/LocalPictureHost.h"
 #include "Platform/Services/Geo/LocalGeoService.h"
 #include "Runtime/Debug/DebugInternal.h"
 #include "Runtime/Misc/ProjectSettings.h"
@@ -18,6 +19,7 @@ void Launch(const std::map<QString, QString>& remoteConfig)
     SettingsAssets::LoadAll();
 
     LocalGeoService::Serve();
+    LocalPictureHost::Serve();
     Scenes::Open(ToString(GameScene::Preloader));
 }
 

@@ -7,12 +7,15 @@
 #include "Runtime/AssetBundles/AssetBundleController.h"
 #include "Runtime/AssetBundles/RemoteBundleDownloader.h"
 #include "Runtime/Audio/AudioController.h"
+#include "Runtime/Bridges/AmazonAPS/AmazonAPSManager.h"
+#include "Runtime/Bridges/Applovin/ApplovinManager.h"
 #include "Runtime/Bridges/AppsFlyer/AppsFlyerManager.h"
 #include "Runtime/Bridges/Facebook/FacebookManager.h"
 #include "Runtime/Bridges/Firebase/FirebaseManager.h"
 #include "Runtime/Bridges/Iubenda/IubendaManager.h"
 #include "Runtime/Consent/ConsentController.h"
 #include "Runtime/Consent/GeoLocationController.h"
+#include "Runtime/CrossPromotion/CrossPromotionController.h"
 #include "Runtime/Currencies/VirtualCurrenciesController.h"
 #include "Runtime/Customization/CustomizationController.h"
 #include "Runtime/Home/HomeController.h"
@@ -56,6 +59,8 @@ void VorlaneInitializer::CreateServices()
 {
     // The wrappers of outside services come first, then the framework's controllers.
     PerRun<Registry>().serviceInits = {
+        AfterRemoteConfig<Ads::Mediation::AmazonAPSManager>(),
+        AfterRemoteConfig<Ads::Mediation::ApplovinManager>(),
         AtOnce<AppsFlyerManager>(),
         AtOnce<FacebookManager>(),
         AtOnce<FirebaseManager>(),
@@ -65,6 +70,7 @@ void VorlaneInitializer::CreateServices()
         AtOnce<AssetBundleController>(),
         AtOnce<Audio::AudioController>(),
         AtOnce<ConsentController>(),
+        AfterRemoteConfig<CrossPromotion::CrossPromotionController>(),
         AfterRemoteConfig<Customization::CustomizationController>(),
         AtOnce<GeoLocationController>(),
         AfterRemoteConfig<Home::HomeController>(),

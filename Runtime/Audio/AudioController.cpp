@@ -3,11 +3,17 @@
 #include "Platform/Engine/Waits.h"
 #include "Platform/Widgets/Button.h"
 #include "Runtime/Ads/AdController.h"
+#include "Runtime/AssetBundles/AssetBundleAsset.h"
+#include "Runtime/AssetBundles/AssetBundleController.h"
+#include "Runtime/Audio/VL_AudioPlaylist.h"
+#include "Runtime/Customization/CustomizationController.h"
 #include "Runtime/VorlaneAdapter.h"
 
 namespace Vorlane::Audio {
 namespace {
 
+constexpr auto musicBundle = "sndbackground";
+constexpr auto playlistObject = "VL_BackgroundPlaylist";
 constexpr auto musicOption = "Music";
 constexpr auto effectsOption = "SFX";
 
@@ -21,6 +27,16 @@ void ApplyOption(const QString& option, const std::unique_ptr<AudioSource>& sour
 {
     if (const std::optional<bool> enabled = VorlaneAdapter::TryGetOptionValue<bool>(option))
         Enable(source, *enabled);
+}
+
+std::vector<AudioClip> LoadTracks(const VL_AudioPlaylist& playlist)
+{
+    std::vector<AudioClip> tracks;
+    for (const QString& name : playlist.audioClips) {
+        if (const auto track = AssetBundleAsset(musicBundle, name).Load<AudioClip>())
+            tracks.push_back(*track);
+    }
+    return tracks;
 }
 
 } // namespace
@@ -41,8 +57,10 @@ Task<> AudioController::InitializeInternal()
     Ads::AdController::DisplayFullscreenAdStarted.Subscribe(this, &AudioController::OnAdStarted);
     Ads::AdController::DisplayFullscreenAdFinished.Subscribe(this, &AudioController::OnAdFinished);
 
+    co_await AssetBundleController::instance().WaitUntilInitialized();
+    co_await Customization::CustomizationController::instance().WaitUntilUsable();
     VorlaneAdapter::OnGameOptionModifiedEvent.Subscribe(this, &AudioController::OnGameOptionModifiedEvent);
-    return Completed();
+    LoadPlaylist();
 }
 
 void AudioController::OnUpdate()
@@ -83,6 +101,9 @@ void AudioController::ToggleAudioEnabled(bool value)
 void AudioController::LoadPlaylist()
 {
     AudioController& self = instance();
+    const auto object = AssetBundleAsset(musicBundle, playlistObject)
+                            .Load<BundleObject>(&self, [&self] { self.OnPlaylistABAboutToChange(); }, LoadPlaylist);
+    self.playlist = object ? LoadTracks(object->ValuesAs<VL_AudioPlaylist>()) : std::vector<AudioClip>();
     if (std::exchange(self.wasPlayingBeforeReload, false))
         StartPlaylist();
 }
@@ -138,8 +159,12 @@ void AudioController::OnSceneLoaded(GameScene scene)
 {
     if (scene != GameScene::GamePlay)
         PausePlaylist();
-    else if (!adIsActive)
-        status == PlaylistStatus::Paused ? ResumePlaylist() : StartPlaylist();
+    else if (adIsActive)
+        return;
+    else if (status == PlaylistStatus::Paused)
+        ResumePlaylist();
+    else
+        StartPlaylist();
 }
 
 void AudioController::OnAdStarted()
@@ -174,6 +199,11 @@ void AudioController::OnGameOptionModifiedEvent(const QString& optionName)
         ApplyOption(musicOption, music);
     } else if (optionName == effectsOption) {
         ApplyOption(effectsOption, effects);
+    } else if (optionName == musicBundle) {
+        auto* option = VorlaneAdapter::GetOption<GameOptionBool>(musicOption);
+        auto* choice = Customization::CustomizationController::GetCategory(musicBundle);
+        if (option && choice)
+            option->SaveValue(choice->LoadValue() != "Off");
     }
 }
 

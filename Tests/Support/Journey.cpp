@@ -12,6 +12,7 @@ constexpr double sceneFadeSeconds = 0.6;
 ConfigOverrides Undisturbed()
 {
     return {
+        {"RCVL_ADS_PROBA", R"({"default": {"N_B1": 100}})"},
         {"RCVL_TUTORIAL_CONFIG", "[]"},
     };
 }

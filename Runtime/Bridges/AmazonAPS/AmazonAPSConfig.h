@@ -1,0 +1,58 @@
+#pragma once
+
+#include "Platform/Data/Record.h"
+#include "Runtime/Ads/Mediation/PlacementTable.h"
+
+namespace Vorlane::Ads::Mediation::Config {
+
+/// The app's id and slots at the header-bidding service. This build uses the Android members. A getter answers with
+/// an empty text for a placement without a slot.
+struct AmazonAPSConfig {
+    using Table = PlacementTable<QString>;
+
+    QString AppID_Android = "<AMAZON APP ID>";
+    QString AppID_IOS = "<AMAZON APP ID>";
+    Table BannerPhoneSlotIds_Android;
+    Table BannerTabletSlotIds_Android;
+    Table InterstitialStaticSlotIds_Android;
+    Table InterstitialVideoSlotIds_Android;
+    Table RewardedVideoSlotIds_Android;
+    Table AppOpenSlotIds_Android;
+    Table BannerPhoneSlotIds_IOS;
+    Table BannerTabletSlotIds_IOS;
+    Table InterstitialStaticSlotIds_IOS;
+    Table InterstitialVideoSlotIds_IOS;
+    Table RewardedVideoSlotIds_IOS;
+    Table AppOpenSlotIds_IOS;
+
+    QString AppID() const { return AppID_Android.trimmed(); }
+    QString GetBannerPhoneSlotId(const QString& placement) const { return Slot(BannerPhoneSlotIds_Android, placement); }
+    QString GetBannerTabletSlotId(const QString& placement) const
+    {
+        return Slot(BannerTabletSlotIds_Android, placement);
+    }
+    QString GetInterstitialStaticSlotId(const QString& placement) const
+    {
+        return Slot(InterstitialStaticSlotIds_Android, placement);
+    }
+    QString GetInterstitialVideoSlotId(const QString& placement) const
+    {
+        return Slot(InterstitialVideoSlotIds_Android, placement);
+    }
+    QString GetRewardedVideoSlotId(const QString& placement) const
+    {
+        return Slot(RewardedVideoSlotIds_Android, placement);
+    }
+    QString GetAppOpenSlotId(const QString& placement) const { return Slot(AppOpenSlotIds_Android, placement); }
+
+    RECORD_FIELDS(AppID_Android, AppID_IOS, BannerPhoneSlotIds_Android, BannerTabletSlotIds_Android,
+                  InterstitialStaticSlotIds_Android, InterstitialVideoSlotIds_Android, RewardedVideoSlotIds_Android,
+                  AppOpenSlotIds_Android, BannerPhoneSlotIds_IOS, BannerTabletSlotIds_IOS,
+                  InterstitialStaticSlotIds_IOS, InterstitialVideoSlotIds_IOS, RewardedVideoSlotIds_IOS,
+                  AppOpenSlotIds_IOS)
+
+private:
+    static QString Slot(const Table& table, const QString& placement) { return Lookup(table, placement).trimmed(); }
+};
+
+} // namespace Vorlane::Ads::Mediation::Config

@@ -1,0 +1,48 @@
+#include "Runtime/Bridges/Applovin/ApplovinConfig.h"
+
+#include <array>
+
+namespace Vorlane::Ads::Mediation::Config {
+namespace {
+
+/// In the order of `AdType`.
+constexpr std::array tablesInUse{
+    &ApplovinConfig::BannerAdUnitIds_Android,
+    &ApplovinConfig::InterstitialAdUnitIds_Android,
+    &ApplovinConfig::RewardedVideoAdUnitIds_Android,
+    &ApplovinConfig::AppOpenAdUnitIds_Android,
+};
+
+void TrimAdUnits(ApplovinConfig::Table& table)
+{
+    for (auto& [placement, units] : table) {
+        for (QString& unit : units)
+            unit = unit.trimmed();
+    }
+}
+
+} // namespace
+
+const ApplovinConfig::Table& ApplovinConfig::TableOf(AdType type) const
+{
+    return this->*tablesInUse.at(static_cast<std::size_t>(type));
+}
+
+QStringList ApplovinConfig::GetAdUnits() const
+{
+    QStringList all;
+    for (const auto table : tablesInUse) {
+        for (const auto& [placement, units] : this->*table)
+            std::ranges::copy(units, std::back_inserter(all));
+    }
+    all.removeDuplicates();
+    return all;
+}
+
+void ApplovinConfig::OnDeserialized()
+{
+    for (const auto table : tablesInUse)
+        TrimAdUnits(this->*table);
+}
+
+} // namespace Vorlane::Ads::Mediation::Config
