@@ -162,11 +162,9 @@ void Label::DrawAt(int pixelSize)
 
 bool Label::Overflows() const
 {
-    constexpr double tolerance = 0.5;
     // A line's box is a good deal taller than its letters.
     const double leading = drawnSize / 4.0;
-    return glyphs->truncated() || glyphs->contentWidth() > width() + tolerance ||
-           glyphs->contentHeight() > height() + leading;
+    return glyphs->truncated() || glyphs->contentWidth() > width() || glyphs->contentHeight() > height() + leading;
 }
 
 TEMPLATE_TYPE(Label);

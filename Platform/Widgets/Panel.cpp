@@ -119,6 +119,10 @@ void Panel::PaintShadow(QPainter& painter) const
         const double spread = std::pow(static_cast<double>(index) / shadowLayers, 1.5) * (1 + shadowDrop) - shadowDrop;
         painter.fillPath(Outline(shadowBlur * spread).translated(0, shadowBlur * shadowDrop), layer);
     }
+    // Layers this faint lose their hue to rounding.
+    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    painter.fillRect(PaintedArea(), QColor(shadowColor.rgb()));
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 
 TEMPLATE_TYPE(Panel);

@@ -32,13 +32,17 @@ struct Sprite::Artwork {
 Sprite Sprite::FromBytes(const QByteArray& bytes)
 {
     auto decoded = std::make_shared<Artwork>();
-    const bool isValid = bytes.startsWith("\x89PNG")    ? decoded->bitmap.loadFromData(bytes, "PNG")
-                         : bytes.startsWith("\xFF\xD8") ? decoded->bitmap.loadFromData(bytes, "JPEG")
-                                                        : bytes.contains("<svg") && decoded->drawing.load(bytes);
+    const bool isValid =
+        IsBitmap(bytes) ? decoded->bitmap.loadFromData(bytes) : bytes.contains("<svg") && decoded->drawing.load(bytes);
     Sprite sprite;
     if (isValid)
         sprite.artwork = std::move(decoded);
     return sprite;
+}
+
+bool Sprite::IsBitmap(const QByteArray& bytes)
+{
+    return bytes.startsWith("\x89PNG") || bytes.startsWith("\xFF\xD8");
 }
 
 Sprite Sprite::FromContent(const QString& name)

@@ -16,6 +16,8 @@ public:
 
     /// Decodes SVG, PNG or JPEG. The sprite is null when the bytes are none of these.
     static Sprite FromBytes(const QByteArray& bytes);
+    /// Whether the bytes begin as PNG or JPEG do.
+    static bool IsBitmap(const QByteArray& bytes);
     /// A shipped picture: "Icons/close" is Content/Pictures/Icons/close.svg. Warns when there is none.
     static Sprite FromContent(const QString& name);
 

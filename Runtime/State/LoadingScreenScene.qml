@@ -1,7 +1,18 @@
 import QtQuick
 import Vorlane
 
-ScreenCanvas {
-    Panel { anchors.fill: parent; gradient: [Theme.tableTop, Theme.tableBottom] }
-    Picture { anchors.centerIn: parent; source: "Brand/logo"; width: 300; height: 200 }
+ScaledCanvas {
+    TableBackground {}
+
+    Picture {
+        id: logo
+        anchors.centerIn: parent
+        anchors.verticalCenterOffset: -Theme.marginHuge
+        width: 300
+        height: 200
+        source: "Brand/logo"
+    }
+    VL_LoadingBarView {
+        anchors { top: logo.bottom; topMargin: Theme.marginHuge; horizontalCenter: parent.horizontalCenter }
+    }
 }

@@ -1,0 +1,112 @@
+#include "Runtime/UI/Components/ImageFromWeb.h"
+
+#include "Platform/Device/Device.h"
+#include "Platform/Device/Folder.h"
+#include "Platform/Device/Http.h"
+#include "Platform/Engine/TemplateType.h"
+#include "Platform/Engine/Waits.h"
+#include "Runtime/Debug/Debug.h"
+#include "Runtime/Misc/Extensions/TweenExtension.h"
+
+#include <QFile>
+
+namespace Vorlane::UI {
+
+namespace {
+
+constexpr double fadeDuration = 0.2;
+
+Folder Cache()
+{
+    return Device::Data().Subfolder("vl_cache");
+}
+
+/// PNG and JPEG only: an SVG from the network could name files of the device.
+Sprite Decode(const QByteArray& bytes)
+{
+    return Sprite::IsBitmap(bytes) ? Sprite::FromBytes(bytes) : Sprite();
+}
+
+} // namespace
+
+TEMPLATE_TYPE(ImageFromWeb);
+
+void ImageFromWeb::OnStart()
+{
+    if (!hasTried && !filename.isEmpty())
+        TryToLoadSprite();
+}
+
+void ImageFromWeb::Set(const QString& cacheName, const QString& address)
+{
+    filename = cacheName;
+    url = address;
+    TryToLoadSprite();
+}
+
+void ImageFromWeb::TryToLoadSprite()
+{
+    hasTried = true;
+    const bool isNamed = Folder::IsPlainName(filename);
+    if (isNamed && ShowCachedFile())
+        return;
+    if (url.isEmpty()) {
+        Debug::LogWarning("File Not found either on persistent, resources or url");
+    } else if (!isNamed) {
+        Debug::LogError("The picture name " + filename + " is not a plain file name");
+    } else {
+        Debug::Log("File Not Found. Downloading " + url + "...");
+        Download(filename, url).Forget();
+    }
+}
+
+Sprite ImageFromWeb::LoadNewSprite(const QString& filePath)
+{
+    QFile file(filePath);
+    return file.open(QIODevice::ReadOnly) ? Decode(file.readAll()) : Sprite();
+}
+
+bool ImageFromWeb::ShowCachedFile()
+{
+    if (!Cache().Exists(filename))
+        return false;
+    const QString fullPath = Cache().PathOf(filename);
+    Debug::Log("Image File found. Path: " + fullPath);
+    const Sprite sprite = LoadNewSprite(fullPath);
+    if (!sprite) {
+        Debug::LogError("Creating sprite from path " + fullPath);
+        QFile::remove(fullPath);
+        return false;
+    }
+    referenceComponent()->SetOverrideSprite(sprite);
+    if (OnSpriteApplied)
+        OnSpriteApplied();
+    return true;
+}
+
+Task<> ImageFromWeb::Download(QString cacheName, QString address)
+{
+    const HttpResponse response = co_await Http::Send(this, {.url = address});
+    if (!response.Succeeded() || !Decode(response.body)) {
+        const QString fault = response.Succeeded() ? "The answer is not a picture" : response.error;
+        const QString line = "File " + cacheName + " Download from url " + address + ", Error: " + fault;
+        if (response.status == 0)
+            Debug::LogWarning(line);
+        else
+            Debug::LogError(line);
+        co_return;
+    }
+    Cache().Write(cacheName, response.body);
+    Debug::Log("File successfully downloaded to " + Cache().PathOf(cacheName));
+
+    co_await NextFrame();
+    // Another picture may have been asked for in the meantime.
+    if (cacheName != filename)
+        co_return;
+    co_await TweenExtension::TweenAlpha(referenceComponent(), 0, fadeDuration);
+    ShowCachedFile();
+}
+
+} // namespace Vorlane::UI
+
+#include "moc_ImageFromWeb.cpp"

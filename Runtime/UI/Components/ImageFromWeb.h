@@ -1,0 +1,37 @@
+#pragma once
+
+#include "Platform/Engine/Task.h"
+#include "Platform/Widgets/Picture.h"
+#include "Runtime/Misc/ComponentReferenceBehaviour.h"
+
+namespace Vorlane::UI {
+
+/// Shows a picture from the cache folder in the picture that it is on, after downloading it there once.
+class ImageFromWeb : public ComponentReferenceBehaviour<Picture> {
+    Q_OBJECT
+
+public:
+    /// The name in the cache: one path component.
+    TEMPLATE_VALUE(QString, filename)
+    TEMPLATE_VALUE(QString, url)
+    /// A picture that has just been downloaded arrives transparent; the owner fades it in from here.
+    std::function<void()> OnSpriteApplied;
+
+    void Set(const QString& cacheName, const QString& address);
+    void TryToLoadSprite();
+
+    /// Null when the file is missing or is not a picture.
+    static Sprite LoadNewSprite(const QString& filePath);
+
+protected:
+    void OnStart() override;
+
+private:
+    /// False when there is no usable file of this name.
+    bool ShowCachedFile();
+    Task<> Download(QString cacheName, QString address);
+
+    bool hasTried = false;
+};
+
+} // namespace Vorlane::UI
