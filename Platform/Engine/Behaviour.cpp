@@ -15,12 +15,15 @@ void Behaviour::SetEnabled(bool enable)
 
 void Behaviour::classBegin()
 {
+    // Taken now: a template that forwards its children to an inner item is about to move this object there.
+    attachedTo = qobject_cast<Node*>(parent());
     World::Current().AddUnborn(this);
 }
 
 void Behaviour::Attach()
 {
-    attachedTo = Node::Around(parent());
+    if (!attachedTo)
+        attachedTo = Node::Around(parent());
     if (!attachedTo) {
         Log::Error(QString("%1 stands outside any node").arg(metaObject()->className()));
         Silence();

@@ -65,6 +65,13 @@ QtObject {
     readonly property int marginLarge: 24
     readonly property int marginHuge: 32
 
+    // What lies above what: the sorting orders of the canvases
+    readonly property int layerTopBar: 100
+    readonly property int layerMenu: 200
+    readonly property int layerDialogs: 300
+    readonly property int layerAnimations: 400
+    readonly property int layerSceneFade: 2000
+
     // Shapes
     readonly property int radiusSmall: 8
     readonly property int radius: 16

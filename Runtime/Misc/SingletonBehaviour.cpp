@@ -1,5 +1,6 @@
 #include "Runtime/Misc/SingletonBehaviour.h"
 
+#include "Platform/Engine/Templates.h"
 #include "Runtime/Debug/Debug.h"
 
 namespace Vorlane::Singletons {
@@ -9,6 +10,11 @@ Node* CreateNodeFor(const std::type_info& type)
     Node* node = Node::Create(FullTypeName(type).replace("::", "."));
     node->KeepAcrossScenes();
     return node;
+}
+
+void CreateFromTemplate(const QString& name)
+{
+    Instantiate(name);
 }
 
 void DestroyDuplicate(Node* node, const std::type_info& type)

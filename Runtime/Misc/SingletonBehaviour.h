@@ -12,19 +12,24 @@ namespace Singletons {
 
 /// A root object named after the type, kept across scenes.
 Node* CreateNodeFor(const std::type_info& type);
+void CreateFromTemplate(const QString& name);
 void DestroyDuplicate(Node* node, const std::type_info& type);
 
 } // namespace Singletons
 
 /// The base of a behaviour `T` that exists once and outlives every scene. A template may hold it; otherwise it is
-/// created on first use, on an empty node.
+/// created on first use, from the template that its `templateName` names, or else on an empty node.
 template <class T, class Base = Behaviour>
 class SingletonBehaviour : public Base {
 public:
     static T& instance()
     {
-        if (!instanceNotNull())
-            Registered() = Singletons::CreateNodeFor(typeid(T))->template AddComponent<T>();
+        if (!instanceNotNull()) {
+            if constexpr (requires { T::templateName; })
+                Singletons::CreateFromTemplate(T::templateName);
+            else
+                Registered() = Singletons::CreateNodeFor(typeid(T))->template AddComponent<T>();
+        }
         return static_cast<T&>(*Registered());
     }
 

@@ -1,0 +1,53 @@
+#include "Runtime/UI/DialogWindowBase.h"
+
+#include "Platform/Engine/TemplateType.h"
+#include "Platform/Engine/Waits.h"
+#include "Platform/Widgets/Blocker.h"
+
+namespace Vorlane::UI {
+
+TEMPLATE_TYPE(DialogWindowBase);
+
+void DialogWindowBase::OnCreated()
+{
+    if (btnClose)
+        btnClose->Clicked.Subscribe(this, &DialogWindowBase::OnCloseClicked);
+    if (auto* clickable = qobject_cast<Blocker*>(blocker)) {
+        clickable->Clicked.Subscribe(this, [this] {
+            if (closeOnBlockerClick)
+                OnBlockerClicked();
+        });
+    }
+}
+
+void DialogWindowBase::SetTitle(const LocalizationKeyGroup& title)
+{
+    txtTitle->Set(title);
+}
+
+void DialogWindowBase::SetAutoClose(double delay)
+{
+    StopAutoClose();
+    autoCloseRoutine = CloseAfter(delay);
+}
+
+Task<> DialogWindowBase::CloseAfter(double delay)
+{
+    co_await WaitSeconds(delay);
+    OnCloseClicked();
+}
+
+Task<> DialogWindowBase::WaitUntilHidden()
+{
+    return WaitUntil([dialog = Ref<DialogWindowBase>(this)] { return !dialog || dialog->IsHidden(); });
+}
+
+void DialogWindowBase::OnCloseClicked()
+{
+    Closed.Raise();
+    Hide();
+}
+
+} // namespace Vorlane::UI
+
+#include "moc_DialogWindowBase.cpp"

@@ -1,0 +1,92 @@
+// The requests of ModalManager that open the dialogs of other modules.
+
+#include "Runtime/UI/ModalManager.h"
+
+namespace Vorlane::UI {
+
+bool ModalManager::RequestGamePromptPopup(const GameModeConfig&, std::function<void(const GameModeConfig&, bool)>, bool)
+{
+    return false;
+}
+
+void ModalManager::RequestRulesDialog()
+{
+    RequestNYIPopup("RequestRulesDialog");
+}
+
+void ModalManager::RequestAboutUsDialog()
+{
+    RequestNYIPopup("RequestAboutUsDialog");
+}
+
+void ModalManager::RequestSettingsPrompt()
+{
+    RequestNYIPopup("RequestSettingsPrompt");
+}
+
+void ModalManager::RequestStatisticsDialog()
+{
+    RequestNYIPopup("RequestStatisticsDialog");
+}
+
+void ModalManager::RequestCustomizationPrompt()
+{
+    RequestNYIPopup("RequestCustomizationPrompt");
+}
+
+void ModalManager::RequestCrossPromotionModal()
+{
+    RequestNYIPopup("RequestCrossPromotionModal");
+}
+
+Task<> ModalManager::RequestPlayerProfileModal()
+{
+    return Completed();
+}
+
+Task<> ModalManager::RequestDailyRewardCalendar()
+{
+    return Completed();
+}
+
+Task<CurrenciesStore::VCStore*> ModalManager::RequestVCStore(std::optional<Currencies::VirtualCurrencyType>)
+{
+    co_return nullptr;
+}
+
+CurrenciesStore::FreeVCPopupBase* ModalManager::RequestFreeVCPopup(Currencies::VirtualCurrencyType, int)
+{
+    return nullptr;
+}
+
+void ModalManager::RequestRemoveAdsConfirmationPopup()
+{
+    RequestNYIPopup("RequestRemoveAdsConfirmationPopup");
+}
+
+void ModalManager::RequestCCPANotice()
+{
+    RequestNYIPopup("RequestCCPANotice");
+}
+
+void ModalManager::RequestRateAppDialog(std::function<void(bool, int, int)>)
+{
+    RequestNYIPopup("RequestRateAppDialog");
+}
+
+void ModalManager::RequestUserFeedbackDialog(std::function<void(QStringList)>)
+{
+    RequestNYIPopup("RequestUserFeedbackDialog");
+}
+
+void ModalManager::RequestSurveyPrompt(const Surveys::SurveyConfig&)
+{
+    RequestNYIPopup("RequestSurveyPrompt");
+}
+
+void ModalManager::TriggerFirstSurvey_DEBUG()
+{
+    RequestNYIPopup("TriggerFirstSurvey_DEBUG");
+}
+
+} // namespace Vorlane::UI

@@ -1,0 +1,12 @@
+import QtQuick
+import Vorlane
+
+IconButton {
+    icon: "Icons/close"
+    iconSize: 18
+    iconColor: Theme.textMuted
+    color: Theme.surfaceSunken
+    accessibleName: name.text
+
+    LocalizedText { id: name; active: false; key: "VL_Generic_Button_Close" }
+}

@@ -1,0 +1,84 @@
+import QtQuick
+import QtQuick.Layouts
+import Vorlane
+
+// The look of a popup, for a window behaviour to drive. Most dialogs use Popup, which brings its own.
+Node {
+    id: root
+
+    default property alias content: body.data
+    property alias buttons: buttonRows.data
+    property alias titleKey: title.key
+    // The least height of the card, which grows with its content.
+    property real panelHeight: 0
+    property real panelWidth: 344
+
+    readonly property alias blocker: scrim
+    readonly property alias innerParent: moving
+    readonly property alias panel: card
+    readonly property alias title: title
+    readonly property alias closeButton: close
+    readonly property alias body: body
+    readonly property alias buttonsPanel: buttonsPanel
+    readonly property alias buttonsParent: buttonRows
+
+    anchors.fill: parent
+    active: false
+
+    Blocker { id: scrim; anchors.fill: parent; color: Theme.scrim }
+
+    Node {
+        id: moving
+        anchors.fill: parent
+
+        VerticalGroup {
+            id: card
+            x: Math.round((parent.width - width) / 2)
+            width: Math.min(parent.width - 2 * Theme.margin, root.panelWidth)
+            height: Math.min(Math.max(root.panelHeight, implicitHeight), parent.height - 2 * Theme.margin)
+            topPadding: Theme.marginLarge
+            spacing: 0
+
+            Card { anchors.fill: parent; radius: Theme.radiusLarge; blocksInput: true; LayoutElement.ignoreLayout: true }
+
+            LocalizedText {
+                id: title
+                active: text !== ""
+                Layout.fillWidth: true
+                Layout.leftMargin: Theme.touchTarget + Theme.gapTiny
+                Layout.rightMargin: Theme.touchTarget + Theme.gapTiny
+                Layout.bottomMargin: Theme.gapMedium
+                fontFamily: Theme.titleFont
+                fontSize: Theme.sizeTitle
+                fontWeight: Font.Bold
+                horizontalAlignment: Text.AlignHCenter
+            }
+
+            VerticalGroup {
+                id: body
+                Layout.fillHeight: true
+                leftPadding: Theme.marginLarge
+                rightPadding: Theme.marginLarge
+                bottomPadding: buttonsPanel.active ? Theme.gap : Theme.marginLarge
+                spacing: Theme.gapMedium
+            }
+
+            VerticalGroup {
+                id: buttonsPanel
+                VerticalGroup {
+                    id: buttonRows
+                    padding: Theme.marginLarge
+                    topPadding: Theme.margin
+                    spacing: Theme.margin
+                    stretch: true
+                }
+            }
+
+            CloseButton {
+                id: close
+                anchors { top: parent.top; right: parent.right; margins: Theme.gap }
+                LayoutElement.ignoreLayout: true
+            }
+        }
+    }
+}
