@@ -88,7 +88,7 @@ TEST_F(WindowTest, PromptingAgainKeepsThePopupsHeight)
 {
     VL_ConfirmationPopup& popup = Ask(OK);
     const double small = popup.PanelHeight();
-    EXPECT_EQ(popup.Refresh("Other", "Text", Close | Retry).PanelHeight(), small);
+    EXPECT_EQ(popup.Refresh("Other", "Text", Later | Retry).PanelHeight(), small);
     EXPECT_EQ(popup.SetSize(PopupSize::BIG).PanelHeight(), 2 * small);
 }
 
