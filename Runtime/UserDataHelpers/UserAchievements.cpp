@@ -1,5 +1,6 @@
 #include "Runtime/UserDataHelpers/UserAchievements.h"
 
+#include "Runtime/Localization/LocalizationController.h"
 #include "Runtime/UserDataHelpers/UserData.h"
 #include "Runtime/UserDataHelpers/UserStatistics.h"
 
@@ -22,7 +23,8 @@ int ThresholdOf(const Achievement& achievement, std::int64_t times)
 
 QString TitleOf(const Achievement& achievement, int threshold)
 {
-    return achievement.nameKey + QString::number(threshold);
+    return LocalizationController::GetString("VL_Achievements_" + achievement.nameKey,
+                                             {achievement.achievementName, QString::number(threshold)});
 }
 
 } // namespace

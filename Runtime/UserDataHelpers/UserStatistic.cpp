@@ -1,6 +1,7 @@
 #include "Runtime/UserDataHelpers/UserStatistic.h"
 
 #include "Runtime/Debug/Debug.h"
+#include "Runtime/Localization/LocalizationController.h"
 #include "Runtime/Misc/Utilities/Saturating.h"
 #include "Runtime/Statistics/DayNumber.h"
 #include "Runtime/UserDataHelpers/UserAchievements.h"
@@ -76,7 +77,7 @@ UserStatistic::UserStatistic(const StatisticProperty& property)
 
 QString UserStatistic::name() const
 {
-    return "VL_UserStatistic_" + statTypeStr();
+    return LocalizationController::GetString("VL_UserStatistic_" + statTypeStr());
 }
 
 void UserStatistic::SetValue(std::optional<int> newValue)
