@@ -70,7 +70,9 @@ QtObject {
     readonly property int layerMenu: 200
     readonly property int layerDialogs: 300
     readonly property int layerAnimations: 400
+    readonly property int layerBanner: 900
     readonly property int layerSceneFade: 2000
+    readonly property int layerFullscreenAd: 30000
 
     // Shapes
     readonly property int radiusSmall: 8

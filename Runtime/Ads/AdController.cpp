@@ -13,6 +13,7 @@
 #include "Runtime/DPI/DPIController.h"
 #include "Runtime/DPI/ScaleFactorUtilities.h"
 #include "Runtime/IAP/IAPController.h"
+#include "Runtime/ShowableController.h"
 #include "Runtime/UserDataHelpers/UserData.h"
 #include "Runtime/UserDataHelpers/UserPreferences.h"
 
@@ -83,7 +84,8 @@ void AdController::OnSceneLoaded(GameScene scene)
 {
     if (scene == GameScene::GamePlay) {
         rules->NoteMainSceneLoaded();
-        RequestBottomBanner(BannerPlacement::N_B1);
+        if (UI::ShowableController::activeWindowCount() == 0)
+            RequestBottomBanner(BannerPlacement::N_B1);
     } else if (scene == GameScene::Home) {
         rules->NoteMainSceneLoaded();
         HideBottomBanner();

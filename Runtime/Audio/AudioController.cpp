@@ -203,7 +203,7 @@ void AudioController::OnGameOptionModifiedEvent(const QString& optionName)
         auto* option = VorlaneAdapter::GetOption<GameOptionBool>(musicOption);
         auto* choice = Customization::CustomizationController::GetCategory(musicBundle);
         if (option && choice)
-            option->SaveValue(choice->LoadValue() != "Off");
+            option->SaveValue(choice->LoadValue() != Customization::musicOffVariant);
     }
 }
 

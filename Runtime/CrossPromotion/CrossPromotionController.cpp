@@ -9,6 +9,7 @@
 #include "Runtime/Misc/Utilities/VorlaneUtilities.h"
 #include "Runtime/Rating/InviteController.h"
 #include "Runtime/RemoteConfig/RemoteConfigController.h"
+#include "Runtime/UI/ModalManager.h"
 
 namespace Vorlane::CrossPromotion {
 
@@ -104,7 +105,7 @@ void CrossPromotionController::CrossPromoteApp(const QString& appName)
 void CrossPromotionController::CrossPromoteFeature(CrossPromotionFeature feature)
 {
     switch (feature) {
-    case CrossPromotionFeature::CUSTOMIZE: break;
+    case CrossPromotionFeature::CUSTOMIZE: UI::ModalManager::RequestCustomizationPrompt(); break;
     case CrossPromotionFeature::SHARE: InviteController::Invite("crosspromo_ad"); break;
     }
 }

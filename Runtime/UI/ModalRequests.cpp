@@ -1,5 +1,8 @@
 // The requests of ModalManager that open the dialogs of other modules.
 
+#include "Runtime/CrossPromotion/CrossPromotionController.h"
+#include "Runtime/CrossPromotion/UI/CrossPromotionModal.h"
+#include "Runtime/Localization/LocalizationController.h"
 #include "Runtime/UI/ModalManager.h"
 
 namespace Vorlane::UI {
@@ -36,7 +39,10 @@ void ModalManager::RequestCustomizationPrompt()
 
 void ModalManager::RequestCrossPromotionModal()
 {
-    RequestNYIPopup("RequestCrossPromotionModal");
+    if (CrossPromotion::CrossPromotionController::GetEligibelApps().empty())
+        RequestNYIPopup(LocalizationController::GetString("VL_MainMenu_MoreGames"));
+    else
+        NewModal<CrossPromotion::CrossPromotionModal>("CrossPromotionModalView")->Show().Forget();
 }
 
 Task<> ModalManager::RequestPlayerProfileModal()

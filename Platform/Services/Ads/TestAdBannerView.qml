@@ -5,7 +5,7 @@ ScreenCanvas {
     id: root
     property bool adaptive: true
     property color background: Theme.none
-    sortingOrder: 902
+    sortingOrder: Theme.layerBanner + 1
 
     TestAdBanner { btnTestBanner: button }
 

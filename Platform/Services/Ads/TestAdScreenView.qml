@@ -4,7 +4,7 @@ import Vorlane
 
 ScreenCanvas {
     id: root
-    sortingOrder: 30000
+    sortingOrder: Theme.layerFullscreenAd
 
     TestAdScreen {
         txtAdTitle: title

@@ -1,13 +1,12 @@
 import QtQuick
 import Vorlane
 
-ScreenCanvas {
+ScaledCanvas {
     id: root
-    sortingOrder: 900
+    sortingOrder: Theme.layerBanner
 
     AdsCanvas { banner: localBanner }
     LocalBanner { id: localBanner; footer: footer; localImage: logo }
-    CanvasAutoScaler {}
 
     Panel {
         id: footer

@@ -16,11 +16,14 @@ void CrossPromotionBanner::Init(std::function<void()> onClick)
 
 void CrossPromotionBanner::SetupAsAppBanner(const CrossPromotionAppBannerConfig& config)
 {
+    icon->Set(ABAddress::FromPath(bannerBtnPlaceHolder), config.Icon.CacheFileName(), config.Icon.URL);
     Setup(config);
 }
 
 void CrossPromotionBanner::SetupAsFeatureBanner(const CrossPromotionFeatureBannerConfig& config)
 {
+    const QString feature = ToString(config.Feature);
+    icon->Set(ABAddress(assetbundle, "CtaKtrBanner_Btn_Icon_" + feature.first(1) + feature.sliced(1).toLower()));
     Setup(config);
 }
 

@@ -5,6 +5,7 @@
 #include "Platform/Widgets/Button.h"
 #include "Runtime/CrossPromotion/CrossPromotionConfig.h"
 #include "Runtime/Localization/LocalizedText.h"
+#include "Runtime/UI/Components/VL_DynamicImage.h"
 
 namespace Vorlane::CrossPromotion {
 
@@ -29,6 +30,7 @@ public:
     /// Of a fade from transparent to opaque.
     TEMPLATE_VALUE(double, fadeDuration, 0.3)
     TEMPLATE_REF(Platform::Graphic, background)
+    TEMPLATE_REF(Vorlane::UI::VL_DynamicImage, icon)
     TEMPLATE_REF(Vorlane::LocalizedText, title)
     TEMPLATE_REF(Platform::Button, button)
 

@@ -12,6 +12,7 @@ Button {
         assetbundle: "crosspromotion"
         bannerBtnPlaceHolder: "crosspromotion/CtaKtrBanner_Btn_Icon_Placeholder"
         background: background
+        icon: icon
         title: title
         button: root
     }
@@ -22,6 +23,12 @@ Button {
         spacing: Theme.gapMedium
         alignment: Qt.AlignVCenter
 
+        ImageAB {
+            width: Theme.marginHuge
+            height: Theme.marginHuge
+            ImageFromWeb {}
+            VL_DynamicImage { id: icon }
+        }
         LocalizedText {
             id: title
             objectName: "txtHouseBanner"

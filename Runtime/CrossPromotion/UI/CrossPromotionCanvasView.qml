@@ -1,12 +1,11 @@
 import QtQuick
 import Vorlane
 
-ScreenCanvas {
+ScaledCanvas {
     id: root
-    sortingOrder: 903
+    sortingOrder: Theme.layerBanner + 2
 
     CrossPromotionCanvas { bannerParent: strip }
-    CanvasAutoScaler {}
 
     Node {
         id: strip

@@ -44,6 +44,12 @@ void ImageFromWeb::Set(const QString& cacheName, const QString& address)
     TryToLoadSprite();
 }
 
+void ImageFromWeb::Clear()
+{
+    filename.clear();
+    referenceComponent()->SetOverrideSprite({});
+}
+
 void ImageFromWeb::TryToLoadSprite()
 {
     hasTried = true;
@@ -104,7 +110,8 @@ Task<> ImageFromWeb::Download(QString cacheName, QString address)
     if (cacheName != filename)
         co_return;
     co_await TweenExtension::TweenAlpha(referenceComponent(), 0, fadeDuration);
-    ShowCachedFile();
+    if (cacheName == filename)
+        ShowCachedFile();
 }
 
 } // namespace Vorlane::UI

@@ -19,6 +19,8 @@ public:
 
     void Set(const QString& cacheName, const QString& address);
     void TryToLoadSprite();
+    /// Uncovers the picture's own sprite. A download under way is still cached, but no longer shown.
+    void Clear();
 
     /// Null when the file is missing or is not a picture.
     static Sprite LoadNewSprite(const QString& filePath);

@@ -22,6 +22,8 @@ void VL_DynamicImage::Set(const ABAddress& abAddress)
 {
     if (abAddress.IsInvalid() || !AssetBundleController::AssetExist(abAddress))
         return;
+    if (imageWeb)
+        imageWeb->Clear();
     OnSpriteApplied();
     imageAb->Set(abAddress);
 }

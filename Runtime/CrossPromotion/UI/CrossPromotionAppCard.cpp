@@ -1,0 +1,21 @@
+#include "Runtime/CrossPromotion/UI/CrossPromotionAppCard.h"
+
+#include "Platform/Engine/TemplateType.h"
+
+namespace Vorlane::CrossPromotion {
+
+TEMPLATE_TYPE(CrossPromotionAppCard);
+
+void CrossPromotionAppCard::Init(const CrossPromotionMoreGameAppConfig& app,
+                                 std::function<void(const QString&)> onAppClicked)
+{
+    txtAppName->SetText(app.ShortAppName());
+    txtAppPromo->Set(app.LocalizedText());
+    img->Set(app.Thumbnail.CacheFileName(), app.Thumbnail.URL);
+    btn->setObjectName("app-" + app.ShortAppName());
+    btn->Clicked.Subscribe(this, std::bind_front(std::move(onAppClicked), app.AppName));
+}
+
+} // namespace Vorlane::CrossPromotion
+
+#include "moc_CrossPromotionAppCard.cpp"
