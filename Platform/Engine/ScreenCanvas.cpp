@@ -55,6 +55,8 @@ void ScreenCanvas::itemChange(ItemChange change, const ItemChangeData& data)
 void ScreenCanvas::componentComplete()
 {
     Node::componentComplete();
+    if (standsAlone)
+        SetParent(nullptr);
     FitScreen();
 }
 

@@ -9,6 +9,8 @@ namespace Platform {
 class ScreenCanvas : public Node {
     Q_OBJECT
     Q_PROPERTY(int sortingOrder READ SortingOrder WRITE SetSortingOrder NOTIFY zChanged)
+    /// Makes a canvas that a template declares inside another node a root object, so that it sorts among those.
+    Q_PROPERTY(bool standsAlone MEMBER standsAlone)
     Q_PROPERTY(double safeTop READ SafeTop NOTIFY scaleFactorChanged)
     Q_PROPERTY(double safeBottom READ SafeBottom NOTIFY scaleFactorChanged)
 
@@ -41,6 +43,7 @@ private:
     void FitScreen();
 
     double scaleFactor;
+    bool standsAlone = false;
 };
 
 } // namespace Platform

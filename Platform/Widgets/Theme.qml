@@ -82,6 +82,7 @@ QtObject {
     readonly property int buttonHeight: 56
     readonly property int buttonEdge: 4
     readonly property int iconSize: 24
+    readonly property int pictogramWidth: 46
     readonly property int shadowBlur: 12
     readonly property int topBarHeight: 56
     readonly property int bannerHeight: 50

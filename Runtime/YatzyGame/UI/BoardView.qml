@@ -1,0 +1,84 @@
+import QtQuick
+import QtQuick.Layouts
+import Vorlane
+
+// What every board has, the scripted tutorial's too: totals, score sheet, hint line, dice and the main buttons.
+// Children of it lie on the board, under the flying dice.
+Node {
+    id: root
+
+    default property alias content: table.data
+    readonly property alias canvas: table
+    readonly property alias playersPoints: totals.behaviour
+    readonly property alias combinationManager: sheet.behaviour
+    readonly property alias hintController: hints
+    readonly property alias hand: dice.behaviour
+    readonly property alias buttons: mainButtons
+    // The places of the parts, for what a board lays beside or over them.
+    readonly property alias totalsArea: totals
+    readonly property alias sheetArea: sheet
+    readonly property alias diceArea: gamePanel
+    // Room to leave above the totals, below the buttons, and to the right of the buttons.
+    property real topInset: Theme.topBarHeight
+    property real bottomInset: 0
+    property real sideButtonRoom: 0
+
+    anchors.fill: parent
+
+    SFXController {}
+    YatzyHintController {
+        id: hints
+        gamePanelFlexibleSpace: freeSpace
+        panelRoot: hintPanel
+        panelTxtHint: hintPanel.text
+        bannerRoot: hintBanner
+        bannerTxtHint: hintBanner.text
+    }
+
+    SafeArea {
+        Node {
+            id: table
+
+            // The sheet gives up room for the hint panel only while its rows stay comfortable to tap.
+            readonly property real sheetRoom: gamePanel.y - sheet.y
+            readonly property real hintRoom: 64
+            readonly property real comfortableSheet: 360
+            readonly property real tallestSheet: 460
+
+            anchors.top: parent.top
+            anchors.bottom: parent.bottom
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.topMargin: root.topInset
+            anchors.bottomMargin: root.bottomInset + Theme.gap
+            width: Math.min(parent.width - 2 * Theme.gapMedium, Theme.contentMaxWidth)
+
+            YTZ_PlayersPointsView { id: totals; width: table.width; height: Theme.touchTarget }
+            YatzyCombinationsView {
+                id: sheet
+                anchors.top: totals.bottom
+                anchors.topMargin: Theme.gapTiny
+                width: table.width
+                height: table.sheetRoom - table.hintRoom < table.comfortableSheet
+                        ? table.sheetRoom : Math.min(table.sheetRoom - table.hintRoom, table.tallestSheet)
+            }
+            Node { id: freeSpace; anchors.top: sheet.bottom; anchors.bottom: gamePanel.top }
+            VerticalGroup {
+                id: gamePanel
+                anchors.bottom: parent.bottom
+                width: table.width
+
+                YatzyPlayerView { id: dice; flightLayer: effects }
+                MainButtonsView { id: mainButtons; Layout.fillWidth: true; Layout.rightMargin: root.sideButtonRoom }
+            }
+            HintBubble {
+                id: hintPanel
+                anchors.bottom: parent.bottom
+                width: table.width
+
+                HintPanelPosition { gamePanel: gamePanel; gamePanelFlexibleSpace: freeSpace }
+            }
+            HintBubble { id: hintBanner; anchors.bottom: totals.bottom; z: 1; width: table.width }
+        }
+    }
+    YTZ_AnimEffectsCanvasView { id: effects; anchors.fill: parent }
+}

@@ -1,0 +1,32 @@
+import QtQuick
+import Vorlane
+
+Node {
+    active: false
+
+    YatzyDiceAnimGO { img: flyingDie; trail: streak; ellipseFx: glow; circle: ring; txtPoints: points }
+
+    Picture {
+        id: streak
+        width: 160
+        height: 48
+        source: "Board/trail"
+
+        FollowTargetDirection { target: flyingDie }
+    }
+    Picture { id: flyingDie }
+    Panel { id: glow; width: 220; height: 180; radius: height / 2; color: Theme.gold }
+    Panel { id: ring; width: 180; height: 180; radius: height / 2; color: Theme.none; borderWidth: 12; borderColor: Theme.gold }
+    Label {
+        id: points
+        width: 96
+        height: 48
+        z: 1
+        color: Theme.gold
+        outlineColor: Theme.text
+        fontFamily: Theme.titleFont
+        fontSize: Theme.sizeDisplay
+        fontWeight: Font.Bold
+        horizontalAlignment: Text.AlignHCenter
+    }
+}

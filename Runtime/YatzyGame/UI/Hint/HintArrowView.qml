@@ -1,0 +1,15 @@
+import QtQuick
+import Vorlane
+
+// Points down at its parent.
+Picture {
+    x: (parent.width - width) / 2
+    y: -height - Theme.gapTiny
+    z: 1
+    width: 24
+    height: 26
+    active: false
+    source: "Board/hint-arrow"
+
+    HintArrow {}
+}

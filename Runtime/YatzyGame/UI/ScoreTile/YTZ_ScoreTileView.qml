@@ -1,0 +1,78 @@
+import QtQuick
+import Vorlane
+
+Button {
+    id: root
+
+    readonly property real radius: 10
+
+    anchors.fill: parent
+    interactable: false
+
+    YTZ_ScoreTile {
+        btn: root
+        tile: face
+        txtPoints: points
+        tileBorder: border
+        selectedMark: halo
+        filledMark: tick
+        animHint: pulse
+        bonusPointsGO: badge
+    }
+
+    Panel {
+        id: face
+        anchors.fill: parent
+        anchors.margins: 3
+        scale: root.pressed ? 0.94 : halo.active ? 1.06 : 1
+        radius: root.radius
+        color: Theme.surfaceSunken
+        borderWidth: tick.active || halo.active ? 0 : 1
+        borderColor: Theme.outline
+
+        Behavior on scale { NumberAnimation { duration: 120; easing.type: Easing.OutBack } }
+
+        Panel { id: halo; anchors.fill: parent; anchors.margins: -3; z: -1; active: false; radius: root.radius + 3; color: Theme.gold }
+        Panel { id: border; anchors.fill: parent; radius: root.radius; color: Theme.none; borderWidth: 2 }
+        HintPulse { id: pulse; parentRadius: root.radius }
+        Label {
+            id: points
+            anchors.fill: parent
+            anchors.topMargin: 2
+            wrap: false
+            fontFamily: Theme.titleFont
+            fontSize: 20
+            fontWeight: Font.Bold
+            horizontalAlignment: Text.AlignHCenter
+        }
+        Picture {
+            id: tick
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.margins: 2
+            width: 11
+            height: 11
+            active: false
+            source: "Icons/check"
+        }
+    }
+    Panel {
+        id: badgePill
+        anchors.right: parent.right
+        y: -3
+        width: badgeText.implicitWidth + Theme.gap
+        height: 15
+        active: false
+        radius: height / 2
+
+        YTZ_ScoreTileBonusPoints { id: badge; txtBonusPoints: badgeText; backgroundCircle: badgePill }
+        Label {
+            id: badgeText
+            anchors.centerIn: parent
+            wrap: false
+            color: Theme.textOnFill
+            fontSize: Theme.sizeCaption
+            fontWeight: Font.ExtraBold
+        }
+    }
+}
