@@ -6,6 +6,10 @@
 
 #include "Platform/Engine/Log.h"
 #include "Platform/Engine/Waits.h"
+#include "Platform/Services/Ads/AdMediation.h"
+#include "Platform/Services/Reporting/Attribution.h"
+#include "Platform/Services/Reporting/SocialNetwork.h"
+#include "Platform/Services/Services.h"
 #include "Runtime/CloudUserDocument.h"
 #include "Runtime/Common.h"
 #include "Runtime/Consent/ConsentController.h"
@@ -18,6 +22,7 @@
 #include "Runtime/Notifications/NotificationController.h"
 #include "Runtime/Rating/RateController.h"
 #include "Runtime/RemoteConfig/RemoteConfigController.h"
+#include "Runtime/UI/ModalManager.h"
 #include "Runtime/UserDataHelpers/UserData.h"
 #include "Runtime/UserDataHelpers/UserPreferences.h"
 #include "Runtime/UserDataHelpers/UserStatistics.h"
@@ -99,7 +104,9 @@ SemanticVersion VorlaneAdapter::SDKVersion()
 QString VorlaneAdapter::GenerateVersionReport()
 {
     QStringList lines{"AppVersion: " + AppVersion().ToString(), "VLVersion: " + SDKVersion().ToString()};
-    for (int number = 1; const QString& version : QStringList{qVersion()})
+    const QStringList dependencies{qVersion(), Services::Get<AdMediation>().Version(),
+                                   Services::Get<SocialNetwork>().Version(), Services::Get<Attribution>().Version()};
+    for (int number = 1; const QString& version : dependencies)
         lines.append(Format("Dep{0}: {1}", number++, version));
     return lines.join('\n');
 }
@@ -172,6 +179,8 @@ Task<> VorlaneAdapter::RunFirstMainSceneSequence()
     } catch (...) {
         Debug::LogException(std::current_exception());
     }
+    if (ConsentController::IsCCPANoticeRequired())
+        UI::ModalManager::RequestCCPANotice();
 }
 
 } // namespace Vorlane

@@ -61,6 +61,9 @@ public:
 
     /// Stores the player's choice about push notifications and applies it.
     static void ToggleNotificationsOptIn(bool optIn);
+    /// Asks the player when the question is due, and ends with the answer. "Later" postpones it by some active days.
+    /// A caller that must not ask again after a yes checks the stored consent first.
+    static Task<> AskForPushNotificationsConsent();
 
     /// The first call starts the periodic writing of the player's cloud document.
     void OnMainStateFirstTime();

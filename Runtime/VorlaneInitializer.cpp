@@ -28,6 +28,7 @@
 #include "Runtime/Rating/InviteController.h"
 #include "Runtime/Rating/RateController.h"
 #include "Runtime/RemoteConfig/RemoteConfigController.h"
+#include "Runtime/ShowableController.h"
 #include "Runtime/State/SceneController.h"
 #include "Runtime/Survey/SurveyController.h"
 #include "Runtime/Tutorial/TutorialController.h"
@@ -85,6 +86,7 @@ void VorlaneInitializer::CreateServices()
         AtOnce<RemoteBundleDownloader>(),
         AtOnce<RemoteConfigController>(),
         AtOnce<SceneController>(),
+        AtOnce<UI::ShowableController>(),
         AfterRemoteConfig<Survey::SurveyController>(),
         AfterRemoteConfig<TutorialController>(),
         AtOnce<Currencies::VirtualCurrenciesController>(),

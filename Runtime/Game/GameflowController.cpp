@@ -1,9 +1,5 @@
 #include "Runtime/Game/GameflowController.h"
 
-#pragma clang diagnostic ignored "-Wunused-parameter"
-#pragma clang diagnostic ignored "-Wunused-variable"
-#pragma clang diagnostic ignored "-Wunused-const-variable"
-
 #include "Platform/Device/Preferences.h"
 #include "Platform/Engine/PerRun.h"
 #include "Runtime/Ads/AdController.h"
@@ -12,6 +8,7 @@
 #include "Runtime/Online/OnlineMultiplayerController.h"
 #include "Runtime/State/GameplayState.h"
 #include "Runtime/State/StateController.h"
+#include "Runtime/UI/ModalManager.h"
 #include "Runtime/UserDataHelpers/UserData.h"
 #include "Runtime/UserDataHelpers/UserStatistics.h"
 
@@ -127,7 +124,8 @@ void GameflowController::StartOrContinueGame(ContinuePolicy continuePolicy, std:
 
     const bool canContinue = continuePolicy != ContinuePolicy::FORCE_NEW_GAME && IsGameInProgress(gameMode.Index);
     const bool playerChooses =
-        continuePolicy == ContinuePolicy::POPUP && !GameModeSettings::instance().IsSingleModeGame() && false;
+        continuePolicy == ContinuePolicy::POPUP && !GameModeSettings::instance().IsSingleModeGame() &&
+        UI::ModalManager::RequestGamePromptPopup(gameMode, StartOrContinueGameInternal, canContinue);
     if (!playerChooses)
         StartOrContinueGameInternal(gameMode, canContinue);
 }

@@ -1,5 +1,7 @@
 #include "Runtime/Misc/GameSettings.h"
 
+#include "Runtime/Misc/Extensions/ExtensionMethods.h"
+#include "Runtime/RemoteConfig/RCVorlaneInternal.h"
 #include "Runtime/Statistics/YatzyStatisticsSettings.h"
 
 namespace Vorlane {
@@ -11,10 +13,23 @@ const GameStatisticsSettingsBase* GameSettings::gameSpecificStatistics() const
 
 std::vector<StatisticResetPeriods> GameSettings::ReturnSelectedResetLeaderboardPeriods() const
 {
-    std::vector<StatisticResetPeriods> periods = EnumValues<StatisticResetPeriods>();
-    std::erase_if(
-        periods, [this](auto period) { return (qToUnderlying(leaderboardResetPeriods) & qToUnderlying(period)) == 0; });
-    return periods;
+    return ExtensionMethods::FlagToList(leaderboardResetPeriods);
+}
+
+QStringList GameSettings::GetAllLeaderboards() const
+{
+    QStringList names{ToString(leaderboardStatistic)};
+    for (const auto period : ReturnSelectedResetLeaderboardPeriods())
+        names.append(Format("{0}_{1}", leaderboardStatistic, period));
+    return names;
+}
+
+std::vector<RC_GameEnum> GameSettings::GetEnumValues()
+{
+    std::vector<RC_GameEnum> entries;
+    for (const auto key : EnumValues<RCVorlaneInternal>())
+        entries.push_back({ToString(key)});
+    return entries;
 }
 
 } // namespace Vorlane

@@ -6,6 +6,13 @@
 
 namespace Vorlane {
 
+struct RC_GameEnum {
+    QString key;
+    QString value = {};
+
+    RECORD_FIELDS(key, value)
+};
+
 /// What the framework needs to know about the game that it runs.
 struct GameSettings : VorlaneSettingsBase<GameSettings> {
     static constexpr auto reference = "gameSettings";
@@ -39,6 +46,10 @@ struct GameSettings : VorlaneSettingsBase<GameSettings> {
     /// Null for a game without statistics of its own.
     const GameStatisticsSettingsBase* gameSpecificStatistics() const;
     std::vector<StatisticResetPeriods> ReturnSelectedResetLeaderboardPeriods() const;
+    /// The all-time leaderboard, then one per period: "Highscore", "Highscore_Weekly".
+    QStringList GetAllLeaderboards() const;
+    /// The framework's remote-configuration keys, without values.
+    static std::vector<RC_GameEnum> GetEnumValues();
 
     void ListFields(auto& fields)
     {

@@ -24,7 +24,6 @@ void GDPRState::OnExit()
 std::vector<IService*> GDPRState::RequiredServices() const
 {
     return {&ConsentController::instance(), &LocalizationController::instance(), &AnalyticsController::instance(),
-
             &AssetBundleController::instance(), &RemoteConfigController::instance()};
 }
 

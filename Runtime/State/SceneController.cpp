@@ -4,6 +4,7 @@
 #include "Platform/Engine/Scenes.h"
 #include "Platform/Engine/Waits.h"
 #include "Runtime/Debug/Elapsed.h"
+#include "Runtime/UI/Components/VL_LoadingOverlay.h"
 
 #include <QScopedValueRollback>
 
@@ -69,11 +70,11 @@ Task<> SceneController::ChangeScene(GameScene next, double delay)
 
 Task<> SceneController::LoadBehindOverlay(GameScene next)
 {
-    // FADEIN
+    co_await UI::VL_LoadingOverlay::instance().FadeIn();
     const Task<> load = Load(next);
     co_await WhenAny(load); // However it ends, the overlay lifts first.
     co_await WaitSeconds(pauseBeforeFadeOut);
-    // FADEOUT
+    co_await UI::VL_LoadingOverlay::instance().FadeOut();
     load.Result();
 }
 

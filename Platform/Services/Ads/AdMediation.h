@@ -52,6 +52,8 @@ public:
     static std::unique_ptr<AdMediation> CreateLocal();
     virtual ~AdMediation() = default;
 
+    virtual QString Version() const = 0;
+
     virtual void Initialize(const MediationSetup& setup) = 0;
     virtual void SetMuted(bool muted) = 0;
     virtual void SetUserConsent(bool consent) = 0;

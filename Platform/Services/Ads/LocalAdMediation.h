@@ -14,6 +14,7 @@ class LocalAdMediation : public QObject, public AdMediation {
 public:
     static constexpr double videoSeconds = 5;
 
+    QString Version() const override { return "local"; }
     void Initialize(const MediationSetup& mediationSetup) override;
     void SetMuted(bool muted) override { switches["Muted"] = muted; }
     void SetUserConsent(bool consent) override { switches["User consent"] = consent; }

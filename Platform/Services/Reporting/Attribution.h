@@ -28,6 +28,8 @@ public:
     static std::unique_ptr<Attribution> CreateLocal();
     virtual ~Attribution() = default;
 
+    virtual QString Version() const = 0;
+
     /// In debug mode the service, and its ad-revenue add-on, log what they do.
     virtual void SetDebug(bool debug) = 0;
     virtual void DebugLog(const QString& method, const QString& text) = 0;

@@ -12,6 +12,7 @@ class LocalAttribution final : public QObject, public Attribution {
 public:
     static constexpr auto journal = "attribution";
 
+    QString Version() const override { return "local"; }
     void SetDebug(bool debug) override { debugging = debug; }
     void DebugLog(const QString& method, const QString& text) override;
     void Initialize(const QString& developerKey, const QString& appId) override;

@@ -12,6 +12,7 @@ class LocalSocialNetwork final : public QObject, public SocialNetwork {
 public:
     static constexpr auto journal = "social";
 
+    QString Version() const override { return "local"; }
     void SetAdvertiserIdCollectionEnabled(bool enabled) override { collectsAdvertiserId = enabled; }
     Task<> Initialize() override;
     bool IsInitialized() const override { return initialized; }

@@ -12,6 +12,8 @@ public:
     static std::unique_ptr<SocialNetwork> CreateLocal();
     virtual ~SocialNetwork() = default;
 
+    virtual QString Version() const = 0;
+
     /// Off unless it is set before `Initialize`.
     virtual void SetAdvertiserIdCollectionEnabled(bool enabled) = 0;
     virtual Task<> Initialize() = 0;
