@@ -13,8 +13,10 @@
 #include "Runtime/CloudUserDocument.h"
 #include "Runtime/Common.h"
 #include "Runtime/Consent/ConsentController.h"
+#include "Runtime/Currencies/VirtualCurrenciesController.h"
 #include "Runtime/Customization/CustomizationController.h"
 #include "Runtime/Game/TriggeredActionController.h"
+#include "Runtime/Localization/LocalizationController.h"
 #include "Runtime/Misc/GameModeSettings.h"
 #include "Runtime/Misc/GameSettings.h"
 #include "Runtime/Misc/ProjectSettings.h"
@@ -23,6 +25,8 @@
 #include "Runtime/Rating/RateController.h"
 #include "Runtime/RemoteConfig/RemoteConfigController.h"
 #include "Runtime/UI/ModalManager.h"
+#include "Runtime/UI/VL_ConfirmationPopup.h"
+#include "Runtime/UserDataHelpers/UserAchievements.h"
 #include "Runtime/UserDataHelpers/UserData.h"
 #include "Runtime/UserDataHelpers/UserPreferences.h"
 #include "Runtime/UserDataHelpers/UserStatistics.h"
@@ -146,6 +150,21 @@ void VorlaneAdapter::ToggleNotificationsOptIn(bool optIn)
     UserData::preferences().ToggleNotificationsOptIn(optIn);
     NotificationController::SetFirebaseMessagingEnabled(optIn);
     OnNotificationsOptInChanged.Raise(optIn);
+}
+
+void VorlaneAdapter::AchievementCompleted(const UserDataHelpers::Achievement& achievement)
+{
+    const int award = achievement.amountAwarded();
+    if (award > 0)
+        Currencies::VirtualCurrenciesController::AddGems(award, Currencies::VCReceiveReason::Gift);
+
+    const QString key = award > 0 ? "VL_Achievement_Completed_Award" : "VL_Achievement_Completed";
+    const QString message = LocalizationController::GetString(
+        key + "_Messase", {achievement.localizedCompletedAchievementName(), QString::number(award)});
+    UI::ModalManager::RequestConfirmationPrompt(LocalizationController::GetString(key + "_Title"), message,
+                                                UI::ConfirmationOption::Continue, "ACHIEVEMENT_COMPLETE")
+        .SetImage(achievement.iconAB)
+        .Show();
 }
 
 void VorlaneAdapter::OnMainStateFirstTime()

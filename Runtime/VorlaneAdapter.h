@@ -11,6 +11,10 @@
 
 namespace Vorlane {
 
+namespace UserDataHelpers {
+struct Achievement;
+}
+
 /// The framework's own options, by name.
 NAMED_ENUM(VL_Option, sndbackground, sndfx, notificationPreference);
 
@@ -61,6 +65,9 @@ public:
 
     /// Stores the player's choice about push notifications and applies it.
     static void ToggleNotificationsOptIn(bool optIn);
+
+    /// Pays the award and congratulates the player.
+    static void AchievementCompleted(const UserDataHelpers::Achievement& achievement);
     /// Asks the player when the question is due, and ends with the answer. "Later" postpones it by some active days.
     /// A caller that must not ask again after a yes checks the stored consent first.
     static Task<> AskForPushNotificationsConsent();

@@ -1,6 +1,7 @@
 #include "Runtime/Currencies/VirtualCurrenciesController.h"
 
 #include "Runtime/Analytics/AnalyticsController.h"
+#include "Runtime/UI/ModalManager.h"
 #include "Runtime/UserDataHelpers/UserData.h"
 #include "Runtime/UserDataHelpers/UserStatistics.h"
 #include "Runtime/UserDataHelpers/UserWallet.h"
@@ -101,7 +102,7 @@ Task<bool> VirtualCurrenciesController::RequestToSpendVC(QString code, QString s
 {
     if (GetCurrency(code).amount() < amount) {
         if (openStoreOnFailure)
-            Debug::Log("Not enough " + GetCurrencySettings(code).Name);
+            UI::ModalManager::RequestVCStore(GetCurrencySettings(code).type).Forget();
         co_return false;
     }
     RemoveVCAmount(code, sourceType, source, amount);

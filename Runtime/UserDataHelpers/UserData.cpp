@@ -167,7 +167,7 @@ void UserData::AddConnectedAchievementToStatistic(const Achievement& achievement
 
 void UserData::AchievementCompleted(const Achievement& achievement)
 {
-    Debug::Log(achievement.localizedCompletedAchievementName());
+    VorlaneAdapter::AchievementCompleted(achievement);
     userStats().Save();
 }
 

@@ -1,0 +1,206 @@
+#include "Runtime/Files/JsonObjectLocalFile.h"
+#include "Runtime/Files/LocalFileSettings.h"
+#include "Runtime/Files/RijndaelManagedEncryption.h"
+#include "Runtime/Files/SaveableUserProperty.h"
+#include "Tests/Support/EngineTest.h"
+
+#include <QDir>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace Vorlane {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+struct Diary : SaveableUserProperty<Diary> {
+    QString entry;
+    QStringList calls;
+
+    void OnBeforeSave() override { entry = entry.trimmed(); }
+    void Sync(bool) override { calls << "sync"; }
+    void OnAfterSave() override { calls << "after"; }
+
+    RECORD_FIELDS(entry, objectFile)
+};
+
+struct Ledger : SaveableUserProperty<Ledger> {
+    RECORD_FIELDS(objectFile)
+};
+
+/// While it lives no file can be opened, not even by root.
+class NoFileHandles {
+public:
+    NoFileHandles()
+    {
+        getrlimit(RLIMIT_NOFILE, &previous);
+        const rlimit none{0, previous.rlim_max};
+        setrlimit(RLIMIT_NOFILE, &none);
+    }
+    ~NoFileHandles() { setrlimit(RLIMIT_NOFILE, &previous); }
+
+private:
+    rlimit previous{};
+};
+
+class LocalFilesTest : public Testing::EngineTest {
+protected:
+    static void WriteDiary(const QString& entry)
+    {
+        ObjectLocalFile<Diary> file("Diary");
+        file.Create();
+        file.instance->entry = entry;
+        file.instance->Save();
+    }
+
+    static QString ReadDiary(const QString& name = "Diary")
+    {
+        ObjectLocalFile<Diary> file(name);
+        return file.Load() ? file.instance->entry : "(none)";
+    }
+};
+
+TEST_F(LocalFilesTest, FindsTextInEachPlace)
+{
+    using enum InternalFileLocation;
+    Device::Data().WriteText("notes/a.txt", "saved");
+    const std::tuple<InternalFileLocation, const char*, const char*> cases[] = {
+        {PersistentDataPath, "notes/a.txt", "saved"},
+        {StreamingAssets, "Languages/VLlocalization_en.json", "VL_"},
+        {Resources, "Settings/GameSettings.txt", "gameName"},
+        {RemoteConfigValue, "NO_SUCH_KEY", ""},
+    };
+    for (const auto& [location, name, text] : cases) {
+        EXPECT_TRUE(SimpleLocalFile(location, name).Exists()) << name;
+        EXPECT_TRUE(SimpleLocalFile(location, name).ReadAlltext().contains(text)) << name;
+    }
+
+    for (const InternalFileLocation location : {PersistentDataPath, StreamingAssets, Resources}) {
+        EXPECT_FALSE(SimpleLocalFile(location, "missing.txt").Exists());
+        EXPECT_THROW(SimpleLocalFile(location, "missing.txt").ReadAlltext(), FileError);
+        EXPECT_THROW(SimpleLocalFile(location, "../outside").GetAbsolutePath(), FileError);
+        EXPECT_THROW(SimpleLocalFile(location, "/outside").GetAbsolutePath(), FileError);
+    }
+}
+
+TEST_F(LocalFilesTest, TheCipherMatchesAKnownAnswer)
+{
+    using Cipher = RijndaelManagedEncryption;
+    LocalFileSettings::Edit().Inputkey = "00000000-0000-0000-0000-000000000000";
+    const QString salt(31, 'a');
+
+    EXPECT_EQ(Cipher::EncryptRijndael("{}", salt), "1/ABySafVX8d+MUYEqkiiw==");
+    EXPECT_EQ(Cipher::DecryptRijndael("1/ABySafVX8d+MUYEqkiiw== \n", salt), "{}");
+    EXPECT_THROW(Cipher::DecryptRijndael("1/ABySafVX8d+MUYEqkiiw==", "pepper"), DataError);
+    EXPECT_THAT([&] { Cipher::DecryptRijndael("abc", salt); }, ThrowsMessage<DataError>(HasSubstr("not base64")));
+    EXPECT_THAT([&] { Cipher::DecryptRijndael("", salt); },
+                ThrowsMessage<std::invalid_argument>(HasSubstr("cipherText")));
+}
+
+TEST_F(LocalFilesTest, AJsonFileIsEncryptedAndKeptAsideWhenDamaged)
+{
+    const JsonObjectLocalFile<std::vector<QString>> file("Games/Last.dat", true);
+    EXPECT_THROW(file.Load(), FileError);
+
+    file.Save({"één", "two"});
+    EXPECT_TRUE(RijndaelManagedEncryption::IsBase64String(file.ReadAlltext()));
+    EXPECT_THAT(file.Load(), ElementsAre("één", "two"));
+
+    Device::Data().Write("Games/Last.dat", "torn!");
+    EXPECT_THROW(file.Load(), DataError);
+    file.DeleteLocalFile();
+    EXPECT_THAT(Device::Data().Subfolder("Games").Files(), ElementsAre("Last.dat.damaged"));
+}
+
+TEST_F(LocalFilesTest, ARecordRunsItsHooksAroundTheWrite)
+{
+    ObjectLocalFile<Diary> file("Diary");
+    EXPECT_TRUE(file.LoadOrCreate());
+    EXPECT_FALSE(file.Exists());
+
+    file.instance->entry = " Rain ";
+    file.instance->Save(false, true);
+    file.instance->Save(true, true);
+    EXPECT_THAT(file.instance->calls, ElementsAre("after", "sync", "after"));
+    EXPECT_EQ(ReadDiary(), "Rain");
+
+    file.DeleteLocalFile();
+    QDir().mkdir(file.GetAbsolutePath());
+    ExpectLog("Diary");
+    EXPECT_THROW(file.instance->Save(true, true), FileError);
+    EXPECT_EQ(file.instance->calls.size(), 3);
+}
+
+TEST_F(LocalFilesTest, ARecordSavesToTheFileItCameFromWhateverThatSays)
+{
+    WriteDiary("Original");
+    Device::Data().Write("Copy", Device::Data().Read("Diary"));
+
+    ObjectLocalFile<Diary> copy("Copy");
+    ASSERT_TRUE(copy.Load());
+    copy.instance->entry = "Changed";
+    copy.instance->Save();
+
+    EXPECT_EQ(ReadDiary(), "Original");
+    EXPECT_EQ(ReadDiary("Copy"), "Changed");
+}
+
+TEST_F(LocalFilesTest, ADamagedRecordIsKeptAsideAndLeavesTheInstance)
+{
+    WriteDiary("Sun");
+    const QByteArray whole = Device::Data().Read("Diary");
+    ObjectLocalFile<Diary> file("Diary");
+    ASSERT_TRUE(file.Load());
+
+    ExpectLog("created exception");
+    ExpectLog("The object stream cannot be read");
+    EXPECT_FALSE(ObjectLocalFile<Ledger>("Diary").Load());
+    for (const QByteArray& damaged : {whole.chopped(1), QByteArray()}) {
+        Device::Data().Write("Diary", damaged);
+        EXPECT_FALSE(file.Load());
+        EXPECT_EQ(file.instance->entry, "Sun");
+    }
+    EXPECT_EQ(Device::Data().Read("Diary.damaged"), whole.chopped(1));
+}
+
+TEST_F(LocalFilesTest, AFileThatFailedToOpenIsNotOverwritten)
+{
+    WriteDiary("Precious");
+    ObjectLocalFile<Diary> file("Diary");
+    ExpectLog("Too many open files");
+    {
+        const NoFileHandles noFileHandles;
+        EXPECT_TRUE(file.LoadOrCreate());
+    }
+    file.instance->Save();
+
+    Restart();
+    EXPECT_EQ(ReadDiary(), "Precious");
+}
+
+TEST_F(LocalFilesTest, AProcessKilledWhileSavingLeavesTheOldFile)
+{
+    WriteDiary("Old");
+    const pid_t child = fork();
+    if (child == 0) {
+        // The system raises this signal in the middle of the write, when the file outgrows the limit.
+        std::signal(SIGXFSZ, [](int) { std::raise(SIGKILL); });
+        const rlimit small{50'000, 50'000};
+        setrlimit(RLIMIT_FSIZE, &small);
+        WriteDiary(QString(100'000, 'x'));
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+
+    EXPECT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(ReadDiary(), "Old");
+}
+
+} // namespace
+} // namespace Vorlane
