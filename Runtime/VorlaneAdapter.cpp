@@ -154,7 +154,7 @@ void VorlaneAdapter::ToggleNotificationsOptIn(bool optIn)
 
 void VorlaneAdapter::AchievementCompleted(const UserDataHelpers::Achievement& achievement)
 {
-    const int award = achievement.amountAwarded();
+    const int award = achievement.awardAmount;
     if (award > 0)
         Currencies::VirtualCurrenciesController::AddGems(award, Currencies::VCReceiveReason::Gift);
 
@@ -162,7 +162,7 @@ void VorlaneAdapter::AchievementCompleted(const UserDataHelpers::Achievement& ac
     const QString message = LocalizationController::GetString(
         key + "_Messase", {achievement.localizedCompletedAchievementName(), QString::number(award)});
     UI::ModalManager::RequestConfirmationPrompt(LocalizationController::GetString(key + "_Title"), message,
-                                                UI::ConfirmationOption::Continue, "ACHIEVEMENT_COMPLETE")
+                                                ConfirmationOption::Continue, "ACHIEVEMENT_COMPLETE")
         .SetImage(achievement.iconAB)
         .Show();
 }

@@ -10,6 +10,7 @@
 #include "Runtime/UserDataHelpers/UserUniqueID.h"
 #include "Runtime/UserDataHelpers/UserWallet.h"
 #include "Tests/Support/EngineTest.h"
+#include "Tests/Support/Journey.h"
 
 #include <QDir>
 
@@ -201,6 +202,24 @@ TEST_F(UserDataTest, AchievementsFollowTheirStatistic)
     wins.threshold = 10;
     EXPECT_TRUE(wins.Completed());
     EXPECT_EQ(wins.timesCompleted(), 1);
+}
+
+using AchievementJourney = Testing::Journey;
+
+TEST_F(AchievementJourney, ACompletedAchievementPaysAndSaysSo)
+{
+    StartAtHome();
+    const int gems = UserData::wallet().GemCurrency().amount();
+    Achievement achievement;
+    achievement.nameKey = "FirstWin";
+    achievement.awardAmount = 15;
+    achievement.iconAB = ABAddress::FromPath("currencies/GemIcon");
+
+    UserData::AchievementCompleted(achievement);
+    WaitFor([&] { return Reads("earned 15 gems"); });
+    Wait(1);
+    Shot("achievement");
+    EXPECT_EQ(UserData::wallet().GemCurrency().amount(), gems + 15);
 }
 
 TEST_F(UserDataTest, APreferenceIsOutOfSyncOnlyAfterADirectChange)
