@@ -4,6 +4,7 @@
 #include "Platform/Engine/Waits.h"
 #include "Runtime/Ads/AdController.h"
 #include "Runtime/Analytics/AnalyticsController.h"
+#include "Runtime/Animation/AnimationController.h"
 #include "Runtime/AssetBundles/AssetBundleController.h"
 #include "Runtime/AssetBundles/RemoteBundleDownloader.h"
 #include "Runtime/Audio/AudioController.h"
@@ -25,10 +26,12 @@
 #include "Runtime/Onboarding/OnboardingController.h"
 #include "Runtime/Online/OnlineMultiplayerController.h"
 #include "Runtime/Online/OnlineStatusController.h"
+#include "Runtime/PlayerProfile/PlayerProfileController.h"
 #include "Runtime/Rating/InviteController.h"
 #include "Runtime/Rating/RateController.h"
 #include "Runtime/RemoteConfig/RemoteConfigController.h"
 #include "Runtime/ShowableController.h"
+#include "Runtime/Rewards/RewardController.h"
 #include "Runtime/State/SceneController.h"
 #include "Runtime/Survey/SurveyController.h"
 #include "Runtime/Tutorial/TutorialController.h"
@@ -68,6 +71,7 @@ void VorlaneInitializer::CreateServices()
         AtOnce<IubendaManager>(),
         AfterRemoteConfig<Ads::AdController>(),
         AfterRemoteConfig<AnalyticsController>(),
+        AtOnce<Animations::AnimationController>(),
         AtOnce<AssetBundleController>(),
         AtOnce<Audio::AudioController>(),
         AtOnce<ConsentController>(),
@@ -82,9 +86,11 @@ void VorlaneInitializer::CreateServices()
         AtOnce<OnboardingController>(),
         AfterRemoteConfig<OnlineMultiplayer::OnlineMultiplayerController>(),
         AfterRemoteConfig<OnlineStatusController>(),
+        AfterRemoteConfig<PlayerProfileController>(),
         AfterRemoteConfig<Rating::RateController>(),
         AtOnce<RemoteBundleDownloader>(),
         AtOnce<RemoteConfigController>(),
+        AfterRemoteConfig<RewardController>(),
         AtOnce<SceneController>(),
         AtOnce<UI::ShowableController>(),
         AfterRemoteConfig<Survey::SurveyController>(),

@@ -1,11 +1,20 @@
 #include "Runtime/Analytics/AnalyticsController.h"
 
 #include "Platform/Engine/Log.h"
+#include "Platform/Services/Cloud/DocumentDatabase.h"
 #include "Runtime/Analytics/AnalyticsData.h"
 #include "Runtime/Analytics/AnalyticsServicesController.h"
+#include "Runtime/Analytics/DerivedEvents.h"
 #include "Runtime/Analytics/GameAnalyticsSettings.h"
+#include "Runtime/Bridges/AppsFlyer/AppsFlyerManager.h"
+#include "Runtime/Bridges/Firebase/FirebaseManager.h"
+#include "Runtime/Debug/DebugController.h"
 #include "Runtime/Misc/Utilities/DeviceDates.h"
 #include "Runtime/RemoteConfig/RemoteConfigController.h"
+#include "Runtime/UserDataHelpers/UserData.h"
+#include "Runtime/UserDataHelpers/UserPreferences.h"
+#include "Runtime/UserDataHelpers/UserStatistics.h"
+#include "Runtime/UserDataHelpers/UserUniqueID.h"
 
 // The service's life cycle and its cache. The reports are in AnalyticsReports.cpp.
 
@@ -14,6 +23,18 @@ namespace Vorlane {
 namespace {
 
 using Property = VL_Analytics_Property;
+
+constexpr auto ANALYTICS_COLLECTION = "analytics";
+constexpr auto SUFFIX_DOCUMENT = "event_with_suffix";
+constexpr auto SCREENVIEW_BLACKLIST_DOCUMENT = "screenview_blacklist";
+constexpr auto SERVICE_DOCUMENT = "active_services";
+
+Task<std::optional<QStringList>> ReadCloudList(QString document, QString field)
+{
+    const DocumentSnapshot snapshot =
+        co_await FirebaseManager::ProjectFirestore().Collection(ANALYTICS_COLLECTION).Document(document).Get();
+    co_return snapshot.TextList(field);
+}
 
 } // namespace
 
@@ -64,12 +85,84 @@ void AnalyticsController::StartReporting()
 {
     SetPropertyInternal(Property::AB_Test_Group,
                         RemoteConfigController::GetRCValueStr(RCVorlaneInternal::RCVL_ABTEST_GROUP));
+    OnFirestoreReady().Forget();
+    if (UserData::userStats().IsFirstOpenEver()) {
+        SetDefaultProperties();
+    } else {
+        SetUniqueIdsProperties();
+        SeDevModeProperty();
+    }
+    UserDataHelpers::UserStatistics::OnPlayerLifecycleChanged.Subscribe(this, &DerivedEvents::OnKTRLifecycleChanged);
+    UserDataHelpers::UserStatistics::OnPlayerEngagementChanged.Subscribe(this, &DerivedEvents::OnKTREngagementChanged);
+    OnAppOpened();
+    DerivedEvents::CheckPersonas();
+}
+
+void AnalyticsController::OnAppOpened()
+{
+    const auto& stats = UserData::userStats();
+    SetPropertyInternal(Property::Last_Open_Date, DeviceDateTimeText(stats.previousAppActive_UTC));
+    DerivedEvents::HandleRetention(stats.todayTimestamp - stats.firstDayAppOpenedTimestamp, stats.IsFirstDailySession);
+}
+
+void AnalyticsController::SetDefaultProperties()
+{
+    const auto& stats = UserData::userStats();
+    SetUniqueIdsProperties();
+    SetPropertyInternal(Property::KTR_Lifecycle_Segment, ToString(stats.playerLifecycle()));
+    SetPropertyInternal(Property::KTR_Engagement_Segment, ToString(stats.playerEngagement()));
+    SetPropertyInternal(Property::KTR_Main_Persona, ToString(stats.maxPersona()));
+    SendInstallVersion(UserData::preferences().AppInstallVersionSemantic.value_or(SemanticVersion()).ToString());
+    SetPropertyInternal(Property::Ads_Enabled, "true");
+    for (const Property choice : {Property::Music, Property::Background, Property::CustomPiece})
+        SetPropertyInternal(choice, "default");
+    SetPropertyInternal(Property::Notification_Preference, "Morning");
+    SetPropertyInternal(Property::Onboarding_IDFA_Authorized, "false");
+    SeDevModeProperty();
+}
+
+void AnalyticsController::SetUniqueIdsProperties()
+{
+    SetPropertyInternal(Property::KTR_ID, UserData::uniqueId().KTRID);
+    SetPropertyInternal(Property::Appsflyer_User_ID, AppsFlyerManager::AppsFlyerId());
+}
+
+void AnalyticsController::SeDevModeProperty()
+{
+    SetPropertyInternal(Property::DEV_MODE_ENABLED, DebugController::IsDebugActive() ? "True" : "False");
 }
 
 void AnalyticsController::SendInstallVersion(const QString& appInstallVersion)
 {
     SetPropertyInternal(Property::Install_Date, DeviceDateText(DateTime::UtcNow()));
     SetPropertyInternal(Property::First_Install_Version, appInstallVersion);
+}
+
+Task<> AnalyticsController::OnFirestoreReady()
+{
+    co_await FirebaseManager::instance().WaitUntilInitialized();
+    SeDevModeProperty();
+    UpdateEventsWithSuffix().Forget();
+    UpdateScreenViewsBlacklist().Forget();
+    UpdateActiveServices().Forget();
+}
+
+Task<> AnalyticsController::UpdateEventsWithSuffix()
+{
+    if (const auto events = co_await ReadCloudList(SUFFIX_DOCUMENT, "events"))
+        data->RefreshEventWithSuffix(*events);
+}
+
+Task<> AnalyticsController::UpdateScreenViewsBlacklist()
+{
+    if (const auto screens = co_await ReadCloudList(SCREENVIEW_BLACKLIST_DOCUMENT, "screenviews"))
+        ScreenViewBlacklist = *screens;
+}
+
+Task<> AnalyticsController::UpdateActiveServices()
+{
+    if (const auto services = co_await ReadCloudList(SERVICE_DOCUMENT, "services"))
+        controller->UpdateActiveServices(*services);
 }
 
 bool AnalyticsController::IsGameEventLimited(GM_Analytics_Event evt) const

@@ -1,9 +1,14 @@
 #include "Runtime/Analytics/AnalyticsController.h"
 #include "Runtime/Analytics/AnalyticsData.h"
 #include "Runtime/Analytics/AnalyticsServicesController.h"
+#include "Runtime/Analytics/DerivedEvents.h"
 #include "Runtime/Common.h"
+#include "Runtime/Customization/CustomizationController.h"
 #include "Runtime/Misc/GameSettings.h"
 #include "Runtime/Notifications/NotificationData.h"
+#include "Runtime/UserDataHelpers/UserData.h"
+#include "Runtime/UserDataHelpers/UserPreferences.h"
+#include "Runtime/UserDataHelpers/UserStatistics.h"
 
 // What each report of AnalyticsController puts on the wire.
 
@@ -59,6 +64,11 @@ QString ResultText(std::optional<int> won)
     return *won > 0 ? "Win" : "Lost";
 }
 
+QString WhetherItDiffers(const Customization::CustomizationCategory& option, const QString& variant)
+{
+    return Common::BoolToStr(option.LoadValue().compare(variant, Qt::CaseInsensitive) != 0);
+}
+
 template <class T>
 void TriggerAll(std::map<T, AnalyticsEvent<T>>& family)
 {
@@ -85,6 +95,11 @@ void AnalyticsController::OnGameFlow(VL_Analytics_GameFlow step, const QString& 
         parameters.push_back(Text(RESULT, ResultText(won)));
     if (evt)
         Catalogue()[*evt].Trigger(std::move(parameters));
+
+    static constexpr std::pair<Property, int> periodsInDays[] = {
+        {Property::Preferred_Mode, -1}, {Property::Preferred_Mode_1W, 7}, {Property::Preferred_Mode_1M, 30}};
+    for (const auto& [property, days] : periodsInDays)
+        SetPropertyInternal(property, UserData::userStats().GetPreferredMode(days));
 }
 
 void AnalyticsController::SendGameEvent(GM_Analytics_Event evt)
@@ -98,6 +113,7 @@ void AnalyticsController::SendGameEvent(GM_Analytics_Event evt)
 void AnalyticsController::OnCheatUsed(const QString& cheatName, int vcValue)
 {
     Catalogue()[Power_Used].TriggerWithSuffix(cheatName, {Text(CONTENT, cheatName), Number(TOTAL, vcValue)});
+    DerivedEvents::CheckCriticalEvents();
 }
 
 void AnalyticsController::OnAdClicked(VL_Analytics_Ad_Type ad, int clickCount, const QString& placement)
@@ -161,11 +177,20 @@ void AnalyticsController::OnCustomizationChanged(const QString& category, const 
         category, {Text(CONTENT_TYPE, category), Text(CONTENT, variant), Number(VALUE, gemValue)});
 }
 
-void AnalyticsController::OnMusicChanged(const Customization::CustomizationCategory&) {}
+void AnalyticsController::OnMusicChanged(const Customization::CustomizationCategory& option)
+{
+    SetPropertyInternal(Property::Music, WhetherItDiffers(option, "off"));
+}
 
-void AnalyticsController::OnBackgroundChanged(const Customization::CustomizationCategory&) {}
+void AnalyticsController::OnBackgroundChanged(const Customization::CustomizationCategory& option)
+{
+    SetPropertyInternal(Property::Background, WhetherItDiffers(option, option.DefaultVariantName));
+}
 
-void AnalyticsController::OnCustomPiecesChanged(const Customization::CustomizationCategory&) {}
+void AnalyticsController::OnCustomPiecesChanged(const Customization::CustomizationCategory& option)
+{
+    SetPropertyInternal(Property::CustomPiece, WhetherItDiffers(option, option.DefaultVariantName));
+}
 
 void AnalyticsController::OnVorlaneInitialized(TimeSpan duration)
 {
@@ -207,6 +232,7 @@ void AnalyticsController::OnOnboardingComplete()
 {
     Catalogue()[Onboarding_Complete].Trigger();
     SetPropertyInternal(Property::Onboarding_Journey_Compl, "true");
+    DerivedEvents::CheckPersonas();
 }
 
 void AnalyticsController::OnRateOurAppSubmited(int rateValue, int maxRate, const std::optional<QString>& content)
@@ -229,9 +255,19 @@ void AnalyticsController::OnAppOpenendThroughNotification(const std::optional<No
     Catalogue()[Notification_Open].Trigger(std::move(parameters));
 }
 
-void AnalyticsController::OnNotificationsSettingsChanged(const UserDataHelpers::PushNotificationSettings&) {}
+void AnalyticsController::OnNotificationsSettingsChanged(
+    const UserDataHelpers::PushNotificationSettings& notificationSettings)
+{
+    const bool allowed = notificationSettings.pushNotificationsConsent.value_or(false);
+    SetPropertyInternal(Property::Notification_Preference,
+                        allowed ? ToString(notificationSettings.notificationPreference) : "null");
+    DerivedEvents::CheckCriticalEvents();
+}
 
-void AnalyticsController::OnPersonnaConversion(VL_Analytics_Persona) {}
+void AnalyticsController::OnPersonnaConversion(VL_Analytics_Persona persona)
+{
+    DerivedEvents::OnPersonnaConversion(persona);
+}
 
 void AnalyticsController::OnPersonnaChanged(VL_Analytics_Persona maxPersona)
 {
@@ -252,7 +288,11 @@ void AnalyticsController::SendAllEvents()
     }
     for (auto& [evt, event] : events.Family<VL_Analytics_Custom_Event>()) {
         if (evt == Screen_View) {
+            for (const auto screen : EnumValues<ScreenType>())
+                event.TriggerDynamic(ToString(screen));
         } else if (evt == Design_Change) {
+            for (const auto& category : Customization::CustomizationController::Config().Categories)
+                event.TriggerDynamic(category->Name);
         } else {
             event.Trigger();
         }

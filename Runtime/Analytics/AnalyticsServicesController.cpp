@@ -1,8 +1,14 @@
 #include "Runtime/Analytics/AnalyticsServicesController.h"
 
+#include "Runtime/Analytics/Analytics/AppsFlyerAnalyticsController.h"
+#include "Runtime/Analytics/Analytics/FirebaseAnalyticsController.h"
 #include "Runtime/Analytics/AnalyticsController.h"
 #include "Runtime/Analytics/AnalyticsSettings.h"
+#include "Runtime/Analytics/Attribution/AppsFlyerAttributionController.h"
 #include "Runtime/Analytics/GameAnalyticsSettings.h"
+#include "Runtime/Debug/DebugController.h"
+#include "Runtime/UserDataHelpers/UserData.h"
+#include "Runtime/UserDataHelpers/UserUniqueID.h"
 
 namespace Vorlane {
 
@@ -13,6 +19,12 @@ Task<> AnalyticsServicesController::Initialize()
     eventTargets.merge(settings.EventTargets());
     activeAnalyticsServices = settings.AnalyticsServices();
 
+    if (settings.AttributionService == AttributionService::AppsFlyer) {
+        AttributionController = std::make_unique<AppsFlyerAttributionController>();
+        co_await AttributionController->Initialize();
+        const auto& adapter = AttributionController->AnalyticsController();
+        AnalyticsServices.emplace(adapter->Service(), adapter);
+    }
     co_await InitializeAnalyticsServices();
 }
 
@@ -45,6 +57,8 @@ std::shared_ptr<IAnalyticsServiceController>
 AnalyticsServicesController::CreateAnalyticsServiceController(AnalyticsService service)
 {
     switch (service) {
+    case AnalyticsService::Firebase: return std::make_shared<FirebaseAnalyticsController>();
+    case AnalyticsService::Appsflyer: return std::make_shared<AppsFlyerAnalyticsController>();
     default: return nullptr;
     }
 }
@@ -147,7 +161,11 @@ AnalyticsServicesController::AdaptersOf(const std::vector<AnalyticsService>& ser
 AnalyticsParameters AnalyticsServicesController::GenericParameters()
 {
     using enum VL_Analytics_Parameters;
-    return {};
+    return {
+        AnalyticsEventParamenter::FromString(KTR_ID, UserData::uniqueId().KTRID),
+        AnalyticsEventParamenter::FromString(AF_ID, AppsFlyerManager::AppsFlyerId()),
+        AnalyticsEventParamenter::FromString(DEBUG_MODE, Format("{0}", DebugController::IsDebugActive())),
+    };
 }
 
 std::map<QString, QString> AnalyticsServicesController::GenericParametersDict()

@@ -19,6 +19,7 @@ constexpr std::array storedElsewhere{
     Renaming{"Vorlane.HistoryFullItem"_L1, "HistoryFullItem"_L1},
     Renaming{"Vorlane.HistoryItemEntry"_L1, "HistoryItemEntry"_L1},
     Renaming{"Vorlane.ItemWithHistory"_L1, "ItemWithHistory"_L1},
+    Renaming{"Vorlane.PlayerProfileData"_L1, "Vorlane.PlayerProfile.PlayerProfileData"_L1},
     Renaming{"Vorlane.VL_Analytics_Persona"_L1, "Vorlane.Analytics.VL_Analytics_Persona"_L1},
     Renaming{"Yatzy.YatzyUserStatisticType"_L1, "YatzyUserStatisticType"_L1},
 };

@@ -5,6 +5,9 @@
 namespace Vorlane {
 
 /// Tells when a new player has found their way into the app.
-class OnboardingController : public BaseService<OnboardingController> {};
+class OnboardingController : public BaseService<OnboardingController> {
+public:
+    static bool IsOnboardingComplete() { return false; }
+};
 
 } // namespace Vorlane

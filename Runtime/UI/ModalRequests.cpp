@@ -3,6 +3,10 @@
 #include "Runtime/CrossPromotion/CrossPromotionController.h"
 #include "Runtime/CrossPromotion/UI/CrossPromotionModal.h"
 #include "Runtime/Localization/LocalizationController.h"
+#include "Runtime/Localization/LocalizationKeys.h"
+#include "Runtime/PlayerProfile/PlayerProfileController.h"
+#include "Runtime/PlayerProfile/UI/PlayerProfileScreen.h"
+#include "Runtime/Rewards/UI/VL_DailyRewardCalendar.h"
 #include "Runtime/UI/ModalManager.h"
 
 namespace Vorlane::UI {
@@ -47,11 +51,15 @@ void ModalManager::RequestCrossPromotionModal()
 
 Task<> ModalManager::RequestPlayerProfileModal()
 {
+    if (PlayerProfileController::IsPlayerProfileActive())
+        return NewModal<PlayerProfileScreen>("PlayerProfileScreenView")->ShowAsync();
+    RequestNYIPopup(LocalizationController::GetString(VL_Localization_Key::VL_MainMenu_PlayerProfile));
     return Completed();
 }
 
 Task<> ModalManager::RequestDailyRewardCalendar()
 {
+    NewPopup<VL_DailyRewardCalendar>("VL_DailyRewardCalendarView")->Show();
     return Completed();
 }
 

@@ -39,7 +39,7 @@ public:
     /// The indices of the most completed modes, joined by "_": of the last days, or of all time for 0 days.
     QString GetPreferredMode(int noOfDays) const;
     /// Takes effect in the file with the next save.
-    void RegisterDailyRewardClaimed() { LastClaimedDailyRewardDate = DateTime::Today(); }
+    void RegisterDailyRewardClaimed(DateTime day) { LastClaimedDailyRewardDate = day; }
 
     // The game flow's reports, which go on to analytics. `won` is none for a draw.
 

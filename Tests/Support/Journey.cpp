@@ -13,6 +13,7 @@ ConfigOverrides Undisturbed()
 {
     return {
         {"RCVL_ADS_PROBA", R"({"default": {"N_B1": 100}})"},
+        {"RCVL_DAILY_REWARD_CONFIG", R"({"Enabled": false})"},
         {"RCVL_TUTORIAL_CONFIG", "[]"},
     };
 }

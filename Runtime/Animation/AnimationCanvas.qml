@@ -1,0 +1,7 @@
+import QtQuick
+import Vorlane
+
+ScaledCanvas {
+    objectName: "AnimationCanvas"
+    sortingOrder: Theme.layerAnimations
+}

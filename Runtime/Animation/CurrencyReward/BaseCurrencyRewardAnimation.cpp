@@ -1,0 +1,93 @@
+#include "Runtime/Animation/CurrencyReward/BaseCurrencyRewardAnimation.h"
+
+#include "Platform/Engine/Tween.h"
+#include "Platform/Engine/Waits.h"
+#include "Runtime/Ads/AdController.h"
+
+namespace Vorlane::Animations {
+
+namespace {
+
+constexpr double fadeOutDuration = 0.5;
+
+} // namespace
+
+void BaseCurrencyRewardAnimation::OnCreated()
+{
+    SetButtonsInteractable(false);
+    for (Button* button : Buttons()) {
+        button->SetActive(false);
+        if (button == extraRewardButton)
+            button->Clicked.Subscribe(this, &BaseCurrencyRewardAnimation::OnExtraRewardPressed);
+        else
+            button->Clicked.Subscribe(this, &BaseCurrencyRewardAnimation::OnContinuePressed);
+    }
+}
+
+Task<bool> BaseCurrencyRewardAnimation::Play(Reward reward, Reward extra, bool closeByItself)
+{
+    baseReward = std::move(reward);
+    extraReward = std::move(extra);
+    autoContinue = closeByItself;
+
+    OnOpening();
+    co_await Show();
+    if (baseReward.PaysSomething())
+        co_await PlayBaseRewardAnim();
+    if (autoContinue && !hasExtraReward())
+        OnContinuePressed();
+    else
+        co_await RevealButtons();
+    co_await WaitUntil([this] { return closed; });
+
+    OnClosed();
+    Destroy(node());
+    co_return ExtraRewardGranted;
+}
+
+Task<> BaseCurrencyRewardAnimation::Show()
+{
+    node()->setOpacity(0);
+    return Tween::Alpha(node(), 1, fadeInDuration).AsTask();
+}
+
+void BaseCurrencyRewardAnimation::OnContinuePressed()
+{
+    SetButtonsInteractable(false);
+    Tween::Alpha(node(), 0, fadeOutDuration).OnComplete([this] { closed = true; });
+}
+
+Task<> BaseCurrencyRewardAnimation::OnExtraRewardPressed()
+{
+    // Closing the pop-up while the video is on its way would leave it unpaid.
+    SetButtonsInteractable(false);
+    const Task<bool> video = Ads::AdController::RequestRewardedVideo("bonus", "bonus", Ads::RewardedPlacement::N_RW3);
+    co_await Settled(video);
+    ExtraRewardGranted = video.HasSucceeded() && video.Result();
+    if (!ExtraRewardGranted) {
+        SetButtonsInteractable(true);
+        co_return;
+    }
+    co_await OnExtraRewardGranted();
+    if (autoContinue)
+        OnContinuePressed();
+    else
+        RevealContinueButton();
+}
+
+void BaseCurrencyRewardAnimation::SetButtonsInteractable(bool interactable)
+{
+    for (Button* button : Buttons())
+        button->SetInteractable(interactable);
+}
+
+std::vector<Button*> BaseCurrencyRewardAnimation::Buttons() const
+{
+    std::vector<Button*> buttons{continueButton, skipButton, extraRewardButton};
+    std::erase(buttons, nullptr);
+    return buttons;
+}
+
+} // namespace Vorlane::Animations
+
+#include "moc_BaseCurrencyRewardAnimation.cpp"

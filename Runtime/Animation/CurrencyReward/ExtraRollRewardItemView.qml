@@ -1,0 +1,5 @@
+import Vorlane
+
+VCRewardAnimationItemView {
+    icon: "Currencies/extra-roll"
+}

@@ -1,0 +1,133 @@
+#include "Runtime/Animation/CurrencyReward/GemRewardAnimation.h"
+
+#include "Platform/Engine/Random.h"
+#include "Platform/Engine/TemplateType.h"
+#include "Platform/Engine/Tween.h"
+#include "Platform/Engine/Waits.h"
+#include "Runtime/Localization/LocalizationKeys.h"
+#include "Runtime/Misc/Utilities/Saturating.h"
+
+namespace Vorlane::Animations {
+
+TEMPLATE_TYPE(GemRewardAnimation);
+
+namespace {
+
+constexpr auto gems = Currencies::VirtualCurrencyType::GEMS;
+
+constexpr double MIN_DURATION = 0.2;
+constexpr double MAX_DURATION = 1.5;
+/// A larger reward is shown as this many gems that are each worth several.
+constexpr int mostGemsShown = 100;
+constexpr double walletGrowthPerGem = 0.005;
+constexpr double buttonFadeDuration = 0.5;
+constexpr double offerFadeOutDuration = 0.25;
+constexpr int fullTurn = 360;
+
+void FadeIn(Node* node)
+{
+    node->setOpacity(0);
+    node->SetActive(true);
+    Tween::Alpha(node, 1, buttonFadeDuration);
+}
+
+} // namespace
+
+void GemRewardAnimation::OnOpening()
+{
+    const QString extraGems = QString::number(extraReward.AmountOf(gems));
+    bonusMessage->Set({VL_Localization_Key::VL_EndGame_Reward_Bonus_Message, {extraGems}});
+    bonusMessage->SetActive(false);
+    extraGemsText->SetText(extraGems);
+    IncrementGemCount(0);
+}
+
+Task<> GemRewardAnimation::PlayBaseRewardAnim()
+{
+    return AnimateReward(baseReward.AmountOf(gems));
+}
+
+Task<> GemRewardAnimation::RevealButtons()
+{
+    FadeIn(continueButton);
+    if (extraReward.AmountOf(gems) > 0) {
+        FadeIn(bonusMessage);
+        FadeIn(extraRewardButton);
+    }
+    SetButtonsInteractable(true);
+    return WaitSeconds(buttonFadeDuration);
+}
+
+Task<> GemRewardAnimation::OnExtraRewardGranted()
+{
+    Tween::CancelAll(extraRewardButton);
+    Tween::Alpha(extraRewardButton, 0, offerFadeOutDuration);
+    bonusMessage->SetActive(false);
+    return AnimateReward(extraReward.AmountOf(gems));
+}
+
+void GemRewardAnimation::RevealContinueButton()
+{
+    continueButton->SetInteractable(true);
+}
+
+double GemRewardAnimation::ClampGemSpawnDelay(int gemsToAward) const
+{
+    return std::clamp(gemSpawnDelay * gemsToAward, MIN_DURATION, MAX_DURATION) / std::max(gemsToAward, 1);
+}
+
+Task<> GemRewardAnimation::AnimateReward(int gemsToAward)
+{
+    const int shown = std::min(gemsToAward, mostGemsShown);
+    const double delay = ClampGemSpawnDelay(shown);
+    std::vector<Task<>> falls;
+    for (int index = 0; index < shown; ++index) {
+        const int worth = gemsToAward / shown + (index < gemsToAward % shown ? 1 : 0);
+        falls.push_back(SpawnGem(index * delay, delay, worth));
+    }
+    co_await WhenAll(falls);
+    co_await WaitSeconds(delay);
+}
+
+Task<> GemRewardAnimation::SpawnGem(double startDelay, double fadeoutDuration, int worth)
+{
+    co_await WaitSeconds(startDelay);
+    Node* gem = Instantiate(gemTemplate, gemSource);
+    gem->setOpacity(0);
+    gem->setRotation(Random::Range(-maxGemAngle, maxGemAngle));
+    gem->SetAnchoredPosition({Random::Range(-0.5, 0.5) * gemSource->width(), 0});
+
+    const double flight = falloutDuration + fadeoutDuration;
+    Tween::Alpha(gem, 1, falloutDuration / 5).Ease(easeType).Delay(fadeInPercent * falloutDuration);
+    Tween::Move(gem, gem->AnchoredPositionOver(gemTarget), flight).Ease(easeType);
+    Tween::RotateBy(gem, falloutDuration * fullTurn + Random::Range(0, fullTurn), flight);
+    co_await WaitSeconds(falloutDuration);
+
+    BounceWallet(fadeoutDuration);
+    Tween::DelayedCall(gem, fadeoutDuration * 1.5, [gem] { Destroy(gem); });
+    co_await WaitSeconds(fadeoutDuration / 2);
+    IncrementGemCount(worth);
+}
+
+void GemRewardAnimation::BounceWallet(double duration)
+{
+    Tween::CancelAll(wallet);
+    wallet->setScale(wallet->scale() + walletGrowthPerGem);
+    Tween::Value(wallet, 0, 1, duration / 2).PingPong(1).OnUpdate([this](double amount) { Squash(amount); });
+}
+
+void GemRewardAnimation::Squash(double amount)
+{
+    walletSquash->setProperty("xScale", std::lerp(1.0, walletAnimationScale.x(), amount));
+    walletSquash->setProperty("yScale", std::lerp(1.0, walletAnimationScale.y(), amount));
+}
+
+void GemRewardAnimation::IncrementGemCount(int worth)
+{
+    walletGemCount = SaturatingAdd(walletGemCount, worth);
+    gemCountText->SetText((walletGemCount > 0 ? "+" : "") + QString::number(walletGemCount));
+}
+
+} // namespace Vorlane::Animations
+
+#include "moc_GemRewardAnimation.cpp"

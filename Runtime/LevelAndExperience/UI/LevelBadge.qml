@@ -1,0 +1,18 @@
+import QtQuick
+import Vorlane
+
+Picture {
+    readonly property alias label: number
+
+    height: width
+    source: "Rewards/level-badge"
+
+    BannerLabel {
+        id: number
+        anchors { fill: parent; margins: parent.width / 4 }
+        anchors.topMargin: parent.width / 3.7
+        fontSize: parent.width * 0.34
+        wrap: false
+        autoSize: true
+    }
+}
