@@ -24,6 +24,8 @@
 #include "Runtime/Notifications/NotificationController.h"
 #include "Runtime/Rating/RateController.h"
 #include "Runtime/RemoteConfig/RemoteConfigController.h"
+#include "Runtime/Rewards/RewardController.h"
+#include "Runtime/ShowableController.h"
 #include "Runtime/UI/ModalManager.h"
 #include "Runtime/UI/VL_ConfirmationPopup.h"
 #include "Runtime/UserDataHelpers/UserAchievements.h"
@@ -74,12 +76,21 @@ void TryToEnablePushNotifications()
         Debug::LogWarning("Notifications disabled by user");
 }
 
+Task<> TryShowDailyReward()
+{
+    if (!RewardController::DailyRewardCalendarEnabled() || !RewardController::TodayRewardAvailable())
+        co_return;
+    co_await RewardController::ShowDailyRewardCalendar();
+    co_await WaitWhile([] { return ShowableController::activeWindowCount() > 0; });
+}
+
 Task<> WelcomeReturningPlayer()
 {
     const auto& statistics = UserData::userStats();
     if (!statistics.IsFirstDailySession || statistics.IsFirstOpenEver())
         co_return;
 
+    co_await TryShowDailyReward();
     Rating::RateController::TryShowRateApp();
 }
 
