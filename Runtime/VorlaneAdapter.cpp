@@ -81,7 +81,7 @@ Task<> TryShowDailyReward()
     if (!RewardController::DailyRewardCalendarEnabled() || !RewardController::TodayRewardAvailable())
         co_return;
     co_await RewardController::ShowDailyRewardCalendar();
-    co_await WaitWhile([] { return ShowableController::activeWindowCount() > 0; });
+    co_await WaitWhile([] { return UI::ShowableController::activeWindowCount() > 0; });
 }
 
 Task<> WelcomeReturningPlayer()
