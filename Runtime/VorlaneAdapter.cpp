@@ -1,9 +1,5 @@
 #include "Runtime/VorlaneAdapter.h"
 
-#pragma clang diagnostic ignored "-Wunused-parameter"
-#pragma clang diagnostic ignored "-Wunused-variable"
-#pragma clang diagnostic ignored "-Wunused-const-variable"
-
 #include "Platform/Engine/Log.h"
 #include "Platform/Engine/Waits.h"
 #include "Platform/Services/Ads/AdMediation.h"
@@ -48,7 +44,7 @@ GameOption* FindOption(const GameOptionsSettings& options, const QString& name)
 }
 
 /// Passes the change of an option on to the player's records.
-void CheckInternalOptions([[maybe_unused]] const QString& name)
+void CheckInternalOptions(const QString& name)
 {
     const auto option = ParseEnum<VL_Option>(name);
     if (option == VL_Option::notificationPreference) {
@@ -203,9 +199,7 @@ Task<> VorlaneAdapter::RunFirstMainSceneSequence()
 
     try {
         TryToEnablePushNotifications();
-        const Task<> welcome = WelcomeReturningPlayer();
-        if (co_await Settled(welcome))
-            welcome.Result();
+        co_await Settled(WelcomeReturningPlayer());
     } catch (...) {
         Debug::LogException(std::current_exception());
     }

@@ -55,14 +55,15 @@ Task<bool> StateController::Enter(std::unique_ptr<BaseState> next)
 
     try {
         const Task<> wait = state->WaitForRequiredServices();
-        if (!co_await Settled(wait) || state != CurrentState())
-            co_return false;
-        wait.Result();
+        if (wait.IsRunning())
+            co_await Settled(wait);
     } catch (const ServiceUnavailable& error) {
         Debug::LogException(error, state.data());
         ReportDeadEnd(error.what()).Forget();
         co_return false;
     }
+    if (!state || state != CurrentState())
+        co_return false;
     state->OnEnter();
     co_return true;
 }

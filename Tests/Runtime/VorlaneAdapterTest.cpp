@@ -1,0 +1,140 @@
+#include "Runtime/VorlaneAdapter.h"
+#include "Platform/Services/Cloud/DocumentDatabase.h"
+#include "Platform/Services/Local/LocalFaults.h"
+#include "Runtime/Bridges/Firebase/FirebaseManager.h"
+#include "Runtime/Debug/DebugController.h"
+#include "Runtime/UserDataHelpers/UserData.h"
+#include "Runtime/UserDataHelpers/UserPreferences.h"
+#include "Runtime/UserDataHelpers/UserStatistics.h"
+#include "Tests/Support/Journey.h"
+
+using namespace Vorlane;
+using namespace std::chrono_literals;
+using enum UserGameStatisticType;
+
+namespace {
+
+class VorlaneAdapterTest : public Testing::Journey {
+protected:
+    static auto& Notifications() { return UserData::preferences().notificationSettings; }
+    static void Count(UserGameStatisticType type, int amount)
+    {
+        UserData::userStats().GetUserStatistic(type)->UpdateStatistic(amount);
+        UserData::userStats().Save();
+    }
+
+    void StartDaysLater(int days)
+    {
+        Close();
+        *setup.now += days * 24h;
+        StartAtHome();
+    }
+
+    std::map<QString, RawJson> UserDocument()
+    {
+        const auto read =
+            FirebaseManager::ProjectFirestore().Collection("users").Document(VorlaneAdapter::userKTRID()).Get();
+        WaitFor([&] { return !read.IsRunning(); });
+        return read.Result().ConvertTo<std::map<QString, RawJson>>();
+    }
+
+    int DocumentWrites() const { return Logged("User data update on firestore completed."); }
+
+    /// Whether the question about notifications came up.
+    bool AskAndAnswer(const QString& answer)
+    {
+        const Task<> question = VorlaneAdapter::AskForPushNotificationsConsent();
+        if (!question.IsRunning())
+            return false;
+        Tap("option-" + answer);
+        WaitFor([&] { return question.HasSucceeded(); });
+        return true;
+    }
+};
+
+TEST_F(VorlaneAdapterTest, NotificationsAreSwitchedOnUnlessThePlayerRefusedThem)
+{
+    StartAtHome();
+    EXPECT_EQ(Notifications().pushNotificationsConsent, true);
+    VorlaneAdapter::ToggleNotificationsOptIn(false);
+
+    StartAtHome();
+    EXPECT_EQ(Notifications().pushNotificationsConsent, false);
+    EXPECT_EQ(Logged("Notifications disabled by user"), 1);
+}
+
+TEST_F(VorlaneAdapterTest, TheCloudDocumentDescribesThePlayer)
+{
+    StartAtHome();
+    Count(GamesStarted, 4);
+    StartDaysLater(3);
+    Count(GamesStarted, 2);
+    StartAtHome();
+
+    const auto document = UserDocument();
+
+    EXPECT_EQ(document.size(), 77);
+    const std::map<QString, QString> expected{
+        {"Games_started_1D", "2"}, {"Games_started_1W", "6"},        {"Games_started_Total", "6"},
+        {"Ads_Enabled", "true"},   {"Rewarded_Click_Ratio_1W", "0"}, {"Network_WifiRatio_1D", "0"},
+        {"InGameFeedback", ""},    {"Preferred_Mode_1M", "\"\""},    {"KTR_ID", ToJson(VorlaneAdapter::userKTRID())},
+    };
+    for (const auto& [field, json] : expected)
+        EXPECT_EQ(document.at(field).text, json) << field.toStdString();
+}
+
+TEST_F(VorlaneAdapterTest, TheCloudDocumentIsWrittenOncePerIntervalWhateverFails)
+{
+    ExpectLog("Updating user data on firestore failed");
+    AllowLog("CloudError");
+    config["RCVL_FSTORE_UPDATE_INTERVAL_SEC"] = "10";
+    StartAtHome();
+    VorlaneAdapter::instance().OnMainStateFirstTime();
+    Wait(1);
+    EXPECT_EQ(DocumentWrites(), 1);
+
+    LocalFaults().insert(Fault::DocumentWrite);
+    Wait(10);
+    LocalFaults().clear();
+    DebugController::SetIsDeveloperDevice(true);
+    Wait(10);
+    EXPECT_EQ(DocumentWrites(), 2);
+
+    Wait(50);
+    EXPECT_EQ(DocumentWrites(), 2) << "Debug mode has its own interval";
+    Wait(10);
+    EXPECT_EQ(DocumentWrites(), 3);
+}
+
+TEST_F(VorlaneAdapterTest, TheQuestionAboutNotificationsReturnsAfterActiveDays)
+{
+    config["RCVL_NOTIF_OPTIN_REPEAT_INTERVAL"] = "[1, 2]";
+    StartAtHome();
+    Count(RoundsPlayed, 9);
+    EXPECT_FALSE(AskAndAnswer("Later"));
+    Count(RoundsPlayed, 1);
+
+    std::vector<bool> asked{AskAndAnswer("Later"), AskAndAnswer("Later")};
+    for (int visit = 0; visit < 5; ++visit) {
+        StartDaysLater(4);
+        asked.push_back(AskAndAnswer("Later"));
+    }
+
+    EXPECT_THAT(asked, testing::ElementsAre(true, false, true, false, true, false, true));
+}
+
+TEST_F(VorlaneAdapterTest, AYesSwitchesNotificationsOnUnlessTheQuestionIsDisabled)
+{
+    config["RCVL_NOTIF_OPTIN_MIN_ROUNDS"] = "0";
+    config["RCVL_NOTIF_IOS_OPTIN_DISABLED"] = "true";
+    StartAtHome();
+    VorlaneAdapter::ToggleNotificationsOptIn(false);
+    EXPECT_FALSE(AskAndAnswer("SetupNow"));
+
+    config["RCVL_NOTIF_IOS_OPTIN_DISABLED"] = "false";
+    StartAtHome();
+    EXPECT_TRUE(AskAndAnswer("SetupNow"));
+    EXPECT_EQ(Notifications().pushNotificationsConsent, true);
+}
+
+} // namespace
