@@ -14,6 +14,7 @@
 #include "Runtime/Bridges/Facebook/FacebookManager.h"
 #include "Runtime/Bridges/Firebase/FirebaseManager.h"
 #include "Runtime/Bridges/Iubenda/IubendaManager.h"
+#include "Runtime/Cheats/CheatController.h"
 #include "Runtime/Consent/ConsentController.h"
 #include "Runtime/Consent/GeoLocationController.h"
 #include "Runtime/CrossPromotion/CrossPromotionController.h"
@@ -74,6 +75,7 @@ void VorlaneInitializer::CreateServices()
         AtOnce<Animations::AnimationController>(),
         AtOnce<AssetBundleController>(),
         AtOnce<Audio::AudioController>(),
+        AfterRemoteConfig<Cheats::CheatController>(),
         AtOnce<ConsentController>(),
         AfterRemoteConfig<CrossPromotion::CrossPromotionController>(),
         AfterRemoteConfig<Customization::CustomizationController>(),

@@ -16,13 +16,13 @@
 #include "Runtime/State/StateController.h"
 #include "Runtime/UI/MainMenu/MainMenuBase.h"
 #include "Runtime/UserDataHelpers/UserData.h"
+#include "Runtime/UserDataHelpers/UserStatistics.h"
 #include "Runtime/VorlaneAdapter.h"
 #include "Runtime/YatzyGame/UI/Combinations/YatzyCombinationsManager.h"
 #include "Runtime/YatzyGame/UI/Die/YatzyDiceGO.h"
 #include "Runtime/YatzyGame/UI/EndGameScreen/EndGameScreen.h"
 #include "Runtime/YatzyGame/UI/YTZ_UIController.h"
 #include "Runtime/YatzyGame/UI/YatzyPlayerGO.h"
-#include "Runtime/YatzyGame/YatzyStatisticsSettings.h"
 
 namespace Yatzy {
 namespace {
@@ -42,7 +42,7 @@ void ReadConfigured(RCGameKeys key, int& value)
 
 void UpdateStatistic(YatzyUserStatisticType type, int value)
 {
-    if (auto* statistic = YatzyStatExtension::GetUserStatistic(UserData::userStats(), type))
+    if (auto* statistic = UserData::userStats().GetUserStatistic(type))
         statistic->UpdateStatistic(value);
 }
 
@@ -109,8 +109,11 @@ Task<> YatzyStandardGameManager::NewGame(GameplayType type, bool resume)
 
 void YatzyStandardGameManager::ConnectMenus()
 {
-    HomeController::SetBackToHomeAction(this, [this] { RequestBackToHome(); });
-    MainMenuBase::SetNewGameButtonAction(this, [this] { uiController->OnRestartClicked(); });
+    Home::HomeController::SetBackToHomeAction([manager = Ref<YatzyStandardGameManager>(this)] {
+        if (manager)
+            manager->RequestBackToHome();
+    });
+    Vorlane::UI::MainMenuBase::SetNewGameButtonAction(this, [this] { uiController->OnRestartClicked(); });
 }
 
 void YatzyStandardGameManager::OnNewRoundStarted()

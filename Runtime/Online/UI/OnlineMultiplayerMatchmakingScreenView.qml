@@ -1,0 +1,109 @@
+import QtQuick
+import Vorlane
+
+Panel {
+    id: root
+
+    component FallingDie: ImageAB {
+        property real column
+
+        x: column * parent.width - width / 2
+        y: (parent.height - height) / 2
+        width: 72
+        height: 72
+        opacity: 0.5
+    }
+
+    anchors.fill: parent
+    gradient: [Theme.tableTop, Theme.tableBottom]
+    blocksInput: true
+
+    OnlineMultiplayerMatchmakingScreen {
+        searchPanel: search
+        seachAnimatedIcon: searchIcon
+        matchmakingPanel: versus
+        playerUsernameLabel: player.username
+        playerAvatar: player.avatar
+        playerLevel: player.level
+        opponentUsernameLabel: opponent.username
+        opponentAvatar: opponent.avatar
+        opponentLevel: opponent.level
+        matchmakingAnimation: versusAnimation
+        customMatchmakingAnimation: rain
+    }
+
+    Node {
+        id: search
+        anchors.fill: parent
+
+        Panel {
+            id: searchWell
+            anchors { centerIn: parent; verticalCenterOffset: -Theme.marginHuge }
+            width: 160
+            height: 160
+            radius: 80
+            color: Theme.tableVeil
+
+            ImageAB { id: searchIcon; anchors.centerIn: parent; width: 80; height: 80; address: "dice/Dice5" }
+        }
+
+        LocalizedText {
+            objectName: "searchText"
+            anchors { top: searchWell.bottom; left: parent.left; right: parent.right; margins: Theme.marginHuge }
+            key: "VL_OnlineMultiplayer_Searching"
+            horizontalAlignment: Text.AlignHCenter
+            color: Theme.textOnTable
+            fontFamily: Theme.titleFont
+            fontSize: Theme.sizeTitle
+            fontWeight: Font.Bold
+        }
+    }
+
+    Node {
+        id: versus
+        anchors.fill: parent
+        active: false
+
+        OnlineMultiplayerMatchmakingAnimation {
+            id: versusAnimation
+            playerAvatarObject: player
+            opponentAvatarObject: opponent
+            playerUsernameObject: player.username
+            opponentUsernameObject: opponent.username
+            vsIcon: emblem
+            vsInnerCircle: innerCircle
+            vsOuterCircle: outerCircle
+        }
+        OnlineMultiplayerMatchmakingScreen_Yatzy { id: rain; dice: [one, two, three, four, five, six] }
+
+        FallingDie { id: one; column: 0.16; address: "dice/Dice1" }
+        FallingDie { id: two; column: 0.72; address: "dice/Dice2" }
+        FallingDie { id: three; column: 0.36; address: "dice/Dice3" }
+        FallingDie { id: four; column: 0.88; address: "dice/Dice4" }
+        FallingDie { id: five; column: 0.1; address: "dice/Dice5" }
+        FallingDie { id: six; column: 0.58; address: "dice/Dice6" }
+
+        MatchmakingPlayerCard {
+            id: player
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: outerCircle.top; bottomMargin: Theme.marginLarge }
+            color: Theme.secondary
+        }
+        MatchmakingPlayerCard {
+            id: opponent
+            anchors { horizontalCenter: parent.horizontalCenter; top: outerCircle.bottom; topMargin: Theme.marginLarge }
+            color: Theme.tertiary
+        }
+
+        Panel { id: outerCircle; anchors.centerIn: parent; width: 128; height: 128; radius: 64; color: Theme.tableVeil }
+        Panel { id: innerCircle; anchors.centerIn: parent; width: 96; height: 96; radius: 48; color: Theme.gold }
+        LocalizedText {
+            id: emblem
+            anchors.centerIn: parent
+            key: "VL_OnlineMultiplayer_Versus"
+            wrap: false
+            fontFamily: Theme.titleFont
+            fontSize: Theme.sizeDisplay
+            fontWeight: Font.Bold
+        }
+    }
+}

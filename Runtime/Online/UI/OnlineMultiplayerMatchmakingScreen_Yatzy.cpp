@@ -1,0 +1,40 @@
+#include "Runtime/Online/UI/OnlineMultiplayerMatchmakingScreen_Yatzy.h"
+
+#include "Platform/Engine/Random.h"
+#include "Platform/Engine/TemplateType.h"
+#include "Platform/Engine/Tween.h"
+#include "Platform/Engine/Waits.h"
+#include "Runtime/Online/UI/TimeCode.h"
+
+namespace Yatzy::OnlineMultiplayer::UI {
+namespace {
+
+constexpr Vorlane::OnlineMultiplayer::UI::TimeCode diceRain{0.1, 3};
+constexpr Ease rainDiceEase = Ease::InQuad;
+constexpr int quarterTurn = 90;
+constexpr double smallestScale = 0.6;
+constexpr double largestScale = 0.9;
+/// In heights of the parent, from its middle: well off the screen.
+constexpr double fallReach = 0.7;
+
+} // namespace
+
+TEMPLATE_TYPE(OnlineMultiplayerMatchmakingScreen_Yatzy);
+
+Task<> OnlineMultiplayerMatchmakingScreen_Yatzy::Animate()
+{
+    const double fallSeconds = diceRain.Span() - delay * static_cast<double>(dice.size() - 1);
+    for (int index = 0; Node * die : dice) {
+        const double reach = fallReach * die->parentItem()->height();
+        die->setRotation(quarterTurn * index + Random::Range(0, quarterTurn));
+        die->setScale(Random::Range(smallestScale, largestScale));
+        die->SetAnchoredPosition({0, reach});
+        Tween::MoveY(die, -reach, fallSeconds).Ease(rainDiceEase).Delay(diceRain.start + delay * index);
+        ++index;
+    }
+    co_await WaitSeconds(diceRain.end);
+}
+
+} // namespace Yatzy::OnlineMultiplayer::UI
+
+#include "moc_OnlineMultiplayerMatchmakingScreen_Yatzy.cpp"

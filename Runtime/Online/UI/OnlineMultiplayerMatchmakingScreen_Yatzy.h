@@ -1,0 +1,21 @@
+#pragma once
+
+#include "Runtime/Online/UI/OnlineMultiplayerMatchmakingScreen_CustomAnimBase.h"
+
+namespace Yatzy::OnlineMultiplayer::UI {
+
+/// Rains dice behind the two players. The dice rest at the middle of their parent's height.
+class OnlineMultiplayerMatchmakingScreen_Yatzy
+    : public Vorlane::OnlineMultiplayer::UI::OnlineMultiplayerMatchmakingScreen_CustomAnimBase {
+    Q_OBJECT
+
+public:
+    Task<> Animate() override;
+
+private:
+    TEMPLATE_REFS(Platform::Node, dice)
+    /// The seconds between one die and the next.
+    TEMPLATE_VALUE(double, delay, 0.2)
+};
+
+} // namespace Yatzy::OnlineMultiplayer::UI
