@@ -3,6 +3,8 @@
 #include "Platform/Data/Record.h"
 #include "Runtime/Namespaces.h"
 
+#include <QStringList>
+
 #include <optional>
 #include <vector>
 
@@ -22,6 +24,8 @@ struct CustomStoreCategoryRemoteConfig {
     QString DefaultVariantName;
     std::vector<CustomStoreProductRemoteConfig> Variants;
 
+    QStringList VariantNames() const;
+
     RECORD_FIELDS(BundleName, DefaultVariantName, Variants)
 };
 
@@ -32,6 +36,12 @@ struct CustomStoreRemoteConfig {
     std::optional<CustomStoreCategoryRemoteConfig> SndBackgrounds;
     std::optional<CustomStoreCategoryRemoteConfig> Avatars;
     std::optional<CustomStoreCategoryRemoteConfig> AdditionalCustomPieces;
+
+    /// Those that are there, in the order above.
+    std::vector<CustomStoreCategoryRemoteConfig> Categories() const;
+    /// The bundle and variant names, in lower case, of the variants that have to be downloaded.
+    static std::vector<std::pair<QString, QString>>
+    AllRemoteBundles(const std::optional<CustomStoreCategoryRemoteConfig>& category);
 
     RECORD_FIELDS(Backgrounds, CustomPieces, SndBackgrounds, Avatars, AdditionalCustomPieces)
 };

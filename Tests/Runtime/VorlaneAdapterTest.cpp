@@ -3,6 +3,7 @@
 #include "Platform/Services/Local/LocalFaults.h"
 #include "Runtime/Bridges/Firebase/FirebaseManager.h"
 #include "Runtime/Debug/DebugController.h"
+#include "Runtime/State/HomeState.h"
 #include "Runtime/UserDataHelpers/UserData.h"
 #include "Runtime/UserDataHelpers/UserPreferences.h"
 #include "Runtime/UserDataHelpers/UserStatistics.h"
@@ -61,6 +62,26 @@ TEST_F(VorlaneAdapterTest, NotificationsAreSwitchedOnUnlessThePlayerRefusedThem)
     StartAtHome();
     EXPECT_EQ(Notifications().pushNotificationsConsent, false);
     EXPECT_EQ(Logged("Notifications disabled by user"), 1);
+}
+
+TEST_F(VorlaneAdapterTest, TheCalendarGreetsAReturningPlayerOnceADay)
+{
+    const auto calendars = [&] { return UserData::userStats().GetScreenViewCount(ScreenType::DAILY_REWARD); };
+    config["RCVL_DAILY_REWARD_CONFIG"] = R"({"Enabled": true})";
+    StartAtHome();
+    Wait(1);
+    EXPECT_EQ(calendars(), 0) << "Not on the first day";
+
+    StartDaysLater(1);
+    WaitFor([&] { return calendars() > 0; }, "the calendar");
+    StateController::SetState<HomeState>(true).Forget();
+    Wait(2);
+    EXPECT_EQ(Logged("SceneController : Loaded"), 3) << "The home scene was loaded again under the calendar";
+    EXPECT_EQ(Logged("trigger INIT"), 1);
+
+    StartAtHome();
+    Wait(1);
+    EXPECT_EQ(calendars(), 0) << "Not at the second start of a day";
 }
 
 TEST_F(VorlaneAdapterTest, TheCloudDocumentDescribesThePlayer)

@@ -1,8 +1,7 @@
 #include "Platform/Data/Json.h"
 #include "Platform/Device/Installation.h"
 #include "Runtime/CrossPromotion/CrossPromoteAppObject.h"
-#include "Runtime/Customization/SellableAsset.h"
-#include "Runtime/Home/MainMenuGameButton.h"
+#include "Runtime/Customization/CustomStoreRemoteConfig.h"
 #include "Runtime/Launch.h"
 #include "Runtime/Misc/GameSettings.h"
 #include "Runtime/Misc/ProjectSettings.h"
@@ -71,6 +70,12 @@ TEST_F(SettingsAssetsTest, DerivedNames)
 
     const auto app = FromJson<CrossPromotion::CrossPromoteAppObject>(R"({"AppName": "KTR Word Garden"})");
     EXPECT_EQ(app.LocalizedText().key, "VL_CrossPromo_WordGarden");
+
+    const auto store = FromJson<Customization::CustomStoreRemoteConfig>(R"({"Avatars": {"BundleName": "Faces",
+        "Variants": [{"VariantName": "Fox"}, {"VariantName": "Owl", "Remote": true}]}})");
+    ASSERT_EQ(store.Categories().size(), 1);
+    EXPECT_THAT(store.Categories()[0].VariantNames(), ElementsAre("Fox", "Owl"));
+    EXPECT_THAT(store.AllRemoteBundles(store.Avatars), ElementsAre(Pair("faces", "owl")));
 }
 
 } // namespace
