@@ -2,6 +2,7 @@
 
 #include "Platform/Engine/Scenes.h"
 #include "Platform/Services/Ads/LocalPictureHost.h"
+#include "Platform/Services/Consent/LocalConsentService.h"
 #include "Platform/Services/Geo/LocalGeoService.h"
 #include "Runtime/Debug/DebugInternal.h"
 #include "Runtime/Misc/ProjectSettings.h"
@@ -18,6 +19,7 @@ void Launch(const std::map<QString, QString>& remoteConfig)
         settings.remoteConfigDefault.Set(key, text);
     SettingsAssets::LoadAll();
 
+    LocalConsentService::Serve();
     LocalGeoService::Serve();
     LocalPictureHost::Serve();
     Scenes::Open(ToString(GameScene::Preloader));

@@ -13,7 +13,7 @@ namespace {
 constexpr double largestShareOfMonitor = 0.9;
 constexpr QSize smallestWindow{180, 320};
 
-volatile std::sig_atomic_t askedToQuit = 0; // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
+volatile std::sig_atomic_t askedToQuit = 0;
 
 QSize InitialSize(const DeviceProfile& profile, const QScreen& monitor)
 {

@@ -21,8 +21,9 @@ struct DeviceProfile {
     /// The player's language and its regional form, as "en-US" or "en_US".
     QString locale = "en-US";
     /// Where the phone is, as its network address would tell: an ISO 3166 country code and a subdivision code.
-    QString country = "US";
-    QString region = "NY";
+    /// Without a country the phone cannot be located.
+    QString country;
+    QString region;
 
     bool developerBuild = false;
     /// Whether a network is attached at start-up.

@@ -15,7 +15,7 @@
 namespace Platform {
 namespace {
 
-Engine* current = nullptr; // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
+Engine* current = nullptr;
 
 /// Runs Qt's own animations, such as the glide of a scroll view, on the app's clock.
 class ClockAnimationDriver : public QAnimationDriver {

@@ -48,7 +48,7 @@ Node* Node::Create(const QString& name, QQuickItem* parent)
 
 Node* Node::Around(const QObject* object)
 {
-    for (auto* current = const_cast<QObject*>(object); current;) { // NOLINT(cppcoreguidelines-pro-type-const-cast)
+    for (auto* current = const_cast<QObject*>(object); current;) {
         if (auto* node = qobject_cast<Node*>(current))
             return node;
         const auto* item = qobject_cast<QQuickItem*>(current);

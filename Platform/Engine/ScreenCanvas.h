@@ -33,7 +33,7 @@ public:
     double SafeBottom() const;
 
 Q_SIGNALS:
-    void scaleFactorChanged(); // NOLINT(readability-identifier-naming)
+    void scaleFactorChanged();
 
 protected:
     void itemChange(ItemChange change, const ItemChangeData& data) override;

@@ -54,7 +54,6 @@ public:
 
     const std::shared_ptr<State>& SharedState() const { return state; }
 
-    // NOLINTBEGIN(readability-identifier-naming): the language names these
     bool await_ready() const noexcept { return false; }
     template <class CoroutinePromise>
     bool await_suspend(std::coroutine_handle<CoroutinePromise> caller) const
@@ -62,7 +61,6 @@ public:
         return caller.promise().state->Await(caller, state);
     }
     T await_resume() const { return Result(); }
-    // NOLINTEND(readability-identifier-naming)
 
 private:
     bool Is(Detail::TaskState::Status status) const { return state && state->GetStatus() == status; }
@@ -145,7 +143,6 @@ const QObject* OwnerAmong(const First& first, const Rest&...)
         return nullptr;
 }
 
-// NOLINTBEGIN(readability-identifier-naming): the language names these
 template <class T>
 struct CoroutineBase {
     struct FinalAwaiter {
@@ -189,7 +186,6 @@ struct Coroutine<void> : CoroutineBase<void> {
     using CoroutineBase::CoroutineBase;
     void return_void() const {}
 };
-// NOLINTEND(readability-identifier-naming)
 
 template <class... Parameters>
 inline constexpr bool outlivesSuspension = true;
@@ -207,5 +203,5 @@ template <class T, class... Parameters>
 struct std::coroutine_traits<Platform::Task<T>, Parameters...> {
     static_assert(Platform::Detail::outlivesSuspension<Parameters...>,
                   "A coroutine takes its arguments by value, captures nothing, and is a member only of a QObject");
-    using promise_type = Platform::Detail::Coroutine<T>; // NOLINT(readability-identifier-naming)
+    using promise_type = Platform::Detail::Coroutine<T>;
 };

@@ -1,5 +1,6 @@
 // The requests of ModalManager that open the dialogs of other modules.
 
+#include "Runtime/Consent/UI/CCPAPopup.h"
 #include "Runtime/CrossPromotion/CrossPromotionController.h"
 #include "Runtime/CrossPromotion/UI/CrossPromotionModal.h"
 #include "Runtime/Localization/LocalizationController.h"
@@ -80,7 +81,7 @@ void ModalManager::RequestRemoveAdsConfirmationPopup()
 
 void ModalManager::RequestCCPANotice()
 {
-    RequestNYIPopup("RequestCCPANotice");
+    NewPopup<CCPAPopup>("CCPAPopupView")->Prompt();
 }
 
 void ModalManager::RequestRateAppDialog(std::function<void(bool, int, int)>)

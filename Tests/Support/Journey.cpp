@@ -30,6 +30,9 @@ void Journey::StartAtHome()
 {
     config.merge(Undisturbed());
     Start();
+    WaitFor([] { return QStringList{"GDPR", "Home"}.contains(Scenes::ActiveName()); }, "the first screen");
+    if (Scenes::ActiveName() == "GDPR")
+        Tap("GiveConsentButton");
     WaitForScene("Home");
 }
 

@@ -11,7 +11,7 @@ protected:
     /// Starts the app as `setup` and `config` say. One that is running is closed first, as by its window.
     void Start();
     /// The same without the first-run tutorial and the prompts that come unasked, unless `config` names their keys,
-    /// and waits for the home screen.
+    /// and waits for the home screen. Consent is given where it is asked for.
     void StartAtHome();
     /// Closes the app as its window would; `PowerOff` kills it. Afterwards `setup.now` may be moved.
     void Close();

@@ -6,13 +6,6 @@
 
 using namespace Platform;
 
-QT_BEGIN_NAMESPACE
-void PrintTo(const QString& text, std::ostream* stream)
-{
-    *stream << '"' << text.toStdString() << '"';
-}
-QT_END_NAMESPACE
-
 namespace Testing {
 namespace {
 
@@ -29,7 +22,13 @@ Clock::TimePoint LocalTime(const QString& isoText)
     return Clock::TimePoint(std::chrono::milliseconds(QDateTime::fromString(isoText, Qt::ISODate).toMSecsSinceEpoch()));
 }
 
-PhoneTest::PhoneTest() : setup{.dataFolder = dataFolder.path(), .now = LocalTime("2026-03-05T14:07:09"), .seed = 1} {}
+PhoneTest::PhoneTest()
+    : setup{.dataFolder = dataFolder.path(),
+            .profile = {.country = "US", .region = "NY"},
+            .now = LocalTime("2026-03-05T14:07:09"),
+            .seed = 1}
+{
+}
 
 void PhoneTest::TearDown()
 {

@@ -7,11 +7,6 @@
 #include <gmock/gmock.h>
 
 #include <functional>
-#include <ostream>
-
-QT_BEGIN_NAMESPACE
-void PrintTo(const QString& text, std::ostream* stream);
-QT_END_NAMESPACE
 
 namespace Testing {
 

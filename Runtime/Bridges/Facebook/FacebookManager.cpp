@@ -10,7 +10,7 @@ Task<> FacebookManager::InitializeInternal()
 {
     co_await ConsentController::instance().WaitUntilInitialized();
     SocialNetwork& sdk = Services::Get<SocialNetwork>();
-    sdk.SetAdvertiserIdCollectionEnabled(ConsentController::HaveConsent());
+    sdk.SetAdvertiserIdCollectionEnabled(ConsentController::HaveConsent() && !ConsentController::IsConsentRequired());
     co_await sdk.Initialize();
     Log(Format("Facebook Init Complete : LoggedIn [{0}]  - Initialized [{1}]", sdk.IsLoggedIn(), sdk.IsInitialized()));
 }

@@ -17,6 +17,8 @@ Node {
     property alias customScreenType: sheet.customScreenType
     property alias showCloseButton: sheet.showCloseButton
     property alias closeOnBlockerClick: sheet.closeOnBlockerClick
+    property alias showOnStart: sheet.showOnStart
+    property alias dimColor: scrim.color
     readonly property alias window: sheet
     readonly property alias panel: card
     readonly property alias body: body
