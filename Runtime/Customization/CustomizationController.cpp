@@ -7,9 +7,11 @@
 #include "Runtime/AssetBundles/BundleNaming.h"
 #include "Runtime/Customization/CustomStoreRemoteConfig.h"
 #include "Runtime/Customization/UserCustomization.h"
-#include "Runtime/Localization/LocalizationController.h"
+#include "Runtime/Localization/LocalizationKeys.h"
 #include "Runtime/Online/OnlineStatusController.h"
 #include "Runtime/RemoteConfig/RemoteConfigController.h"
+#include "Runtime/UI/ModalManager.h"
+#include "Runtime/UI/VL_ConfirmationPopup.h"
 #include "Runtime/UserDataHelpers/UserData.h"
 #include "Runtime/VorlaneAdapter.h"
 
@@ -88,7 +90,13 @@ RemoteBundles DeleteDownloads()
     return deleted;
 }
 
-void ShowDownloadError() {}
+void ShowDownloadError()
+{
+    using enum VL_Localization_Key;
+    UI::ModalManager::RequestConfirmationPrompt(VL_Generic_Error_Title, VL_GameOptions_Error_Message_Customization,
+                                                ConfirmationOption::OK, ToString(ScreenType::ERROR))
+        .Show();
+}
 
 } // namespace
 

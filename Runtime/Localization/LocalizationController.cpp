@@ -5,6 +5,8 @@
 #include "Runtime/Localization/LocalizationCommon.h"
 #include "Runtime/Localization/LocalizationData.h"
 #include "Runtime/RemoteConfig/RemoteConfigController.h"
+#include "Runtime/UI/ModalManager.h"
+#include "Runtime/UI/VL_ConfirmationPopup.h"
 #include "Runtime/UserDataHelpers/UserData.h"
 #include "Runtime/UserDataHelpers/UserLocalization.h"
 
@@ -73,6 +75,13 @@ Task<> LocalizationController::TryPromptToAddUsersLanguage()
     if (deviceCode == selectedLanguageIsoCode() ||
         std::ranges::count(instance().languageFiles, deviceCode, &LocalFileLanguage::isoCode) == 0)
         co_return;
+
+    const QString languageName = ToString(LocalizationCommon::DeviceLanguage());
+    UI::VL_ConfirmationPopup& popup = UI::ModalManager::RequestConfirmationPrompt(
+        GetString("New_language_Prompt_Title"), GetString("New_language_Prompt_Message", {languageName}),
+        ConfirmationOption::Accept | ConfirmationOption::Cancel, "NEW_LANGUAGE");
+    if (co_await popup.ShowAsync() == ConfirmationOption::Accept)
+        UserData::userLocalization().SetSelectedLanguageIsoCode(deviceCode);
 }
 
 Task<> LocalizationController::SetupInternal()

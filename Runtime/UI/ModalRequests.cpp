@@ -10,6 +10,10 @@
 #include "Runtime/Rewards/UI/VL_DailyRewardCalendar.h"
 #include "Runtime/UI/ModalManager.h"
 
+#include "Runtime/Customization/UI/VL_CustomizationStore.h"
+#include "Runtime/Localization/LocalizationController.h"
+#include "Runtime/RemoteConfig/RemoteConfigController.h"
+
 namespace Vorlane::UI {
 
 bool ModalManager::RequestGamePromptPopup(const GameModeConfig&, std::function<void(const GameModeConfig&, bool)>, bool)
@@ -39,7 +43,11 @@ void ModalManager::RequestStatisticsDialog()
 
 void ModalManager::RequestCustomizationPrompt()
 {
-    RequestNYIPopup("RequestCustomizationPrompt");
+    using Store = Customization::UI::VL_CustomizationStore;
+    if (RemoteConfigController::GetRCValueForGeneric(RCVorlaneInternal::RCVL_CUSTOM_STORE_ENABLED, true))
+        NewModal<Store>(Store::templateName)->Show();
+    else
+        RequestNYIPopup(LocalizationController::GetString("VL_MainMenu_Customization"));
 }
 
 void ModalManager::RequestCrossPromotionModal()

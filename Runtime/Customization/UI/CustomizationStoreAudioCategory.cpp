@@ -1,0 +1,35 @@
+#include "Runtime/Customization/UI/CustomizationStoreAudioCategory.h"
+
+#include "Runtime/Customization/UI/CustomizationTile.h"
+#include "Runtime/VorlaneAdapter.h"
+
+namespace Vorlane::Customization::UI {
+
+void CustomizationStoreAudioItem::Init(const QString& category, const CustomizationProduct& variant,
+                                       std::function<void(const QString&)> onOptionSelected)
+{
+    ACustomizationStoreItem::Init(category, variant, std::move(onOptionSelected));
+    Tile().caption->Set(QString("VL_GameOption_" + Capitalized(categoryName) + "_" + Capitalized(optionName)));
+    Tile().caption->SetActive(true);
+    Tile().itemButton->SetAccessibleName(Tile().caption->Text());
+}
+
+QString CustomizationStoreAudioItem::GetButtonSpriteAlias(bool asSelected) const
+{
+    const QString name = optionName == musicOffVariant ? "No" : optionName.left(1).toUpper() + optionName.mid(1);
+    const char* kind = categoryName == ToString(VL_Option::sndfx) ? "Sound" : "Music";
+    return name + kind + "Btn-" + (asSelected ? "On" : "Off");
+}
+
+ACustomizationStoreItem* CustomizationStoreAudioCategory::AddItemTo(Node& tile) const
+{
+    return tile.AddComponent<CustomizationStoreAudioItem>();
+}
+
+QString CustomizationStoreAudioCategory::ActiveValue() const
+{
+    const bool musicOn = VorlaneAdapter::TryGetOptionValue<bool>("Music").value_or(false);
+    return musicOn ? GetCategory().LoadValue() : musicOffVariant;
+}
+
+} // namespace Vorlane::Customization::UI

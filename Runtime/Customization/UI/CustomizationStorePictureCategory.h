@@ -1,0 +1,32 @@
+#pragma once
+
+#include "Runtime/Customization/UI/ACustomizationStoreCategory.h"
+
+namespace Vorlane::Customization::UI {
+
+class CustomizationStoreBackgroundItem final : public ACustomizationStoreItem {
+    QString GetButtonSpriteAlias(bool /*asSelected*/) const override { return "Background-Thumbnail-" + optionName; }
+};
+
+class CustomizationStoreCustomPieceItem final : public ACustomizationStoreItem {
+    QString GetButtonSpriteAlias(bool /*asSelected*/) const override { return "CustomPieceThumbnail-" + optionName; }
+};
+
+/// A row of pictures that begins with the one in use.
+template <std::derived_from<ACustomizationStoreItem> Item>
+class CustomizationStorePictureCategory final : public ACustomizationStoreCategory {
+public:
+    void Init(const CustomizationCategory& shown) override
+    {
+        ACustomizationStoreCategory::Init(shown);
+        MoveCurrentItemFirst();
+    }
+
+private:
+    ACustomizationStoreItem* AddItemTo(Node& tile) const override { return tile.AddComponent<Item>(); }
+};
+
+using CustomizationStoreBackgroundCategory = CustomizationStorePictureCategory<CustomizationStoreBackgroundItem>;
+using CustomizationStoreCustomPieceCategory = CustomizationStorePictureCategory<CustomizationStoreCustomPieceItem>;
+
+} // namespace Vorlane::Customization::UI

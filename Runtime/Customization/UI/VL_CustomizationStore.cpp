@@ -1,0 +1,92 @@
+#include "Runtime/Customization/UI/VL_CustomizationStore.h"
+
+#include "Platform/Engine/TemplateType.h"
+#include "Platform/Engine/Waits.h"
+#include "Runtime/Customization/UI/CustomizationStoreAudioCategory.h"
+#include "Runtime/Customization/UI/CustomizationStorePictureCategory.h"
+#include "Runtime/Misc/UI/VL_AutoLayoutComponentHandler.h"
+#include "Runtime/VorlaneAdapter.h"
+
+namespace Vorlane::Customization::UI {
+namespace {
+
+/// A row is worth showing when it offers a choice.
+bool IsCustomizationCategoryValid(const CustomizationCategory& category)
+{
+    return ACustomizationStoreCategory::GetAvailableVariants(category).size() > 1;
+}
+
+} // namespace
+
+TEMPLATE_TYPE(VL_CustomizationStore);
+
+void VL_CustomizationStore::Show()
+{
+    gemCount->SetActive(VorlaneAdapter::GemEnabled());
+    btnSave->Clicked.Subscribe(this, &VL_CustomizationStore::OnSaveClicked);
+    // The rows are built behind the indicator, once the sheet has come to rest.
+    initializeingLoadingIndicator->Hide([this] { InitStoreContent(); });
+    bottomSheet->OnShownAction = [this] { initializeingLoadingIndicator->Show(false); };
+    bottomSheet->Show();
+}
+
+template <class Row>
+void VL_CustomizationStore::CreateCategory(const CustomizationConfig::Category& category)
+{
+    if (category && IsCustomizationCategoryValid(*category))
+        categories.emplace_back(Instantiate(categoryTemplate, categoriesParent)->AddComponent<Row>())->Init(*category);
+}
+
+void VL_CustomizationStore::InitStoreContent()
+{
+    const CustomizationConfig& catalogue = CustomizationController::Config();
+    CreateCategory<CustomizationStoreAudioCategory>(catalogue.SndBackgrounds);
+    CreateCategory<CustomizationStoreCustomPieceCategory>(catalogue.CustomPieces);
+    CreateCategory<CustomizationStoreBackgroundCategory>(catalogue.Backgrounds);
+    CreateCategory<CustomizationStoreCustomPieceCategory>(catalogue.AdditionalCustomPieces);
+    VL_AutoLayoutComponentHandler::AddAutoLayoutController(categoriesParent)->EnableLayoutControllersUntilEndOfFrame();
+}
+
+Task<> VL_CustomizationStore::OnSaveClicked()
+{
+    const CustomizationController::Selection changed = ChangedOptions();
+    if (changed.empty()) {
+        bottomSheet->Hide();
+        co_return;
+    }
+    ShowLoadingAnimation();
+    co_await NextFrame();
+    try {
+        co_await CustomizationController::ApplyCustomizationSelection(changed);
+    } catch (const std::exception& error) {
+        Debug::LogException(error, this);
+    }
+    savingLoadingIndicator->Hide([this] { bottomSheet->Hide(); });
+}
+
+CustomizationController::Selection VL_CustomizationStore::ChangedOptions() const
+{
+    CustomizationController::Selection changed;
+    for (const auto& row : categories) {
+        if (row->OptionValueChanged())
+            changed.push_back({row->GetCategory().Name, row->GetCurrentItemOptionValue()});
+    }
+    return changed;
+}
+
+void VL_CustomizationStore::ShowLoadingAnimation()
+{
+    savingLoadingIndicator->node()->ParentNode()->SetActive(true);
+    // The queue counts only what is on its way, so its progress falls back to 0 when the last file has arrived.
+    savingLoadingIndicator->SetProgressProvider([] {
+        return RemoteBundleDownloader::DownloadingRemoteBundles().empty() ? 1 : RemoteBundleDownloader::Progress();
+    });
+    savingLoadingIndicator->Show();
+    btnSave->SetInteractable(false);
+    bottomSheet->btnClose->SetInteractable(false);
+    bottomSheet->SetCloseOnBlockerClick(false);
+}
+
+} // namespace Vorlane::Customization::UI
+
+#include "moc_VL_CustomizationStore.cpp"

@@ -1,0 +1,171 @@
+#include "Platform/Services/Local/LocalFaults.h"
+#include "Runtime/Audio/AudioController.h"
+#include "Runtime/Currencies/VirtualCurrenciesController.h"
+#include "Runtime/Customization/CustomizationController.h"
+#include "Runtime/Customization/UserCustomization.h"
+#include "Runtime/UI/ModalManager.h"
+#include "Runtime/VorlaneAdapter.h"
+#include "Tests/Runtime/Ads/AdsJourney.h"
+
+namespace Vorlane::Customization {
+namespace {
+
+using Currencies::VirtualCurrenciesController;
+
+class CustomizationJourney : public Testing::AdsJourney {
+protected:
+    void OpenStore()
+    {
+        Vorlane::UI::ModalManager::RequestCustomizationPrompt();
+        WaitFor([&] { return CanTap("item-dice-Default"); }, "the store");
+    }
+
+    void LeaveStoreBy(const QString& button)
+    {
+        Tap(button);
+        WaitFor([&] { return !Sees("btnSave"); }, "the store to close");
+    }
+
+    /// Swipes the item's row until it shows.
+    void Pick(const QString& item)
+    {
+        const QString name = "item-" + item;
+        if (!CanTap(name)) {
+            const double y = Phone().Find("item-" + item.section('-', 0, 0) + "-Default").value().rect.center().y();
+            Phone().Drag({330, y}, {30, y});
+        }
+        Tap(name);
+    }
+
+    static int Gems()
+    {
+        return VirtualCurrenciesController::GetCurrency(Currencies::VirtualCurrencyType::GEMS).amount();
+    }
+    static void LeaveGems(int count) { VirtualCurrenciesController::RemoveGems("test", "test", Gems() - count); }
+    static QString InUse(const QString& category)
+    {
+        return CustomizationController::GetCategory(category)->LoadValue();
+    }
+    static bool MusicIsOn() { return VorlaneAdapter::TryGetOptionValue<bool>("Music").value(); }
+};
+
+TEST_F(CustomizationJourney, AVariantBoughtWithGemsStaysOwnedAfterCloseAndARestart)
+{
+    StartAtHome();
+    LeaveGems(30);
+    OpenStore();
+    Shot("customization-loading");
+    Wait(3);
+    Shot("customization");
+    Pick("dice-Ruby");
+    Tap("option-Cancel");
+    Wait(1);
+    EXPECT_EQ(Gems(), 30);
+
+    Pick("dice-Ruby");
+    WaitFor([&] { return CanTap("option-OK") && Reads("for 30 gems"); });
+    Wait(0.5);
+    Shot("customization-confirm");
+    Tap("option-OK");
+    WaitFor([] { return Gems() == 0; });
+    Wait(1);
+    Shot("customization-unlock");
+    LeaveStoreBy("btnClose");
+    EXPECT_EQ(InUse("dice"), "Default");
+
+    StartAtHome();
+    OpenStore();
+    Pick("dice-Ruby");
+    LeaveStoreBy("btnSave");
+    EXPECT_EQ(InUse("dice"), "Ruby");
+}
+
+TEST_F(CustomizationJourney, WithTooFewGemsNothingIsSpent)
+{
+    StartAtHome();
+    LeaveGems(29);
+    OpenStore();
+    Pick("dice-Ruby");
+    Tap("option-OK");
+    Wait(2);
+
+    EXPECT_EQ(Gems(), 29);
+    EXPECT_FALSE(CustomizationController::Data().IsPurchased("dice", "Ruby"));
+}
+
+TEST_F(CustomizationJourney, OnlyAWatchedVideoUnlocks)
+{
+    StartWithAds();
+    OpenStore();
+    const auto watch = [&](double seconds) {
+        Pick("dice-Onyx");
+        Tap("option-OK");
+        WaitFor([&] { return Sees("btnCloseAd"); });
+        CloseAd(seconds);
+    };
+
+    watch(1);
+    EXPECT_TRUE(Reads("still locked"));
+    Tap("option-OK");
+    Wait(1);
+    watch(6);
+    LeaveStoreBy("btnSave");
+    EXPECT_EQ(InUse("dice"), "Onyx");
+}
+
+TEST_F(CustomizationJourney, TheMusicRowAndTheMusicSwitchAgree)
+{
+    StartAtHome();
+    OpenStore();
+    Pick("sndbackground-Off");
+    LeaveStoreBy("btnSave");
+    EXPECT_FALSE(MusicIsOn());
+
+    OpenStore();
+    Pick("sndbackground-Meadow");
+    LeaveStoreBy("btnSave");
+    EXPECT_TRUE(MusicIsOn());
+    EXPECT_EQ(InUse("sndbackground"), "Meadow");
+}
+
+TEST_F(CustomizationJourney, AFailedDownloadClosesTheStoreWithAnErrorAndChangesNothing)
+{
+    setup.profile.width = 360;
+    setup.profile.height = 640;
+    AllowLog("The cloud did not answer");
+    AllowLog("An exception occured during");
+    StartAtHome();
+    OpenStore();
+    Wait(3);
+    Shot("customization-small");
+    Pick("dice-Classic");
+    Tap("btnSave");
+    Wait(0.2);
+    Shot("customization-saving");
+    EXPECT_FALSE(CanTap("btnClose"));
+    LocalFaults().insert(Fault::FileTransfer);
+
+    WaitFor([&] { return Reads("could not be downloaded") && !Sees("btnSave"); });
+    EXPECT_EQ(InUse("dice"), "Default");
+}
+
+TEST_F(CustomizationJourney, OfflineTheStoreOffersWhatIsOnTheDevice)
+{
+    config["RCVL_CUSTOM_STORE_CONFIG"] = R"({
+        "CustomPieces": {"BundleName": "dice", "DefaultVariantName": "Default",
+            "Variants": [{"VariantName": "Classic"}, {"VariantName": "Ruby"}, {"VariantName": "Default"}]},
+        "SndBackgrounds": {"BundleName": "sndbackground", "DefaultVariantName": "Lounge",
+            "Variants": [{"VariantName": "Lounge"}, {"VariantName": "Meadow"}]}})";
+    AllowLog("failed to load.");
+    StartAtHome();
+    Device::SetOnline(false);
+    OpenStore();
+    Wait(0.5);
+
+    EXPECT_FALSE(Sees("item-dice-Classic"));
+    EXPECT_FALSE(Sees("item-sndbackground-Lounge")) << "one variant is no choice";
+    EXPECT_LT(Phone().Find("item-dice-Default")->rect.x(), Phone().Find("item-dice-Ruby").value().rect.x());
+}
+
+} // namespace
+} // namespace Vorlane::Customization

@@ -1,0 +1,138 @@
+#include "Platform/Services/Cloud/Cloud.h"
+#include "Platform/Services/Cloud/CloudError.h"
+#include "Platform/Services/Cloud/DocumentDatabase.h"
+#include "Platform/Services/Cloud/FileStore.h"
+#include "Platform/Services/Cloud/LocalPushMessaging.h"
+#include "Platform/Services/Local/LocalStore.h"
+#include "Platform/Services/Services.h"
+#include "Tests/Support/ServiceTest.h"
+
+namespace Platform {
+namespace {
+
+using Code = CloudError::Code;
+using testing::ElementsAre;
+
+class LocalCloudTest : public Testing::ServiceTest {
+protected:
+    static CloudProject& Project() { return Services::Get<Cloud>().DefaultProject(); }
+    static DocumentReference Document(const QString& path) { return Project().Documents().DocumentAt(path); }
+
+    void SignIn() { Await(Project().SignInAnonymously()); }
+    QString Read(const QString& path) { return Await(Document(path).Get()).json; }
+
+    QStringList Ids(const Task<std::vector<DocumentSnapshot>>& listing)
+    {
+        QStringList ids;
+        for (const DocumentSnapshot& document : Await(listing))
+            ids.append(document.reference.Id());
+        return ids;
+    }
+
+    template <class T>
+    std::optional<Code> FailureOf(const Task<T>& request)
+    {
+        try {
+            Await(request);
+        } catch (const CloudError& error) {
+            AllowLog(error.what());
+            return error.code;
+        }
+        return std::nullopt;
+    }
+};
+
+TEST_F(LocalCloudTest, WritesReplaceMergeOrUpdateAndOutlastTheRun)
+{
+    SignIn();
+    const QString path = "users/x'); DROP TABLE documents; --";
+    Await(Document(path).Set(RawJson{R"({"old": 1})"}));
+    Await(Document(path).Set(RawJson{R"({"a": 1, "map": {"x": 1}})"}));
+    Await(Document(path).Merge(RawJson{R"({"map": {"y": 2}})"}));
+    Await(Document(path).Update("a", QString("one")));
+
+    Restart();
+    EXPECT_EQ(Read(path), R"({"a":"one","map":{"x":1,"y":2}})");
+    EXPECT_EQ(FailureOf(Document("users/nobody").Update("a", 1)), Code::NotFound);
+}
+
+TEST_F(LocalCloudTest, KeepsProjectsAndSubCollectionsApartAndFilters)
+{
+    content.Publish("books/b", R"({"active": false})");
+    content.Publish("books/a", R"({"active": true})");
+    content.Publish("books/a/pages/one", R"({"active": true})");
+    content.Publish("books/other", "{}", "Vorlane");
+    SignIn();
+
+    const CollectionReference books = Project().Documents().Collection("books");
+    EXPECT_THAT(Ids(books.GetAll()), ElementsAre("a", "b"));
+    EXPECT_THAT(Ids(books.GetWhereEqual("active", true)), ElementsAre("a"));
+    EXPECT_THAT(Ids(books.Document("a").Collection("pages").GetAll()), ElementsAre("one"));
+}
+
+TEST_F(LocalCloudTest, AnEditOnTheServerArrivesAndOnlyThenReplacesWhatAClientWrote)
+{
+    content.Publish("notes/n", R"({"v": 1})");
+    SignIn();
+    Await(Document("notes/n").Update("v", 2));
+    EXPECT_EQ(Read("notes/n"), R"({"v":2})");
+
+    content.Publish("notes/n", R"({"v": 3})");
+    EXPECT_EQ(Read("notes/n"), R"({"v":3})");
+
+    content.Remove("Cloud/Game/Documents/notes/n.json");
+    EXPECT_FALSE(Await(Document("notes/n").Get()).Exists());
+}
+
+TEST_F(LocalCloudTest, RefusesStrangersDeveloperWritesEscapingNamesAndOfflineRequests)
+{
+    EXPECT_EQ(FailureOf(Document("dev/dev_devices").Get()), Code::Unauthenticated);
+
+    SignIn();
+    for (const char* path : {"dev/dev_devices", "dev/a/b/c"})
+        EXPECT_EQ(FailureOf(Document(path).Set(RawJson{"{}"})), Code::PermissionDenied) << path;
+    for (const char* id : {"", ".", "..", "a/b", "a\\b"})
+        EXPECT_THROW(Project().Documents().Collection("users").Document(id), CloudError) << id;
+    EXPECT_EQ(FailureOf(Project().Files().GetMetadata("../../Settings/GameSettings.json")), Code::NotFound);
+
+    Device::SetOnline(false);
+    EXPECT_EQ(FailureOf(Document("dev/dev_devices").Get()), Code::Unavailable);
+}
+
+TEST_F(LocalCloudTest, APushMessageWaitsForAListenerAndANetwork)
+{
+    LocalPushMessaging push;
+    QStringList senders;
+    push.Send({.from = "server"}).Forget();
+    Frames(3);
+    Device::SetOnline(false);
+    push.ListenForMessages(&push, [&](const PushMessage& message) { senders.append(message.from); });
+    Frames(3);
+    EXPECT_TRUE(senders.empty());
+
+    Device::SetOnline(true);
+    Frames(3);
+    EXPECT_THAT(senders, ElementsAre("server"));
+}
+
+TEST_F(LocalCloudTest, AJournalDropsItsOldestEntriesAndLeavesOthersAlone)
+{
+    LocalStore::Record("quiet", "kept", {});
+    for (int entry = 0; entry < LocalStore::journalCapacity + 2; ++entry)
+        LocalStore::Record("busy", QString::number(entry), {});
+
+    const auto busy = LocalStore::Journal("busy");
+    ASSERT_EQ(std::ssize(busy), LocalStore::journalCapacity);
+    EXPECT_EQ(busy.front().name, "2");
+    EXPECT_EQ(LocalStore::Journal("quiet").size(), 1U);
+}
+
+TEST_F(LocalCloudTest, ADamagedStoreIsReplaced)
+{
+    Device::Data().WriteText(LocalStore::fileName, QString(200, 'x'));
+    SignIn();
+    EXPECT_TRUE(Project().IsSignedIn());
+}
+
+} // namespace
+} // namespace Platform

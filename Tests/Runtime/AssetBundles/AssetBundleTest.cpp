@@ -1,0 +1,196 @@
+#include "Platform/Widgets/Button.h"
+#include "Platform/Widgets/Particles.h"
+#include "Runtime/AssetBundles/AssetBundleAsset.h"
+#include "Runtime/AssetBundles/BundleNaming.h"
+#include "Runtime/AssetBundles/UI/AudioClipAB.h"
+#include "Runtime/AssetBundles/UI/ImageAB.h"
+#include "Runtime/AssetBundles/UI/SpawnedObjectAB.h"
+#include "Tests/Support/ServiceTest.h"
+
+namespace Vorlane {
+namespace {
+
+using testing::ElementsAre;
+
+/// The bundle "art" has the variants "default" and "wide", in which the picture "A" is 1 and 2 points wide.
+class AssetBundleTest : public Testing::ServiceTest {
+protected:
+    AssetBundleTest()
+    {
+        Package("art", "default", {PictureOf("A", 1), PictureOf("B", 5), ObjectOf(1)});
+        Package("art", "wide", {PictureOf("A", 2), PictureOf("B", 6), PictureOf("New", 9), ObjectOf(2)});
+        Package("other", "default", {PictureOf("A", 3)});
+    }
+
+    static Bundle::Entry PictureOf(const QString& name, int width)
+    {
+        const QString svg = Format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{0}" height="1"/>)", width);
+        return {Bundle::Kind::Picture, name, svg.toUtf8()};
+    }
+
+    static Bundle::Entry ObjectOf(int width)
+    {
+        return {Bundle::Kind::Object, "Thing",
+                Format(R"({{"template": "Card", "values": {{"width": {0}}}}})", width).toUtf8()};
+    }
+
+    void Package(const QString& name, const QString& variant, std::vector<Bundle::Entry> entries)
+    {
+        const QString path = BundleNaming::RelativePath(name, BundleNaming::QualifiedVariant(name, variant, "hd"));
+        content.Write("Packaged/" + path.toLower(), Bundle(std::move(entries)).Serialize());
+    }
+
+    static double WidthOf(const ABAddress& address)
+    {
+        return AssetBundleController::LoadAsset<Sprite>(address).value().Size().width();
+    }
+
+    static void Swap(const QString& variant, bool loadAllAssets = true)
+    {
+        AssetBundleController::ReloadAssetBundleVariant("art", variant, loadAllAssets);
+    }
+
+    template <class T>
+    T* Make(const QString& qml)
+    {
+        T* component = Build(qml)->GetComponentInChildren<T>();
+        Frames(1);
+        return component;
+    }
+};
+
+TEST(BundleNamingTest, PathsFollowTheCategoryAndOnlySoundsLackAQuality)
+{
+    const auto path = [](const QString& name, const QString& variant) {
+        return BundleNaming::RelativePath(name, BundleNaming::QualifiedVariant(name, variant, "md"));
+    };
+    const QString store = "assetbundles/CustomizationStore/android/";
+    EXPECT_EQ(path("Dice", "Classic"), store + "Dice/dice.classic_md");
+    EXPECT_EQ(path("sndbackground", "Jazz"), store + "Music/sndbackground.jazz");
+    EXPECT_EQ(path("sndbackground_thumbnail_jazz", "default"), store + "Music/sndbackground_thumbnail_jazz.default_md");
+    EXPECT_EQ(path("sndfx", "default"), "assetbundles/android/sndfx.default");
+    EXPECT_THROW(path("../Wallet", "default"), std::invalid_argument);
+    EXPECT_THROW(path("dice", "/../../x"), std::invalid_argument);
+}
+
+TEST_F(AssetBundleTest, AnOpenBundleKeepsItsVariantUntilAReloadFindsAnother)
+{
+    EXPECT_EQ(WidthOf(FromJson<ABAddress>(R"({"assetBundleName": "ART", "objectName": "A"})")), 1);
+    AssetBundleController::LoadAssetBundleVariant("art", "wide", true);
+    ExpectLog("AssetBundle not found art.missing_hd");
+    ExpectLog("AssetBundle not found art");
+    Swap("missing");
+    EXPECT_EQ(WidthOf({"art", "A"}), 1);
+
+    Swap("Wide", false);
+    EXPECT_EQ(WidthOf({"art", "A"}), 2);
+}
+
+TEST_F(AssetBundleTest, WhatIsMissingDamagedOrOfAnotherTypeIsLoggedAndYieldsNone)
+{
+    content.WriteText("Packaged/assetbundles/android/broken.default_hd", "VLB1");
+    const std::pair<ABAddress, QString> cases[] = {
+        {{"art", "a"}, "Asset: a not found on any assetbundle"},
+        {{"art", "Thing"}, "Asset: Thing not found on any assetbundle"},
+        {{"nowhere", "A"}, "AssetBundle not found nowhere.default_hd"},
+        {{"../art", "A"}, "Refused the bundle name"},
+        {{"broken", "A"}, "The bundle is cut short"},
+        {{}, "AssetBundleAsset Address is invalid [('' - '')]"},
+    };
+    for (const auto& [address, line] : cases) {
+        ExpectLog(line);
+        EXPECT_FALSE(AssetBundleAsset(address).Load<Sprite>()) << line.toStdString();
+    }
+    EXPECT_TRUE(AssetBundleController::AssetExist({"art", "Thing"}));
+}
+
+TEST_F(AssetBundleTest, AReloadTellsEachLivingOwnerOnceBeforeAndAfterTheSwap)
+{
+    QStringList heard;
+    const auto note = [&](const QString& when) {
+        return [&heard, when] { heard.append(Format("{0} {1}", when, WidthOf({"art", "A"}))); };
+    };
+    const QObject thrower;
+    const QObject owner;
+    AssetBundleAsset("art", "A").Load<Sprite>(&thrower, [] { throw std::runtime_error("clumsy"); });
+    AssetBundleAsset("art", "A").Load<Sprite>(std::make_unique<QObject>().get(), note("dead"));
+    for (const char* name : {"A", "B", "New"})
+        AssetBundleAsset("art", name).Load<Sprite>(&owner, note("before"), note("after"));
+
+    ExpectLog("clumsy");
+    Await(AssetBundleController::ReloadAssetBundleVariantAsync("art", "wide", true));
+    Swap("default");
+    EXPECT_THAT(heard, ElementsAre("before 1", "after 2", "before 2", "after 1"));
+}
+
+TEST_F(AssetBundleTest, AnAssetPointedElsewhereLeavesItsOldBundle)
+{
+    int reloads = 0;
+    AssetBundleAsset asset("art", "A");
+    asset.Load<Sprite>(&Phone(), [&] { ++reloads; });
+    asset.SetAssetBundleName("other");
+    asset.Load<Sprite>(&Phone(), [&] { ++reloads; });
+
+    Swap("wide");
+    EXPECT_EQ(reloads, 0);
+    AssetBundleController::ReloadAssetBundle("other", true);
+    EXPECT_EQ(reloads, 1);
+}
+
+TEST_F(AssetBundleTest, AnImageFollowsReloadsAndKeepsItsPictureUntilAMissingOneAppears)
+{
+    auto* image = Make<ImageAB>(R"(ImageAB { address: "art/A"; autoSetNativeSize: true })");
+    Swap("wide");
+    EXPECT_EQ(image->width(), 2);
+    Swap("default");
+
+    ExpectLog("An error occurs while loading  ImageAB ('art' - 'New')");
+    image->Set("art", "New");
+    EXPECT_EQ(image->width(), 1);
+    Swap("wide");
+    EXPECT_EQ(image->width(), 9);
+}
+
+TEST_F(AssetBundleTest, ButtonsAndParticlesTakeTheirSprites)
+{
+    auto* button = Make<Button>(R"(Button { image: face; Picture { id: face }
+                                            SelectableAB { spriteNormal: "art/A"; spritePressed: "art/B" } })");
+    auto* particles = Make<Particles>(R"(Particles {
+        ParticlesTextureSheetAnimationAB { textureSheetSprites: ["art/New", "art/A"]; randomStartFrame: true } })");
+    EXPECT_EQ(particles->sprites.size(), 1U);
+
+    Swap("wide");
+    EXPECT_EQ(button->GetStateSprites().selected.Size().width(), 2);
+    EXPECT_EQ(button->GetStateSprites().pressed.Size().width(), 6);
+    EXPECT_TRUE(button->GetStateSprites().disabled.IsNull());
+    ASSERT_EQ(particles->sprites.size(), 2U);
+    EXPECT_EQ(particles->sprites[0].Size().width(), 9);
+    EXPECT_TRUE(particles->randomStartFrame);
+}
+
+TEST_F(AssetBundleTest, ASpawnerHoldsOneInstanceOfTheNewestObject)
+{
+    auto* spawner = Make<SpawnedObjectAB>(R"(Node { SpawnedObjectAB { objectAddress: "art/Thing" } })");
+    std::vector<double> widths;
+    spawner->OnObjectCreated.Subscribe(spawner, [&](Node* object) { widths.push_back(object->width()); });
+
+    for (const char* variant : {"wide", "default", "wide"})
+        Swap(variant);
+    EXPECT_THAT(widths, ElementsAre(2, 1, 2));
+    EXPECT_THAT(spawner->node()->ChildNodes(), ElementsAre(spawner->CreatedObject()));
+}
+
+TEST_F(AssetBundleTest, ASoundFollowsReloads)
+{
+    for (const char* name : {"DiceRoll", "ButtonClick"})
+        Package("sndfx", name, {{Bundle::Kind::Sound, "Effect", AudioClip::Load(name).Bytes()}});
+    AssetBundleController::LoadAssetBundleVariant("sndfx", "DiceRoll", true);
+    auto* sound = Make<AudioClipAB>(R"(Node { AudioClipAB { audioclipAddress: "sndfx/Effect" } })");
+    EXPECT_EQ(sound->Clip().Length(), AudioClip::Load("DiceRoll").Length());
+
+    AssetBundleController::ReloadAssetBundleVariant("sndfx", "ButtonClick", true);
+    EXPECT_EQ(sound->Clip().Length(), AudioClip::Load("ButtonClick").Length());
+}
+
+} // namespace
+} // namespace Vorlane

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "Platform/Device/Folder.h"
+
+#include <QTemporaryDir>
+
+namespace Testing {
+
+/// A temporary copy of the shipped content, for a test that changes what the app is packaged with or what the local
+/// cloud holds. Give its `Path` to `setup.contentFolder`.
+class EditableContent : private QTemporaryDir, public Platform::Folder {
+public:
+    EditableContent();
+
+    /// Adds a document, such as "dev/dev_devices", to the cloud.
+    void Publish(const QString& documentPath, const QString& json, const QString& project = "Game") const;
+    void PublishConfig(const QString& json) const { WriteText("Cloud/Game/RemoteConfig.json", json); }
+};
+
+} // namespace Testing
