@@ -8,6 +8,7 @@
 #include "Runtime/Debug/Debug.h"
 #include "Runtime/Files/InternalFileLocation.h"
 #include "Runtime/Misc/Utilities/CryptoRandom.h"
+#include "Runtime/UI/TopBar/TopBarBase.h"
 #include "Runtime/UserDataHelpers/UserData.h"
 #include "Runtime/UserDataHelpers/UserStatistics.h"
 
@@ -218,12 +219,14 @@ QColor ColorBlendOpacity(const QColor& c1, const QColor& c2, double opacity)
 
 double GetTopMenuHeightInPoints()
 {
-    return 0; // TOPPT
+    const UI::TopBarBase* bar = UI::TopBarBase::instance();
+    return bar ? bar->GetHeightInPoints() : 0;
 }
 
 double GetTopMenuHeightInPixels()
 {
-    return 0; // TOPPX
+    const UI::TopBarBase* bar = UI::TopBarBase::instance();
+    return bar ? bar->GetHeightInPixels() : 0;
 }
 
 double GetParentCanvasScaleFactor(const QQuickItem* item)

@@ -9,8 +9,7 @@ TEMPLATE_TYPE(LocalizedText);
 
 LocalizedText::LocalizedText(QQuickItem* parent) : Label(parent)
 {
-    LocalizationController::OnActiveLocalizationChanged.Subscribe(this, &LocalizedText::OnLanguageFilesChanged);
-    connect(this, &QQuickItem::visibleChanged, this, &LocalizedText::OnLanguageFilesChanged);
+    LocalizationController::OnActiveLocalizationChanged.Subscribe(this, &LocalizedText::UpdateText);
 }
 
 void LocalizedText::Set(const LocalizationKeyGroup& key, const QStringList& args)
@@ -36,12 +35,8 @@ void LocalizedText::UpdateText()
 void LocalizedText::componentComplete()
 {
     Label::componentComplete();
-    UpdateText();
-}
-
-void LocalizedText::OnLanguageFilesChanged()
-{
-    if (isVisible())
+    // The top bar and the menu are built, hidden, before there is a language; they get their texts when it is applied.
+    if (isVisible() || LocalizationController::instance().IsUsable())
         UpdateText();
 }
 

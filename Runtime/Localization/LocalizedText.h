@@ -5,7 +5,7 @@
 
 namespace Vorlane {
 
-/// A label that shows the text of a key, and follows the language while it is visible:
+/// A label that shows the text of a key, and follows the language:
 ///
 ///     LocalizedText { key: "VL_MainMenu_Rules" }
 ///
@@ -42,8 +42,6 @@ protected:
     void componentComplete() override;
 
 private:
-    void OnLanguageFilesChanged();
-
     LocalizationKeyGroup shown;
 };
 

@@ -1,6 +1,69 @@
 import QtQuick
+import QtQuick.Layouts
 import Vorlane
 
-ScreenCanvas {
-    Panel { anchors.fill: parent; gradient: [Theme.tableTop, Theme.tableBottom] }
+ScaledCanvas {
+    id: root
+
+    readonly property real sideMargin: Math.max(Theme.marginLarge, (width - 400) / 2)
+
+    HomeScreenController {
+        background: table
+        scrollView: view
+        contentParent: content
+        logoRootObject: logo
+        buttonsParent: modes
+        secondaryButtonsParent: shortcuts
+        secondaryButtonsRootObject: shortcuts
+        buttonsSizeUniformizer: modeTitles
+        secondaryButtonsSizeUniformizer: shortcutTitles
+        scrollingArrowIndication: hint
+        scrollingArrowIndicationImage: arrow
+    }
+    TextSizeUniformizer { id: modeTitles }
+    TextSizeUniformizer { id: shortcutTitles; singleLineOnly: true }
+
+    Panel { anchors.fill: parent; active: !table.hasSprite; color: Theme.tableTop }
+    TableBackground { id: table; address: "" }
+
+    SafeArea {
+        VerticalGroup {
+            anchors.fill: parent
+            topPadding: Theme.topBarHeight
+            stretch: true
+
+            ScrollView {
+                id: view
+                Layout.fillHeight: true
+
+                VerticalGroup {
+                    id: content
+                    alignment: Qt.AlignVCenter
+                    stretch: true
+
+                    Picture { id: logo; source: "Brand/logo"; Layout.preferredHeight: 0 }
+                    VerticalGroup { id: modes; leftPadding: root.sideMargin; rightPadding: root.sideMargin; stretch: true }
+                }
+            }
+            HorizontalGroup {
+                id: shortcuts
+                Layout.preferredHeight: 96
+                bottomPadding: Theme.gapMedium
+                leftPadding: root.sideMargin - Theme.gapMedium
+                rightPadding: root.sideMargin - Theme.gapMedium
+                equalSizes: true
+            }
+        }
+
+        Panel {
+            id: hint
+            objectName: "scrollHint"
+            anchors { bottom: parent.bottom; left: parent.left; right: parent.right }
+            height: Theme.marginHuge
+            gradient: [Qt.alpha(Theme.scrim, 0), Theme.scrim]
+            active: false
+
+            Picture { id: arrow; anchors.centerIn: parent; source: "Icons/chevron-down"; color: Theme.textOnTable }
+        }
+    }
 }

@@ -21,10 +21,10 @@ Folder Cache()
     return Device::Data().Subfolder("vl_cache");
 }
 
-/// PNG and JPEG only: an SVG from the network could name files of the device.
-Sprite Decode(const QByteArray& bytes)
+/// The network may send only PNG and JPEG, since an SVG can name files of the device.
+bool IsAcceptablePicture(const QString& url, const QByteArray& bytes)
 {
-    return Sprite::IsBitmap(bytes) ? Sprite::FromBytes(bytes) : Sprite();
+    return (Sprite::IsBitmap(bytes) || url.startsWith("local:")) && Sprite::FromBytes(bytes);
 }
 
 } // namespace
@@ -69,7 +69,7 @@ void ImageFromWeb::TryToLoadSprite()
 Sprite ImageFromWeb::LoadNewSprite(const QString& filePath)
 {
     QFile file(filePath);
-    return file.open(QIODevice::ReadOnly) ? Decode(file.readAll()) : Sprite();
+    return file.open(QIODevice::ReadOnly) ? Sprite::FromBytes(file.readAll()) : Sprite();
 }
 
 bool ImageFromWeb::ShowCachedFile()
@@ -93,7 +93,7 @@ bool ImageFromWeb::ShowCachedFile()
 Task<> ImageFromWeb::Download(QString cacheName, QString address)
 {
     const HttpResponse response = co_await Http::Send(this, {.url = address});
-    if (!response.Succeeded() || !Decode(response.body)) {
+    if (!response.Succeeded() || !IsAcceptablePicture(address, response.body)) {
         const QString fault = response.Succeeded() ? "The answer is not a picture" : response.error;
         const QString line = "File " + cacheName + " Download from url " + address + ", Error: " + fault;
         if (response.status == 0)

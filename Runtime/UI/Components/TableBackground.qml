@@ -1,10 +1,11 @@
 import QtQuick
 import Vorlane
 
-// The table that everything lies on.
-Panel {
+// The table that everything lies on, as the player has chosen it.
+ImageAB {
     anchors.fill: parent
-    gradient: [Theme.tableTop, Theme.tableBottom]
+    address: "app_backgrounds/Background"
+    crop: true
 
-    Picture { anchors.fill: parent; source: "Table/pattern"; tiled: true }
+    VL_BackgroundImage {}
 }

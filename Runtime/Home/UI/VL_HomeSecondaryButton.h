@@ -1,0 +1,19 @@
+#pragma once
+
+#include "Runtime/Home/UI/VL_AHomeButton.h"
+
+namespace Vorlane::Home::UI {
+
+/// One of the small buttons under the game modes.
+class VL_HomeSecondaryButton : public VL_AHomeButton {
+    Q_OBJECT
+
+public:
+    void Init(VL_Home_SecondaryButton_Type buttonLinkType, const VL_HomeSecondaryButtonConfig& config,
+              const QString& textKey, std::function<void(VL_Home_SecondaryButton_Type)> onClick);
+
+private:
+    void AddGemBadge();
+};
+
+} // namespace Vorlane::Home::UI

@@ -1,0 +1,19 @@
+import QtQuick
+import Vorlane
+
+Popup {
+    id: root
+
+    readonly property alias behaviour: prompt
+
+    titleKey: "VL_ReplayGame_Title"
+    screenType: "REPLAY_GAME"
+    window.destroyOnClose: false
+    buttons: [
+        PrimaryButton { id: restart; key: "VL_Generic_Button_NewGame" },
+        SecondaryButton { id: keepPlaying; key: "VL_ReplayGame_KeepPlaying" }
+    ]
+
+    VL_ReplayGamePromptPopup { id: prompt; popup: root.window; btnRestart: restart; btnKeepPlaying: keepPlaying }
+    DialogText { key: "VL_ReplayGame_Message" }
+}
