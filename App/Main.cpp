@@ -14,9 +14,9 @@ namespace {
 
 constexpr auto appName = "yatzy";
 
-void PrintUnlessInfo(Log::Level level, const QString& text)
+void PrintFault(Log::Level level, const QString& text)
 {
-    if (level != Log::Level::Info)
+    if (level >= Log::Level::Error)
         std::cerr << qUtf8Printable(Log::LevelName(level)) << ": " << qUtf8Printable(text) << '\n';
 }
 
@@ -32,7 +32,7 @@ int Play()
     QGuiApplication::setWindowIcon(QIcon(device.contentFolder + "/Pictures/Brand/app-icon.svg"));
 
     DesktopPhone phone(device);
-    Log::Written.Subscribe(&phone, PrintUnlessInfo);
+    Log::Written.Subscribe(&phone, PrintFault);
     Log::CaptureQtMessages();
     Vorlane::Launch();
     return phone.Run();
@@ -47,6 +47,7 @@ int main(int argc, char** argv)
     const QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationName(appName);
     QGuiApplication::setApplicationDisplayName("Yatzy");
+    QGuiApplication::setDesktopFileName(appName);
 
     try {
         return Play();

@@ -39,6 +39,7 @@ DesktopPhone::DesktopPhone(const DeviceSetup& device) : engine(Prepare(window, d
 
 QQuickWindow& DesktopPhone::Prepare(QQuickWindow& window, const DeviceSetup& device)
 {
+    window.setTitle(QGuiApplication::applicationDisplayName());
     window.setColor(Qt::black);
     window.setMinimumSize(smallestWindow);
     window.resize(InitialSize(device.profile, *window.screen()));

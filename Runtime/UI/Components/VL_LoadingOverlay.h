@@ -16,7 +16,7 @@ public:
     Task<> FadeIn(double duration = configuredDuration);
     Task<> FadeOut(double duration = configuredDuration);
 
-    TEMPLATE_VALUE(double, fadeDuration, 0.15)
+    TEMPLATE_VALUE(double, fadeDuration, 0.2)
 
 private:
     void OnCreated() override;

@@ -4,6 +4,6 @@ import Vorlane
 ScreenCanvas {
     sortingOrder: Theme.layerSceneFade
 
-    VL_LoadingOverlay { fadeDuration: 0.15 }
+    VL_LoadingOverlay { fadeDuration: 0.2 }
     Blocker { anchors.fill: parent; color: Theme.tableBottom }
 }
