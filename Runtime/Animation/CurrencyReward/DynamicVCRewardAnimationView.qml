@@ -9,6 +9,14 @@ CelebrationBackdrop {
         extraRewardButton: extraRewardButton
     }
     Picture { anchors.centerIn: spots; width: 440; height: 440; source: "Rewards/glow"; opacity: 0.6 }
+    Picture {
+        anchors.centerIn: spots
+        width: 144
+        height: 144
+        source: "Rewards/present"
+        visible: extraRewardButton.visible
+        scale: extraRewardButton.scale
+    }
     Node {
         id: spots
         anchors { centerIn: parent; verticalCenterOffset: -Theme.marginHuge }

@@ -20,6 +20,8 @@ constexpr double MAX_DURATION = 1.5;
 /// A larger reward is shown as this many gems that are each worth several.
 constexpr int mostGemsShown = 100;
 constexpr double walletGrowthPerGem = 0.005;
+/// Long enough to read the total before the pop-up moves on.
+constexpr double restOnTotal = 0.4;
 constexpr double buttonFadeDuration = 0.5;
 constexpr double offerFadeOutDuration = 0.25;
 constexpr int fullTurn = 360;
@@ -86,7 +88,7 @@ Task<> GemRewardAnimation::AnimateReward(int gemsToAward)
         falls.push_back(SpawnGem(index * delay, delay, worth));
     }
     co_await WhenAll(falls);
-    co_await WaitSeconds(delay);
+    co_await WaitSeconds(restOnTotal);
 }
 
 Task<> GemRewardAnimation::SpawnGem(double startDelay, double fadeoutDuration, int worth)

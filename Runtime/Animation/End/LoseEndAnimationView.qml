@@ -10,14 +10,19 @@ CelebrationBackdrop {
         hideTimes: Qt.point(2.1, 2.5)
     }
     component Drop: EndAnimationEntity {
+        property real formsAt
+
         anchors.centerIn: parent
         anchors.verticalCenterOffset: -56
         anchoredPosition: Qt.point(0, 44)
         scale: 0
-        hideTimes: Qt.point(showTimes.y, showTimes.y + 1)
+        showTimes: Qt.point(formsAt, formsAt + 0.2)
+        hideTimes: Qt.point(formsAt + 0.2, formsAt + 1.2)
 
         Picture { anchors.centerIn: parent; width: 24; height: 24; source: "Rewards/raindrop" }
     }
+
+    gradient: [Theme.text, Theme.tableBottom, Theme.text]
 
     LoseEndAnimation {
         background: root
@@ -26,9 +31,9 @@ CelebrationBackdrop {
         customizationTextAdditional: additional
         items: [leftDrop, middleDrop, rightDrop]
     }
-    Drop { id: leftDrop; anchors.horizontalCenterOffset: -44; showTimes: Qt.point(0.2, 0.4) }
-    Drop { id: middleDrop; showTimes: Qt.point(0.8, 1) }
-    Drop { id: rightDrop; anchors.horizontalCenterOffset: 44; showTimes: Qt.point(0.5, 0.7) }
+    Drop { id: leftDrop; anchors.horizontalCenterOffset: -44; formsAt: 0.2 }
+    Drop { id: middleDrop; formsAt: 0.8 }
+    Drop { id: rightDrop; anchors.horizontalCenterOffset: 44; formsAt: 0.5 }
     Picture { anchors { centerIn: parent; verticalCenterOffset: -160 } width: 176; height: 110; source: "Rewards/cloud" }
     Line {
         id: title

@@ -10,7 +10,6 @@ Picture {
     BannerLabel {
         id: number
         anchors { fill: parent; margins: parent.width / 4 }
-        anchors.topMargin: parent.width / 3.7
         fontSize: parent.width * 0.34
         wrap: false
         autoSize: true

@@ -16,7 +16,7 @@ namespace {
 constexpr double introStartScale = 3;
 /// The share of the intro after which the badge has reached the centre.
 constexpr double spiralShare = 0.8;
-constexpr double fadeOutDuration = 0.2;
+constexpr double fadeDuration = 0.2;
 
 /// One full turn from the left into the centre, as `progress` goes from 0 to 1.
 QPointF SpiralPoint(double radius, double progress)
@@ -34,7 +34,7 @@ Task<> LevelUpAnimation::Play(int newLevel, Reward reward)
     co_await Animate();
     co_await GrantReward(reward);
     co_await AnimateOutro(outroDuration);
-    co_await Tween::Alpha(node(), 0, fadeOutDuration);
+    co_await Tween::Alpha(node(), 0, fadeDuration);
     Destroy(node());
 }
 
@@ -50,6 +50,8 @@ void LevelUpAnimation::PrepareForAnimation(int newLevel, const Reward& reward)
     helix->setScale(0);
     rewardDisplay->Init(reward);
     stars->Play();
+    node()->setOpacity(0);
+    Tween::Alpha(node(), 1, fadeDuration);
 }
 
 Task<> LevelUpAnimation::AnimateIntro(double duration)

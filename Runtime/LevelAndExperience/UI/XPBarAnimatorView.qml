@@ -6,6 +6,7 @@ Node {
     id: root
 
     readonly property alias behaviour: animator
+    readonly property alias levelLabel: badge.label
 
     implicitWidth: 296
     implicitHeight: 56

@@ -11,7 +11,7 @@ BottomSheet {
 
     PlayerProfileScreen {
         modal: root.window
-        playerLevelText: bar.behaviour.levelLabel
+        playerLevelText: bar.levelLabel
         avatarEditButton: avatarButton
         avatarImg: avatar
         avatarPickerPopup: picker.behaviour

@@ -74,7 +74,6 @@ Panel {
     }
     Panel {
         id: claimedMark
-        objectName: "claimed-day-" + root.day
         anchors.fill: parent
         radius: root.radius
         color: Qt.alpha(Theme.surface, 0.5)

@@ -1,0 +1,134 @@
+#include "Platform/Engine/Templates.h"
+#include "Runtime/Animation/AnimationController.h"
+#include "Runtime/LevelAndExperience/UI/XPBarAnimator.h"
+#include "Runtime/PlayerProfile/PlayerProfileController.h"
+#include "Runtime/UI/ModalManager.h"
+#include "Tests/Runtime/Rewards/RewardsJourney.h"
+
+#include <QRegularExpression>
+
+using namespace Vorlane;
+
+namespace Testing {
+namespace {
+
+using Profile = PlayerProfileController;
+
+TEST(LevelsConfigTest, CountsTheLevelsThatExperienceCrosses)
+{
+    const std::tuple<std::vector<int>, int, int, int> cases[] = {
+        {{100, 200, 300}, 1, 350, 2}, {{100, 200, 300}, 1, 99, 0}, {{100, 200, 300}, 1, 100, 1},
+        {{100, 200}, 5, 650, 3},      {{100}, 0, 500, 0},          {{}, 1, LevelsConfig::unreachable, 0},
+        {{100, 0, 100}, 1, 900, 1},   {{-5}, 1, 900, 0},
+    };
+    for (const auto& [requirements, level, xp, crossed] : cases)
+        EXPECT_EQ((LevelsConfig{requirements, {}}.LevelUpCount(level, xp)), crossed) << level << " with " << xp;
+}
+
+class PlayerProfileTest : public RewardsJourney {
+protected:
+    PlayerProfileTest()
+    {
+        UseRequirements("[100, 200, 300]");
+        config["RCVL_PLAYERPROFILE_REWARDS"] =
+            R"([{"BaseReward": {"Currencies": {"GEMS": 5}}}, {"BaseReward": {"Currencies": {"GEMS": 7}}}])";
+    }
+
+    void UseRequirements(const QString& list)
+    {
+        config["RCVL_PLAYERPROFILE_LEVELS"] = R"({"XPGains": {"Yatzy": 30}, "LevelXPRequirements": )" + list + "}";
+    }
+
+    void OpenProfile() { Finish(UI::ModalManager::RequestPlayerProfileModal()); }
+    static auto LevelXPAndGems() { return std::tuple(Profile::CurrentLevel(), Profile::XP(), Earned()); }
+};
+
+TEST_F(PlayerProfileTest, OneCelebrationPaysEveryLevelCrossed)
+{
+    StartAtHome();
+    const auto grant = Profile::GrantXP(350, false);
+    Film("level-up", 10, 0.3);
+    EXPECT_EQ(TextOf("nextLevelLabel"), "3");
+    Film("level-up-reward", 10, 0.4);
+    Finish(grant);
+
+    PowerOff();
+    StartAtHome();
+    EXPECT_EQ(LevelXPAndGems(), std::tuple(3, 50, 12));
+}
+
+TEST_F(PlayerProfileTest, OverlappingGrantsPayEachLevelOnce)
+{
+    StartAtHome();
+    Profile::GrantXP(110, true).Forget();
+    Profile::GrantXP("Yatzy", false).Forget();
+    Profile::GrantXP("yatzy", false).Forget();
+    Film("xp-gain", 5, 0.4);
+    Finish(Profile::TryLevelUp(true, false));
+    EXPECT_EQ(LevelXPAndGems(), std::tuple(2, 40, 5));
+}
+
+TEST_F(PlayerProfileTest, LevelsOwedAfterAChangeOfTheCurveArePaidWhenTheScreenOpens)
+{
+    StartAtHome();
+    Finish(Profile::GrantXP(95, false));
+    UseRequirements("[30]");
+    StartAtHome();
+    OpenProfile();
+    EXPECT_EQ(LevelXPAndGems(), std::tuple(4, 5, 5 + 7 + 7));
+    EXPECT_TRUE(Reads("25 XP to level 5"));
+}
+
+TEST_F(PlayerProfileTest, TheBarStartsAnewAtEachLevel)
+{
+    StartAtHome();
+    auto* bar = Instantiate<XPBarAnimator>("XPBarAnimatorView", Animations::AnimationController::AnimationRoot());
+    const std::tuple<int, bool, QString, QString> gainsFrom80[] = {
+        {0, false, "80/100", "1"},   {100, false, "80/200", "2"}, {20, false, "100/100", "2"},
+        {900, false, "80/300", "5"}, {250, true, "30/300", "3"},
+    };
+    for (const auto& [gain, pause, text, level] : gainsFrom80) {
+        bar->pauseXPBarAnimWhileLevelUp = pause;
+        bar->InitWithData(80, gain, 1);
+        Finish(bar->AnimateXPGain());
+        Wait(1);
+        EXPECT_EQ(bar->xpText->PlainText(), text);
+        EXPECT_EQ(bar->levelLabel->Text(), level);
+    }
+}
+
+TEST_F(PlayerProfileTest, NameAndAvatarAreKeptAsChosen)
+{
+    StartAtHome();
+    EXPECT_TRUE(Profile::Username().contains(QRegularExpression(R"(^Player#\d{3,5}$)")));
+    Finish(Profile::GrantXP(60, false));
+    OpenProfile();
+    Wait(2);
+    EXPECT_EQ(TextOf("statistic-GamesPlayed"), "0");
+    Shot("profile");
+    Tap("avatarEditButton");
+    Tap("avatar-Fox");
+    Tap("avatar-Owl");
+    Wait(0.3);
+    Shot("avatars");
+    Tap("btnCloseAvatars");
+    Profile::SetUsername({});
+
+    PowerOff();
+    StartAtHome();
+    EXPECT_EQ(Profile::AvatarImageAddress(), ABAddress("avatar", "Owl"));
+    EXPECT_EQ(Profile::Username(), "");
+}
+
+TEST_F(PlayerProfileTest, ASwitchedOffProfileDoesNotOpen)
+{
+    config["RCVL_PLAYERPROFILE_ACTIVE"] = "false";
+    StartAtHome();
+    OpenProfile();
+    Wait(0.5);
+    EXPECT_FALSE(Sees("usernameEdit"));
+    EXPECT_TRUE(Reads("Profile"));
+}
+
+} // namespace
+} // namespace Testing
