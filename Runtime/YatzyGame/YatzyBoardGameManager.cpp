@@ -8,6 +8,7 @@
 #include "Runtime/YatzyGame/UI/Animations/YTZ_YatzyAnimation.h"
 #include "Runtime/YatzyGame/UI/Combinations/YatzyCombinationsManager.h"
 #include "Runtime/YatzyGame/UI/EndGameScreen/EndGameScreen.h"
+#include "Runtime/YatzyGame/UI/PlayerAppearance.h"
 #include "Runtime/YatzyGame/UI/YTZ_PlayersPoints.h"
 #include "Runtime/YatzyGame/UI/YTZ_RollsLeft.h"
 #include "Runtime/YatzyGame/UI/YTZ_UIController.h"

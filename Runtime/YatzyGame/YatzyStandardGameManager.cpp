@@ -297,7 +297,7 @@ Task<bool> YatzyStandardGameManager::PayForPowerUp(QString cheatName)
 {
     // What is paid for must still be of use when the answer comes.
     busy = true;
-    const Task<bool> request = CheatController::RequestToUseCheatAsync(std::move(cheatName));
+    const Task<bool> request = Cheats::CheatController::RequestToUseCheatAsync(std::move(cheatName));
     co_await WhenAny(request);
     busy = false;
     co_return request.HasSucceeded() && request.Result();

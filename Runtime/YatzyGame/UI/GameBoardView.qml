@@ -35,25 +35,15 @@ Node {
         tutoPopupParent: dialogs
     }
 
-    component CornerButton: IconButton {
-        property alias nameKey: name.key
-
-        color: Theme.tableVeil
-        iconColor: Theme.textOnTable
-        accessibleName: name.text
-
-        LocalizedText { id: name; active: false }
-    }
-
     BoardView {
         id: board
         topInset: root.guided ? Theme.gap : Theme.topBarHeight
         bottomInset: Theme.bannerHeight
         sideButtonRoom: root.guided ? 0 : hint.width + Theme.gap
 
-        CornerButton { id: restart; active: !root.guided; icon: "Icons/restart"; nameKey: "GM_GamePlay_Restart" }
-        CornerButton { id: quit; active: root.guided; icon: "Icons/close"; nameKey: "GM_GamePlay_Quit" }
-        CornerButton {
+        TableButton { id: restart; active: !root.guided; icon: "Icons/restart"; nameKey: "GM_GamePlay_Restart" }
+        TableButton { id: quit; active: root.guided; icon: "Icons/close"; nameKey: "GM_GamePlay_Quit" }
+        TableButton {
             id: undo
             anchors.right: parent.right
             active: !root.guided
@@ -78,6 +68,7 @@ Node {
                 source: "Icons/hint"
                 color: hint.interactable ? Theme.text : Theme.textDisabled
             }
+            CheatButtonCostMarkerView { anchors.right: parent.right; anchors.rightMargin: -Theme.gapTiny; y: -Theme.gap; cheatName: "PWR_HINT" }
             LocalizedText { id: hintName; active: false; key: "GM_GamePlay_Hint" }
         }
         Blocker { id: shield; anchors.fill: parent; anchors.topMargin: board.sheetArea.y }

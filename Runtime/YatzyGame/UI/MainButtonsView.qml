@@ -93,5 +93,6 @@ Node {
             key: "GM_GamePlay_ExtraRoll"
             color: extraRoll.interactable ? Theme.text : Theme.textDisabled
         }
+        CheatButtonCostMarkerView { anchors.right: parent.right; y: -Theme.gap; cheatName: "PWR_EXTRA_ROLL" }
     }
 }

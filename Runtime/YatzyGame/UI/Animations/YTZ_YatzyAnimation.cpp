@@ -3,8 +3,8 @@
 #include "Platform/Engine/TemplateType.h"
 #include "Platform/Engine/Waits.h"
 #include "Platform/Widgets/Label.h"
-#include "Runtime/Statistics/UserStatistics.h"
 #include "Runtime/UserDataHelpers/UserData.h"
+#include "Runtime/UserDataHelpers/UserStatistics.h"
 
 namespace Yatzy::UI {
 

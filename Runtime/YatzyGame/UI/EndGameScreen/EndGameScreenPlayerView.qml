@@ -6,7 +6,7 @@ Node {
 
     readonly property alias behaviour: card
     property color playerColor
-    property alias scoreName: score.objectName
+    property int seatIndex
 
     implicitWidth: 140
     implicitHeight: score.y + score.height
@@ -30,6 +30,7 @@ Node {
 
         Panel {
             id: portrait
+            objectName: "portrait-" + root.seatIndex
             anchors.centerIn: parent
             width: 104
             height: 104
@@ -87,6 +88,7 @@ Node {
     }
     Label {
         id: score
+        objectName: "playerScore-" + root.seatIndex
         anchors.top: caption.bottom
         width: root.width
         text: "0"

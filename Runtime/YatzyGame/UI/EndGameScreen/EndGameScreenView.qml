@@ -149,7 +149,7 @@ Node {
             anchors.centerIn: column
             alignment: Qt.AlignTop
 
-            EndGameScreenPlayerView { id: firstCard; playerColor: Theme.secondary; scoreName: "playerScore-0" }
+            EndGameScreenPlayerView { id: firstCard; playerColor: Theme.secondary; seatIndex: 0 }
             LocalizedText {
                 id: versus
                 Layout.preferredWidth: 52
@@ -162,7 +162,7 @@ Node {
                 fontWeight: Font.Bold
                 horizontalAlignment: Text.AlignHCenter
             }
-            EndGameScreenPlayerView { id: secondCard; playerColor: Theme.tertiary; scoreName: "playerScore-1" }
+            EndGameScreenPlayerView { id: secondCard; playerColor: Theme.tertiary; seatIndex: 1 }
         }
     }
     Particles { id: leftConfetti; y: root.height * 0.6; direction: 25; spread: 50; lifetime: 2.6 }
