@@ -41,7 +41,7 @@ Node {
 
             // The sheet gives up room for the hint panel only while its rows stay comfortable to tap.
             readonly property real sheetRoom: gamePanel.y - sheet.y
-            readonly property real hintRoom: 64
+            readonly property real hintRoom: 68
             readonly property real comfortableSheet: 360
             readonly property real tallestSheet: 460
 
@@ -73,6 +73,7 @@ Node {
             HintBubble {
                 id: hintPanel
                 anchors.bottom: parent.bottom
+                anchors.bottomMargin: Theme.gap // clears the arrows over the dice
                 width: table.width
 
                 HintPanelPosition { gamePanel: gamePanel; gamePanelFlexibleSpace: freeSpace }

@@ -87,9 +87,21 @@ Node {
         color: Theme.gold
         edgeColor: Theme.goldEdge
 
+        Panel {
+            id: extraRollIcon
+            anchors.verticalCenter: parent.verticalCenter
+            x: Theme.gap
+            width: 36
+            height: 36
+            radius: width / 2
+            color: Theme.surfaceRaised
+
+            Picture { anchors.centerIn: parent; width: 26; height: 26; source: "Currencies/extra-roll" }
+        }
         Caption {
             anchors.fill: parent
             anchors.margins: Theme.gap
+            anchors.leftMargin: extraRollIcon.x + extraRollIcon.width + Theme.gapTiny
             key: "GM_GamePlay_ExtraRoll"
             color: extraRoll.interactable ? Theme.text : Theme.textDisabled
         }

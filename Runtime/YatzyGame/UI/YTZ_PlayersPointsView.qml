@@ -40,12 +40,10 @@ HorizontalGroup {
         Label {
             id: number
             anchors.fill: parent
-            anchors.topMargin: 2
             text: "0"
             color: pill.playerColor
-            fontFamily: Theme.titleFont
             fontSize: Theme.sizeTitle
-            fontWeight: Font.Bold
+            fontWeight: Font.ExtraBold
             horizontalAlignment: Text.AlignHCenter
         }
     }

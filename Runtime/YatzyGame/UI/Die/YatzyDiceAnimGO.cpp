@@ -47,8 +47,10 @@ Task<> YatzyDiceAnimGO::FlyToTarget(const Node* from, const Node* to, int index,
     target = to;
     diceIndex = index;
     points = tilePoints;
-    if (Leads())
+    if (Leads()) {
+        node()->SetAsLastSibling();
         YTZ_AnimEffectsCanvas::instance()->Show();
+    }
 
     DiceImageReset(sprite);
     EllipseReset();

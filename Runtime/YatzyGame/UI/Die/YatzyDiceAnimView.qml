@@ -19,14 +19,13 @@ Node {
     Panel { id: ring; width: 180; height: 180; radius: height / 2; color: Theme.none; borderWidth: 12; borderColor: Theme.gold }
     Label {
         id: points
-        width: 96
-        height: 48
-        z: 1
-        color: Theme.gold
-        outlineColor: Theme.text
-        fontFamily: Theme.titleFont
-        fontSize: Theme.sizeDisplay
-        fontWeight: Font.Bold
+        width: 44
+        height: 44
+        wrap: false
+        fontSize: Theme.sizeTitle
+        fontWeight: Font.ExtraBold
         horizontalAlignment: Text.AlignHCenter
+
+        Panel { anchors.fill: parent; z: -1; radius: height / 2; color: Theme.gold; borderWidth: 2; borderColor: Theme.textOnFill }
     }
 }

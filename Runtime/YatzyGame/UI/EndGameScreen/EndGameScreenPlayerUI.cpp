@@ -50,6 +50,7 @@ Task<> EndGameScreenPlayerUI::Highlight(Node* anchor, double duration)
     const QPointF offset = -highlightRoot->AnchoredPositionOver(anchor);
     highlightRoot->SetParent(anchor);
     highlightRoot->SetAnchoredPosition(offset);
+    Tween::MoveX(node(), node()->AnchoredPositionOver(anchor).x(), duration).Ease(Ease::InOutCubic);
     return WhenAll(Tween::Move(highlightRoot, {}, duration).Ease(Ease::InOutCubic).AsTask(),
                    Tween::Alpha(playerUsername, 0, duration / 2).AsTask());
 }

@@ -19,7 +19,7 @@ public:
     Task<> Show(double duration);
     Task<> Hide(double duration);
     Task<> HideScore(double duration);
-    /// Moves the avatar onto the anchor, where it stays.
+    /// Moves the avatar onto the anchor, where it stays, and the score beneath it.
     Task<> Highlight(Node* anchor, double duration);
     /// Counts from 0 at `speed` points a second.
     Task<> AnimateScoreText(int score, double speed);

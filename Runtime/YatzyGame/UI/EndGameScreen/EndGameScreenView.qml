@@ -165,6 +165,6 @@ Node {
             EndGameScreenPlayerView { id: secondCard; playerColor: Theme.tertiary; seatIndex: 1 }
         }
     }
-    Particles { id: leftConfetti; y: root.height * 0.6; direction: 25; spread: 50; lifetime: 2.6 }
-    Particles { id: rightConfetti; x: root.width; y: root.height * 0.6; direction: -25; spread: 50; lifetime: 2.6 }
+    Particles { id: leftConfetti; y: root.height * 0.45; direction: 25; spread: 50; speed: 1200; lifetime: 3.2 }
+    Particles { id: rightConfetti; x: root.width; y: root.height * 0.45; direction: -25; spread: 50; speed: 1200; lifetime: 3.2 }
 }

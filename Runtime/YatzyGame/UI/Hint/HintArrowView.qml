@@ -4,7 +4,7 @@ import Vorlane
 // Points down at its parent.
 Picture {
     x: (parent.width - width) / 2
-    y: -height - Theme.gapTiny
+    y: Theme.gapTiny - height
     z: 1
     width: 24
     height: 26

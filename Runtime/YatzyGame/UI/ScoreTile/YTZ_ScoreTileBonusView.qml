@@ -20,8 +20,9 @@ Node {
 
     Panel {
         id: face
-        anchors.fill: parent
-        anchors.margins: 3
+        anchors.centerIn: parent
+        width: parent.width - 6
+        height: Math.min(parent.height - 6, 48)
         radius: root.radius
         color: Theme.goldSoft
 
@@ -48,13 +49,11 @@ Node {
         Label {
             id: award
             anchors.fill: parent
-            anchors.topMargin: 2
             active: false
             text: "+35"
             wrap: false
-            fontFamily: Theme.titleFont
             fontSize: Theme.sizeHeading
-            fontWeight: Font.Bold
+            fontWeight: Font.ExtraBold
             horizontalAlignment: Text.AlignHCenter
         }
     }

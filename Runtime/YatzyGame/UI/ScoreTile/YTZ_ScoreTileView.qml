@@ -5,6 +5,8 @@ Button {
     id: root
 
     readonly property real radius: 10
+    // An open tile that would score nothing steps back, so that those that score stand out.
+    readonly property bool worthless: !tick.active && !halo.active && points.text === "0"
 
     anchors.fill: parent
     interactable: false
@@ -22,8 +24,9 @@ Button {
 
     Panel {
         id: face
-        anchors.fill: parent
-        anchors.margins: 3
+        anchors.centerIn: parent
+        width: parent.width - 6
+        height: Math.min(parent.height - 6, 48)
         scale: root.pressed ? 0.94 : halo.active ? 1.06 : 1
         radius: root.radius
         color: Theme.surfaceSunken
@@ -33,16 +36,21 @@ Button {
         Behavior on scale { NumberAnimation { duration: 120; easing.type: Easing.OutBack } }
 
         Panel { id: halo; anchors.fill: parent; anchors.margins: -3; z: -1; active: false; radius: root.radius + 3; color: Theme.gold }
-        Panel { id: border; anchors.fill: parent; radius: root.radius; color: Theme.none; borderWidth: 2 }
+        Panel {
+            id: border
+            anchors.fill: parent
+            opacity: root.worthless ? 0.3 : 1
+            radius: root.radius
+            color: Theme.none
+            borderWidth: root.worthless ? 1 : 2
+        }
         HintPulse { id: pulse; parentRadius: root.radius }
         Label {
             id: points
             anchors.fill: parent
-            anchors.topMargin: 2
             wrap: false
-            fontFamily: Theme.titleFont
             fontSize: 20
-            fontWeight: Font.Bold
+            fontWeight: root.worthless ? Font.Normal : Font.ExtraBold
             horizontalAlignment: Text.AlignHCenter
         }
         Picture {
@@ -59,7 +67,7 @@ Button {
     Panel {
         id: badgePill
         anchors.right: parent.right
-        y: -3
+        y: face.y - 6
         width: badgeText.implicitWidth + Theme.gap
         height: 15
         active: false

@@ -57,6 +57,8 @@ protected:
 
 TEST_F(EndGameScreenTest, TheOutcomeDecidesPodiumMessageAndReward)
 {
+    setup.profile.width = 360;
+    setup.profile.height = 640;
     constexpr FacePlan low{1, 1, 1, 2, 2};
     constexpr FacePlan high{6, 6, 6, 5, 5};
     struct Case {
