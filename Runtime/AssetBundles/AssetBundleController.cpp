@@ -67,7 +67,7 @@ void AssetBundleController::ReloadAssetBundleVariant(const QString& bundleName, 
         return;
     AssetBundleRef& bundle = *instance().OpenBundle(bundleName);
     bundle.NotifyListenersForUnload();
-    bundle.ReloadAssetBundle(file->LoadAssetBundle(), loadAllAssets);
+    bundle.ReloadAssetBundle(instance().Read(bundleName, *file), loadAllAssets);
 }
 
 Task<> AssetBundleController::ReloadAssetBundleAsync(const QString& bundleName, bool loadAllAssets)
@@ -104,10 +104,9 @@ AssetBundleRef* AssetBundleController::GetOrLoadAssetBundle(const QString& bundl
     if (!file)
         return nullptr;
 
-    std::optional<Bundle> content = file->LoadAssetBundle();
-    // A damaged download is gone now, so the player's choice has fallen back on a variant that is there.
+    std::optional<Bundle> content = Read(bundleName, *file);
     if (!content && !file->Exists())
-        return GetOrLoadAssetBundle(bundleName, variant, loadAllAssets);
+        return nullptr;
     AssetBundleRef& bundle = dictAssetBundleRefs[bundleName.toLower()];
     bundle.ReloadAssetBundle(std::move(content), loadAllAssets);
     return &bundle;
@@ -125,6 +124,16 @@ std::optional<LocalFileAssetBundle> AssetBundleController::GetLocalFileAssetBund
         LogException(refusal);
     }
     return std::nullopt;
+}
+
+std::optional<Bundle> AssetBundleController::Read(const QString& bundleName, const LocalFileAssetBundle& file) const
+{
+    std::optional<Bundle> content = file.LoadAssetBundle();
+    if (content || file.Exists())
+        return content;
+    // A damaged download has been deleted, so the player's choice falls back on a variant that is there.
+    const auto fallback = GetLocalFileAssetBundle(bundleName, GetVariant(bundleName, false));
+    return fallback ? Read(bundleName, *fallback) : std::nullopt;
 }
 
 /// None when there is nothing to swap: the file is missing, or the bundle was not open and now is.
@@ -157,7 +166,7 @@ Task<> AssetBundleController::ReloadAssetBundleAsyncInternal(QString bundleName,
         // Reading and decoding get a frame each.
         Log("waiting LoadAssetBundleAsync");
         co_await NextFrame();
-        std::optional<Bundle> content = file->LoadAssetBundle();
+        std::optional<Bundle> content = Read(bundleName, *file);
         Log("waiting ReloadAssetBundleAsync");
         co_await NextFrame();
         Log("UnloadUnusedAssets");

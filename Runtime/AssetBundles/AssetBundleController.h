@@ -51,6 +51,7 @@ private:
                                          bool loadAllAssets);
     std::optional<LocalFileAssetBundle> GetLocalFileAssetBundle(const QString& bundleName,
                                                                 const QString& variant) const;
+    std::optional<Bundle> Read(const QString& bundleName, const LocalFileAssetBundle& file) const;
     std::optional<LocalFileAssetBundle> FileToSwapIn(const QString& bundleName, const QString& variant);
     Task<> ReloadAssetBundleAsyncInternal(QString bundleName, QString variant, bool loadAllAssets);
 

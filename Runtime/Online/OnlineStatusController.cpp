@@ -128,7 +128,8 @@ void OnlineStatusController::SetStableConnected(bool value)
 void OnlineStatusController::SetNetworkReachable(bool value)
 {
     Change(networkReachable, value, [&] {
-        Debug::LogFormat("[OnlineManager] : Network Reachability {0}", value ? "Restored" : "Lost");
+        Debug::Log(value ? "[OnlineManager] : Network Reachability Restored"
+                         : "[OnlineManager] : Network Reachability Lost");
         NetworkReachabilityChange.Raise(value);
     });
 }

@@ -5,7 +5,7 @@ import Vorlane
 Button {
     id: root
 
-    readonly property int side: 92
+    readonly property int side: 100
 
     component PriceTag: HorizontalGroup {
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Theme.gapTiny }
@@ -80,8 +80,8 @@ Button {
                 radius: 13
                 color: Theme.scrim
 
-                Picture { id: shackle; x: 27; y: 16; width: 24; height: 22; source: "Customization/lock-shackle"; transformOrigin: Item.BottomLeft }
-                Picture { x: 22; y: 35; width: 34; height: 26; source: "Customization/lock-body"; color: Theme.gold }
+                Picture { id: shackle; x: 31; y: 20; width: 24; height: 22; source: "Customization/lock-shackle"; transformOrigin: Item.BottomLeft }
+                Picture { x: 26; y: 39; width: 34; height: 26; source: "Customization/lock-body"; color: Theme.gold }
             }
         }
 

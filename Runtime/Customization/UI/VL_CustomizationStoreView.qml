@@ -6,7 +6,8 @@ BottomSheet {
     id: root
     titleKey: "VL_MainMenu_Customization"
     screenType: "CUSTOMIZATION_STORE"
-    sheetType: "BIG"
+    sheetType: "CUSTOM"
+    panel.height: Math.min(root.height - Theme.marginLarge, 640)
     buttons: [PrimaryButton { id: save; key: "VL_Generic_Button_Save" }]
     headerItems: [Node { id: gems; width: 120; height: Theme.touchTarget; GemCurrencyDisplayView {} }]
 

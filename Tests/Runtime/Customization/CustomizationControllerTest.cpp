@@ -152,16 +152,19 @@ TEST_F(CustomizationControllerTest, ARefreshFetchesAgainWhatItDeletesAndOfflineD
     EXPECT_EQ(InUse("dice"), "Classic");
 }
 
-TEST_F(CustomizationControllerTest, ADownloadDamagedOnDiskIsNeverOpened)
+TEST_F(CustomizationControllerTest, ADownloadDamagedOnDiskGivesWayToTheDefault)
 {
-    Start();
-    Apply({{"dice", "Classic"}});
-    Device::Data().Write(classicFile, Device::Data().Read(classicFile).replace("circle", "script"));
-
-    Start();
     ExpectLog("The bundle does not match its checksum");
-    EXPECT_TRUE(AssetBundleController::LoadAsset<Sprite>({"dice", "Dice1"}));
-    EXPECT_EQ(InUse("dice"), "Default");
+    const std::function<void()> waysToOpenIt[] = {[this] { Start(); }, [this] { Apply({{"dice", "Classic"}}); }};
+    Start();
+    for (const auto& open : waysToOpenIt) {
+        Apply({{"dice", "Classic"}});
+        Device::Data().Write(classicFile, Device::Data().Read(classicFile).replace("circle", "script"));
+
+        open();
+        EXPECT_TRUE(AssetBundleController::LoadAsset<Sprite>({"dice", "Dice1"}));
+        EXPECT_EQ(InUse("dice"), "Default");
+    }
 }
 
 TEST_F(CustomizationControllerTest, SwitchingTheMusicOnLeavesSilenceForTheDefaultPlaylist)
