@@ -3,7 +3,6 @@
 #include "Runtime/Currencies/VirtualCurrenciesController.h"
 #include "Runtime/Customization/CustomizationController.h"
 #include "Runtime/Customization/UserCustomization.h"
-#include "Runtime/UI/ModalManager.h"
 #include "Runtime/VorlaneAdapter.h"
 #include "Tests/Runtime/Ads/AdsJourney.h"
 
@@ -16,7 +15,12 @@ class CustomizationJourney : public Testing::AdsJourney {
 protected:
     void OpenStore()
     {
-        Vorlane::UI::ModalManager::RequestCustomizationPrompt();
+        Tap("home-Customization");
+        WaitForStore();
+    }
+
+    void WaitForStore()
+    {
         WaitFor([&] { return CanTap("item-dice-Default"); }, "the store");
     }
 
@@ -35,6 +39,12 @@ protected:
             Phone().Drag({330, y}, {30, y});
         }
         Tap(name);
+    }
+
+    QColor ColorAt(QPointF point)
+    {
+        const QImage& screen = Phone().Draw();
+        return screen.pixelColor((point * screen.width() / setup.profile.width).toPoint());
     }
 
     static int Gems()
@@ -78,6 +88,37 @@ TEST_F(CustomizationJourney, AVariantBoughtWithGemsStaysOwnedAfterCloseAndAResta
     Pick("dice-Ruby");
     LeaveStoreBy("btnSave");
     EXPECT_EQ(InUse("dice"), "Ruby");
+}
+
+TEST_F(CustomizationJourney, SavedDiceBackgroundAndMusicChangeInTheRunningGame)
+{
+    const auto dieFace = [&] { return ColorAt(Phone().Find("die-0").value().rect.center() - QPointF(0, 20)); };
+    const auto table = [&] { return ColorAt({2, 400}); };
+    const auto tune = [] { return Audio::AudioController::musicAudioSource()->Clip().Name(); };
+    StartAtHome();
+    Tap("mode-0");
+    WaitForScene("GamePlay");
+    Tap("btnRoll");
+    Wait(2);
+    EXPECT_GT(dieFace().green(), 200);
+    EXPECT_GT(table().blue(), table().green());
+    EXPECT_EQ(tune(), "CornerTable");
+
+    Tap("menuButton");
+    Tap("menu-CustomizationStore");
+    WaitForStore();
+    Pick("sndbackground-Meadow");
+    Pick("app_backgrounds-Felt");
+    Pick("dice-Ruby");
+    Tap("option-OK");
+    LeaveStoreBy("btnSave");
+    Wait(1);
+
+    Shot("customized-game");
+    EXPECT_LT(dieFace().green(), 100);
+    EXPECT_LT(table().blue(), table().green());
+    EXPECT_EQ(tune(), "Clover");
+    EXPECT_EQ(Audio::AudioController::playlistStatus(), Audio::PlaylistStatus::Playing);
 }
 
 TEST_F(CustomizationJourney, WithTooFewGemsNothingIsSpent)

@@ -18,6 +18,7 @@ TEMPLATE_TYPE(CustomizationTile);
 void CustomizationTile::EnableLoadingAnimCircle()
 {
     loadingAnimCircle->SetActive(true);
+    loadingAnimCircle->SetFillAmount(loadingAnimCircle_FillRange.x());
     loadingAnimTweens.push_back(ChaseTail());
     loadingAnimTweens.push_back(
         Tween::RotateBy(loadingAnimCircle->parentItem(), fullTurn, loadingAnimLoopDuration).Loop().AsTask());
