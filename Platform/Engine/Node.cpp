@@ -64,7 +64,11 @@ bool Node::IsActive() const
 
 void Node::SetActive(bool active)
 {
+    // Below an inactive node Qt announces nothing, but bindings and layouts follow the flag there too.
+    const bool goesUnnoticed = active != IsActive() && parentItem() && !parentItem()->isVisible();
     setVisible(active);
+    if (goesUnnoticed)
+        Q_EMIT visibleChanged();
 }
 
 void Node::SetAnchoredPosition(QPointF position)

@@ -86,7 +86,7 @@ private:
     QString family;
     QColor outline = Qt::transparent;
     int fullSize;
-    int smallestSize = 9;
+    int smallestSize = 10;
     int fixedSize = 0;
     int drawnSize = 0;
     int weight;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Runtime/Common.h"
+#include "Runtime/Misc/VL_CardItem.h"
 #include "Runtime/Misc/VorlaneSettingsBase.h"
 #include "Runtime/Statistics/StatisticProperty.h"
 
@@ -37,6 +38,9 @@ struct GameSettings : VorlaneSettingsBase<GameSettings> {
     ScreenOrientationSimple OrientationOnPhones = ScreenOrientationSimple::Portrait;
     ScreenOrientationSimple OrientationOnTablets = ScreenOrientationSimple::Portrait;
 
+    std::vector<VL_CardItem> gameRules;
+    std::vector<VL_CardItem> moreAboutGems;
+
     /// The framework's statistics that the player is shown, in order.
     std::vector<UserGameStatisticType> statsToShow;
     /// The statistic that also keeps values per period, and the flags of those periods.
@@ -56,6 +60,7 @@ struct GameSettings : VorlaneSettingsBase<GameSettings> {
         fields(FIELDS(gameName, bundleId, gameTypeKey, LoadingScreenSFX));
         fields(FIELDS(backgroundBundleName, customPiecesBundleName, additionalCustomPiecesBundleName));
         fields(FIELDS(statisticsBottomSheetTemplateOverride, ktrShareLinkFallback));
+        fields(FIELDS(gameRules, moreAboutGems));
         fields(FIELDS(statsToShow, leaderboardStatistic, leaderboardResetPeriods));
         fields(FIELDS(OrientationOnPhones, OrientationOnTablets));
     }

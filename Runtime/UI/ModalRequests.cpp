@@ -3,12 +3,22 @@
 #include "Runtime/Consent/UI/CCPAPopup.h"
 #include "Runtime/CrossPromotion/CrossPromotionController.h"
 #include "Runtime/CrossPromotion/UI/CrossPromotionModal.h"
+#include "Runtime/Home/HomeController.h"
 #include "Runtime/Localization/LocalizationController.h"
 #include "Runtime/Localization/LocalizationKeys.h"
+#include "Runtime/Misc/GameSettings.h"
+#include "Runtime/Misc/ProjectSettings.h"
 #include "Runtime/PlayerProfile/PlayerProfileController.h"
 #include "Runtime/PlayerProfile/UI/PlayerProfileScreen.h"
 #include "Runtime/Rewards/UI/VL_DailyRewardCalendar.h"
+#include "Runtime/Statistics/ShownStatistics.h"
 #include "Runtime/UI/ModalManager.h"
+#include "Runtime/UI/ModalWindows/VL_AboutUs.h"
+#include "Runtime/UI/ModalWindows/VL_BottomSheetStatistics.h"
+#include "Runtime/UI/ModalWindows/VL_ContinueGamePromptPopup.h"
+#include "Runtime/UI/ModalWindows/VL_ContinueGamePromptPopupWithRules.h"
+#include "Runtime/UI/ModalWindows/VL_RulesSheet.h"
+#include "Runtime/UI/Settings/VL_BottomSheetGameSettings.h"
 
 #include "Runtime/Customization/UI/VL_CustomizationStore.h"
 #include "Runtime/Localization/LocalizationController.h"
@@ -16,29 +26,46 @@
 
 namespace Vorlane::UI {
 
-bool ModalManager::RequestGamePromptPopup(const GameModeConfig&, std::function<void(const GameModeConfig&, bool)>, bool)
+bool ModalManager::RequestGamePromptPopup(const GameModeConfig& gameMode,
+                                          std::function<void(const GameModeConfig&, bool)> startOrContinueGameCallback,
+                                          bool canContinue)
 {
+    const auto promptType = Home::HomeController::HomeGamePromptType();
+    if (promptType == Home::HOME_GAME_PROMPT_TYPE::RULES) {
+        NewPopup<VL_ContinueGamePromptPopupWithRules>("VL_ContinueGamePromptPopupWithRulesView")
+            ->Show(gameMode, std::move(startOrContinueGameCallback), canContinue, true);
+        return true;
+    }
+    if (promptType == Home::HOME_GAME_PROMPT_TYPE::AUTO && canContinue) {
+        NewPopup<VL_ContinueGamePromptPopup>("VL_ContinueGamePromptPopupView")
+            ->Show(gameMode, std::move(startOrContinueGameCallback), canContinue);
+        return true;
+    }
     return false;
 }
 
 void ModalManager::RequestRulesDialog()
 {
-    RequestNYIPopup("RequestRulesDialog");
+    NewModal<VL_RulesSheet>("VL_RulesSheetView")->Prompt();
 }
 
 void ModalManager::RequestAboutUsDialog()
 {
-    RequestNYIPopup("RequestAboutUsDialog");
+    NewPopup<VL_AboutUs>("VL_AboutUsView")->Prompt();
 }
 
 void ModalManager::RequestSettingsPrompt()
 {
-    RequestNYIPopup("RequestSettingsPrompt");
+    NewModal<VL_BottomSheetGameSettings>("VL_BottomSheetGameSettingsView")
+        ->Prompt(VL_Localization_Key::VL_MainMenu_GeneralSettings, ScreenType::SETTINGS,
+                 ProjectSettings::Instance().gameOptions.items, &VorlaneAdapter::OnGameOptionModified);
 }
 
 void ModalManager::RequestStatisticsDialog()
 {
-    RequestNYIPopup("RequestStatisticsDialog");
+    const QString& replacement = GameSettings::instance().statisticsBottomSheetTemplateOverride;
+    NewModal<VL_BottomSheetStatistics>(replacement.isEmpty() ? "VL_BottomSheetStatisticsView" : replacement)
+        ->Prompt(VL_Localization_Key::VL_MainMenu_Statistics, ShownStatistics(), DebugStatistics());
 }
 
 void ModalManager::RequestCustomizationPrompt()

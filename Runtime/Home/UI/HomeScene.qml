@@ -6,6 +6,8 @@ ScaledCanvas {
     id: root
 
     readonly property real sideMargin: Math.max(Theme.marginLarge, (width - 400) / 2)
+    // A short screen needs the room: there the logo's block begins behind the top bar.
+    readonly property real barOverlap: height < 680 ? Theme.marginHuge : 0
 
     HomeScreenController {
         background: table
@@ -29,7 +31,7 @@ ScaledCanvas {
     SafeArea {
         VerticalGroup {
             anchors.fill: parent
-            topPadding: Theme.topBarHeight
+            topPadding: Theme.topBarHeight - root.barOverlap
             stretch: true
 
             ScrollView {
@@ -41,7 +43,14 @@ ScaledCanvas {
                     alignment: Qt.AlignVCenter
                     stretch: true
 
-                    Picture { id: logo; source: "Brand/logo"; Layout.preferredHeight: 0 }
+                    Node {
+                        id: logo
+
+                        Picture {
+                            anchors { fill: parent; topMargin: 0.75 * root.barOverlap; bottomMargin: Theme.gapTiny }
+                            source: "Brand/logo"
+                        }
+                    }
                     VerticalGroup { id: modes; leftPadding: root.sideMargin; rightPadding: root.sideMargin; stretch: true }
                 }
             }

@@ -45,8 +45,8 @@ Node {
                 id: title
                 active: text !== ""
                 Layout.fillWidth: true
-                Layout.leftMargin: Theme.touchTarget + Theme.gapTiny
-                Layout.rightMargin: Theme.touchTarget + Theme.gapTiny
+                Layout.leftMargin: Theme.touchTarget + Theme.gapMedium
+                Layout.rightMargin: Theme.touchTarget + Theme.gapMedium
                 Layout.bottomMargin: Theme.gapMedium
                 fontFamily: Theme.titleFont
                 fontSize: Theme.sizeTitle

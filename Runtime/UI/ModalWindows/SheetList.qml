@@ -1,0 +1,16 @@
+import QtQuick
+import QtQuick.Layouts
+import Vorlane
+
+// The scrolling list of a bottom sheet. Instantiate rows under `rows`.
+ScrollView {
+    id: root
+
+    readonly property alias rows: rows
+
+    Layout.fillWidth: true
+    Layout.fillHeight: true
+
+    VerticalGroup { id: rows; padding: Theme.margin; topPadding: Theme.gapTiny; spacing: Theme.gap; stretch: true }
+    ScrollShadow { active: !root.atStart }
+}

@@ -1,0 +1,259 @@
+#include "Platform/Device/Device.h"
+#include "Platform/Device/UrlOpener.h"
+#include "Platform/Engine/Scenes.h"
+#include "Platform/Engine/Stage.h"
+#include "Runtime/Game/GameflowController.h"
+#include "Runtime/Home/HomeController.h"
+#include "Runtime/Home/UI/HomeScreenController.h"
+#include "Runtime/UI/TopBar/TopBarBase.h"
+#include "Runtime/UI/TopBar/TopBarContainer.h"
+#include "Runtime/UserDataHelpers/UserData.h"
+#include "Runtime/UserDataHelpers/UserStatistics.h"
+#include "Tests/Support/Journey.h"
+
+using namespace Vorlane;
+
+namespace Testing {
+namespace {
+
+class HomeJourney : public Journey {
+protected:
+    static QString Screen() { return UserData::userStats().GetCurrentScreen(); }
+    static int GamesStarted() { return UserData::userStats().GetStatValue(UserGameStatisticType::GamesStarted, 0); }
+
+    void Choose(const QString& entry)
+    {
+        Tap("menuButton");
+        Wait(0.5);
+        ScrollTo("menu-" + entry, {250, 400});
+        Tap("menu-" + entry);
+        Wait(0.5);
+    }
+
+    void RollInASoloGame()
+    {
+        Tap("mode-0");
+        WaitForScene("GamePlay");
+        Tap("btnRoll");
+        Wait(2);
+    }
+};
+
+TEST(HomeSpacingTest, ButtonsSpreadOverTheRoomOrDoNotFit)
+{
+    const auto spacingFor = [](double height, int buttons) {
+        const auto spacing = Home::HomeScreenController::Spacing::For(height, buttons);
+        return std::tuple(spacing.logoHeight, spacing.gap, spacing.padding, spacing.fits);
+    };
+    EXPECT_EQ(spacingFor(1000, 3), std::tuple(250, 93, 186, true));
+    EXPECT_EQ(spacingFor(588, 5), std::tuple(147, 22, 22, true));
+    EXPECT_EQ(spacingFor(586, 5), std::tuple(146, 22, 22, false));
+}
+
+TEST_F(HomeJourney, EverySheetOpensAndClosesOnEveryScreen)
+{
+    const std::map<QString, DeviceProfile> devices{
+        {"small", {.width = 360, .height = 640}},
+        {"notched", {.safeTop = 47, .safeBottom = 34}},
+        {"tablet", {.width = 800, .height = 1280, .dpi = 240}},
+    };
+    for (const auto& [device, profile] : devices) {
+        setup.profile = profile;
+        setup.profile.country = "US";
+        StartAtHome();
+        Shot("home-" + device);
+        EXPECT_TRUE(CanTap("home-Rules"));
+        for (const auto& [entry, screen, text] : {std::tuple("Settings", "settings", "Sound effects"),
+                                                  {"Statistics", "statistics", "Games played"},
+                                                  {"Rules", "rules", "The goal"},
+                                                  {"About", "about_us", "Cookie policy"}}) {
+            Tap("menuButton");
+            Wait(0.5);
+            Shot("menu-" + device);
+            ScrollTo(QString("menu-") + entry, {profile.width - 100.0, 400});
+            Tap(QString("menu-") + entry);
+            Wait(0.6);
+            Shot(screen + ("-" + device));
+            EXPECT_TRUE(Reads(text));
+            EXPECT_FALSE(Reads("VL_") || Reads("GM_"));
+
+            Tap("btnClose");
+            EXPECT_EQ(Screen(), screen);
+            Wait(0.5);
+            EXPECT_EQ(Screen(), "home");
+        }
+    }
+}
+
+TEST_F(HomeJourney, AHintShowsUntilAScreenThatIsTooShortHasBeenScrolled)
+{
+    setup.profile.height = 560;
+    StartAtHome();
+    const auto* hint = Stage::Root()->findChild<Node*>("scrollHint");
+    EXPECT_TRUE(hint->IsActive() && hint->opacity() == 1);
+    Shot("home-scrolling");
+    ScrollTo("home-Rules", {195, 300});
+    EXPECT_EQ(hint->opacity(), 0);
+}
+
+TEST_F(HomeJourney, TheButtonsFollowTheConfiguration)
+{
+    config["RCVL_HOME_CONFIG"] =
+        R"({"GameModeButtonsOrder": ["Continue", "Chess", "gt_vsrobot"], "SecondaryButtonList": ["Rules"]})";
+    ExpectLog("no game mode with a button named Chess");
+    StartAtHome();
+    EXPECT_TRUE(CanTap("mode-3") && CanTap("home-Rules"));
+    EXPECT_FALSE(Sees("mode-0") || Sees("mode-Continue") || Sees("home-Statistics"));
+
+    config["RCVL_HOME_CONFIG"] = "{}";
+    StartAtHome();
+    EXPECT_LT(Phone().Find("mode-0")->rect.top(), Phone().Find("mode-4")->rect.top());
+    EXPECT_FALSE(Sees("home-Rules"));
+}
+
+TEST_F(HomeJourney, TheOnlineButtonNeedsAConnection)
+{
+    StartAtHome();
+    AllowLog("failed to load.");
+    Device::SetOnline(false);
+    WaitFor([&] { return !CanTap("mode-4"); }, "the button to go off");
+    Shot("home-offline");
+    EXPECT_TRUE(CanTap("mode-3"));
+    Device::SetOnline(true);
+    WaitFor([&] { return CanTap("mode-4"); }, "the button to come back");
+}
+
+TEST_F(HomeJourney, ARuleCardExpandsAndALinkOpens)
+{
+    StartAtHome();
+    Tap("home-Rules");
+    Tap("rule-1");
+    Wait(0.2);
+    EXPECT_TRUE(Reads("If nothing fits"));
+    Shot("rules-expanded");
+    Tap("rule-1");
+    EXPECT_FALSE(Reads("If nothing fits"));
+    ScrollTo("rule-6");
+    Shot("rules-end");
+    Tap("btnClose");
+
+    QStringList opened;
+    UrlOpener::Opened.Subscribe(&Phone(), [&](const QString& url) { opened.append(url); });
+    Choose("About");
+    const QRectF body = Phone().Find("txt")->rect;
+    Phone().Tap(QPointF(body.center().x(), body.bottom() - 14));
+    Tap("dataDeletionRequestButton");
+    ASSERT_EQ(opened.size(), 2);
+    EXPECT_TRUE(opened[0].startsWith("https:") && opened[1].startsWith("mailto:"));
+}
+
+TEST_F(HomeJourney, ConsentIsWithdrawnOnlyAfterAYes)
+{
+    setup.profile.country = "FR";
+    StartAtHome();
+    for (const auto& [answer, scene] : {std::pair("option-No", "Home"), {"option-Yes", "GDPR"}}) {
+        Choose("About");
+        Tap("withdrawConsentButton");
+        Tap(answer);
+        Wait(2);
+        EXPECT_EQ(Scenes::ActiveName(), scene);
+    }
+}
+
+TEST_F(HomeJourney, OnlyTheFirstAnswerAboutASavedGameCounts)
+{
+    StartAtHome();
+    RollInASoloGame();
+    Tap("backButton");
+    WaitForScene("Home");
+
+    Tap("mode-0");
+    Tap("btnClose");
+    Wait(2);
+    EXPECT_EQ(Scenes::ActiveName(), "Home");
+
+    Tap("mode-0");
+    Wait(0.5);
+    Shot("continue");
+    const QPointF newGame = Phone().Find("btnNewGame")->rect.center();
+    Tap("btnContinue");
+    Phone().Tap(newGame);
+    WaitForScene("GamePlay");
+    EXPECT_TRUE(GameflowController::CurrentGameInfo()->IsContinue);
+    EXPECT_EQ(GamesStarted(), 1);
+}
+
+TEST_F(HomeJourney, ThePromptWithRulesOpensWithoutASavedGame)
+{
+    StartAtHome();
+    Home::HomeSettings::Edit().HomeGamePromptType = Home::HOME_GAME_PROMPT_TYPE::RULES;
+    Tap("mode-1");
+    Wait(0.5);
+    Shot("prompt-rules");
+    EXPECT_TRUE(Reads("scores double"));
+    EXPECT_FALSE(Sees("btnContinue"));
+    Tap("btnNewGame");
+    WaitForScene("GamePlay");
+}
+
+TEST_F(HomeJourney, TheMenuOfAGameRestartsItAndLeadsHome)
+{
+    StartAtHome();
+    RollInASoloGame();
+    Shot("game");
+    Choose("NewGame");
+    Shot("replay");
+    Tap("btnKeepPlaying");
+    Wait(2);
+    EXPECT_EQ(GamesStarted(), 1);
+
+    Choose("NewGame");
+    Tap("btnRestart");
+    Wait(3);
+    EXPECT_EQ(GamesStarted(), 2);
+
+    Choose("Home");
+    WaitForScene("Home");
+    EXPECT_FALSE(Sees("backButton"));
+}
+
+TEST_F(HomeJourney, TheFrameworksOwnBarHasNoMenuInAGame)
+{
+    StartAtHome();
+    Destroy(UI::TopBarBase::instance()->node());
+    Frames(1);
+    Instantiate("TopBar_DefaultView", UI::TopBarContainer::instance().node());
+    RollInASoloGame();
+    EXPECT_TRUE(Sees("count-GEMS"));
+    EXPECT_FALSE(Sees("menuButton"));
+
+    Home::HomeController::GoBackToHome();
+    WaitForScene("Home");
+    Choose("Rules");
+    EXPECT_EQ(Screen(), "rules");
+}
+
+TEST_F(HomeJourney, ARuleChangedDuringAGameOffersANewOne)
+{
+    StartAtHome();
+    const auto changeAndClose = [&](const QString& option) {
+        Choose("Settings");
+        Tap("setting-" + option);
+        Tap("btnClose");
+        Wait(1);
+    };
+    changeAndClose("ExtraYatzy_JockerRule");
+    EXPECT_FALSE(Sees("option-Yes"));
+
+    RollInASoloGame();
+    changeAndClose("SFX");
+    EXPECT_FALSE(Sees("option-Yes"));
+    changeAndClose("ExtraYatzy_JockerRule");
+    Shot("restart");
+    Tap("option-Yes");
+    Wait(3);
+    EXPECT_EQ(GamesStarted(), 2);
+}
+
+} // namespace
+} // namespace Testing

@@ -1,0 +1,154 @@
+#include "Platform/Device/UrlOpener.h"
+#include "Platform/Engine/Engine.h"
+#include "Platform/Engine/Templates.h"
+#include "Runtime/Debug/DebugController.h"
+#include "Runtime/Misc/ProjectSettings.h"
+#include "Runtime/UI/Settings/SettingSkinsNavigationList.h"
+#include "Runtime/VorlaneAdapter.h"
+#include "Tests/Support/EditableContent.h"
+#include "Tests/Support/Journey.h"
+
+using namespace Vorlane;
+
+namespace Testing {
+namespace {
+
+class SettingsJourney : public Journey {
+protected:
+    void OpenSettings()
+    {
+        Tap("home-GameSettings");
+        Wait(0.5);
+    }
+
+    template <class Option>
+    static Option& AddOption(const QString& name)
+    {
+        const auto option = std::make_shared<Option>();
+        option->name = name;
+        ProjectSettings::Instance().gameOptions.items.push_back(option);
+        return *option;
+    }
+};
+
+TEST_F(SettingsJourney, AChangeIsStoredAtOnce)
+{
+    StartAtHome();
+    OpenSettings();
+    Tap("setting-SFX");
+    PowerOff();
+
+    StartAtHome();
+    EXPECT_EQ(VorlaneAdapter::TryGetOptionValue<bool>("SFX"), false);
+    EXPECT_EQ(VorlaneAdapter::TryGetOptionValue<bool>("ExtraYatzy_JockerRule"), true);
+}
+
+TEST_F(SettingsJourney, OpeningSavesNothingClosingSavesAllAndThePrivacyLinkSkipsThat)
+{
+    StartAtHome();
+    QStringList saved;
+    QStringList opened;
+    VorlaneAdapter::OnGameOptionModifiedEvent.Subscribe(&Phone(), [&](const QString& name) { saved.append(name); });
+    UrlOpener::Opened.Subscribe(&Phone(), [&](const QString& url) { opened.append(url); });
+
+    OpenSettings();
+    ScrollTo("setting-privacy");
+    Tap("setting-privacy");
+    Wait(0.5);
+    EXPECT_EQ(opened.size(), 1);
+    EXPECT_TRUE(saved.isEmpty());
+
+    OpenSettings();
+    Tap("btnClose");
+    EXPECT_EQ(saved.count("SFX"), 1);
+    EXPECT_EQ(saved.count("ExtraYatzy_JockerRule"), 1);
+}
+
+TEST_F(SettingsJourney, EachKindOfOptionHasItsDrawer)
+{
+    StartAtHome();
+    AllowLog("GM_GameOption");
+    ProjectSettings::Instance().gameOptions.items = {nullptr, std::make_shared<GameOption>()};
+    auto& even = AddOption<GameOptionInteger>("even");
+    even.maxValue = 10;
+    even.step = 2;
+    auto& fixed = AddOption<GameOptionInteger>("fixed");
+    fixed.minValue = 3;
+    fixed.step = 0;
+    auto& nickname = AddOption<GameOptionString>("nickname");
+    auto& colour = AddOption<GameOptionList>("colour");
+    colour.options = QStringList{"red", "blue"};
+    colour.defaultValue = "red";
+    AddOption<GameOptionList>("empty");
+
+    OpenSettings();
+    Phone().Tap(Phone().Find("setting-even")->rect.center() + QPointF(11, 0));
+    Tap("setting-nickname");
+    Phone().Type("Ada");
+    Tap("setting-colour");
+    Shot("drawers");
+    Tap("item-1");
+    EXPECT_EQ(even.LoadValue(), 6);
+    EXPECT_EQ(nickname.LoadValue(), "Ada");
+    EXPECT_EQ(colour.LoadValue(), "blue");
+
+    Tap("btnClose");
+    EXPECT_EQ(fixed.LoadValue(), 3);
+}
+
+TEST_F(SettingsJourney, TheOpenSheetFollowsTheLanguage)
+{
+    EditableContent content;
+    content.WriteText("Packaged/languages/gmlocalization_fr.json", R"({"GM_GameOption_SFX_Title": "Bruitages"})");
+    setup.contentFolder = content.Path();
+    config["RCVL_LOCALIZATION_CONFIG"] = R"(["en", "fr"])";
+    StartAtHome();
+    OpenSettings();
+    Tap("setting-SelectedLanguage");
+    Tap("item-1");
+    WaitFor([&] { return Reads("Bruitages"); }, "the French title");
+    EXPECT_EQ(TextOf("setting-SelectedLanguage"), "Français");
+    Close();
+}
+
+TEST_F(SettingsJourney, ASkinListStepsWithinItsVariantsAndHidesWithoutAChoice)
+{
+    StartAtHome();
+    Template view(&Engine::Current().Qml());
+    view.setData(R"(import Vorlane; Node {
+        SettingSkinsNavigationList { btnPrevious: back; btnNext: next; txtTitle: title; img: web }
+        Button { id: back } Button { id: next } LocalizedText { id: title } Picture { ImageFromWeb { id: web } } })",
+                 {});
+    auto* skins = Instantiate<UI::SettingSkinsNavigationList>(&view);
+    skins->Setup("dice", {"default", "ruby"}, "ruby");
+    skins->Init();
+    skins->OnNextClicked();
+    EXPECT_EQ(skins->itemIndex(), 1);
+    EXPECT_FALSE(skins->btnNext->IsInteractable());
+    skins->btnPrevious->Clicked.Raise();
+    EXPECT_TRUE(skins->img->filename.startsWith("dice_default_"));
+
+    skins->Setup("dice", {"default"}, "default");
+    skins->Init();
+    EXPECT_FALSE(skins->node()->IsActive());
+}
+
+TEST_F(SettingsJourney, StatisticsEndWithTheRobotsLevelExceptInDebugMode)
+{
+    StartAtHome();
+    Tap("home-Statistics");
+    Wait(0.5);
+    EXPECT_EQ(TextOf("stat-WinningRatio"), "0%");
+    EXPECT_TRUE(Sees("stat-DL"));
+    EXPECT_FALSE(Sees("stat-GamesPlayedVsRobot"));
+    Tap("btnClose");
+
+    DebugController::SetIsDebugBuild(true);
+    Tap("home-Statistics");
+    Wait(0.5);
+    Phone().Wheel({195, 500}, -3);
+    EXPECT_TRUE(Sees("stat-GamesPlayedVsRobot"));
+}
+
+} // namespace
+} // namespace Testing

@@ -1,0 +1,118 @@
+#include "Platform/Widgets/Label.h"
+#include "Platform/Widgets/Markup.h"
+#include "Platform/Widgets/Particles.h"
+#include "Platform/Widgets/Picture.h"
+#include "Tests/Support/EngineTest.h"
+
+using namespace Platform;
+
+namespace Testing {
+namespace {
+
+class GraphicsTest : public EngineTest {
+protected:
+    Node* OnBlack(const QString& qml)
+    {
+        Node* root = Build("Panel { color: 'black'; width: 390; height: 844; " + qml + " }")->ChildNodes().front();
+        Frames(1);
+        return root;
+    }
+
+    QString ColorAt(int x, int y) { return Phone().Draw().pixelColor(2 * x, 2 * y).name(); }
+};
+
+TEST(MarkupTest, OnlyTheSafeTagsCount)
+{
+    const std::vector<std::pair<QString, QString>> cases{
+        {"<b>a</b><br><size=60%>b</size>", "a\nb"},
+        {R"(<color="green">a</color> <link="https://x">b</link>)", "a b"},
+        {"1 < 2 & <img src=file:///x>", "1 < 2 & <img src=file:///x>"},
+        {"</b><size=99999>a<color=red;background:url(x)>", "</b><size=99999>a<color=red;background:url(x)>"},
+    };
+    for (const auto& [source, read] : cases) {
+        const FormattedText text = FormatText(source, {.markup = true, .fontSize = 20});
+        EXPECT_EQ(text.plain, read);
+        EXPECT_FALSE(text.html.contains("<img"));
+    }
+    EXPECT_EQ(FormatText("<b>a</b>", {}).plain, "<b>a</b>");
+    EXPECT_EQ(ParseHtmlColor("#11223380"), QColor(0x11, 0x22, 0x33, 0x80));
+}
+
+TEST_F(GraphicsTest, ALabelShrinksToFitAndGrowsBack)
+{
+    auto* label = OnBlack("Label { width: 100; wrap: false; autoSize: true; fontSize: 20 }")->GetComponent<Label>();
+    label->SetText("Rather too long");
+    EXPECT_LT(label->FontSize(), 16);
+    EXPECT_GT(label->PreferredWidth(), 100);
+    label->SetText("OK");
+    EXPECT_EQ(label->FontSize(), 20);
+}
+
+TEST_F(GraphicsTest, HiddenCharactersKeepTheirRoom)
+{
+    auto* label = OnBlack("Label { text: 'MMMM'; color: 'white'; fontSize: 40 }")->GetComponent<Label>();
+    const double fullWidth = label->width();
+    const auto halfIsBlank = [&](int half) {
+        const int span = static_cast<int>(fullWidth);
+        const QImage part = Phone().Draw().copy(half * (span + 4), 0, span - 4, 100);
+        return part == Phone().Draw().copy(0, 400, span - 4, 100);
+    };
+    EXPECT_FALSE(halfIsBlank(1));
+    label->SetVisibleCharacters(2);
+    EXPECT_NEAR(label->width(), fullWidth, 1);
+    EXPECT_FALSE(halfIsBlank(0));
+    EXPECT_TRUE(halfIsBlank(1));
+}
+
+TEST_F(GraphicsTest, OnlyALinkOfALabelTakesATap)
+{
+    auto* label =
+        OnBlack("Label { markup: true; text: '<link=target>link</link> and more words' }")->GetComponent<Label>();
+    QStringList opened;
+    label->LinkClicked.Subscribe(label, [&](const QString& link) { opened.append(link); });
+    Phone().Tap(QPointF(100, 10));
+    Phone().Tap(QPointF(10, 10));
+    EXPECT_EQ(opened, QStringList{"target"});
+}
+
+TEST_F(GraphicsTest, APictureIsTintedFittedAndPartlyFilled)
+{
+    auto* picture = OnBlack("Picture { width: 100; height: 100; color: '#FF00FF' }")->GetComponent<Picture>();
+    picture->SetSprite(
+        Sprite::FromBytes(R"(<svg width="2" height="1"><rect width="2" height="1" fill="#FF0"/></svg>)"));
+    EXPECT_EQ(ColorAt(90, 50), "#ff0000");
+    EXPECT_EQ(ColorAt(50, 10), "#000000");
+
+    picture->SetFillAmount(0.5);
+    EXPECT_EQ(ColorAt(40, 50), "#ff0000");
+    EXPECT_EQ(ColorAt(60, 50), "#000000");
+    EXPECT_FALSE(Sprite::FromBytes("\x89PNG and then nothing"));
+    EXPECT_FALSE(Sprite::FromBytes("<html/>"));
+}
+
+TEST_F(GraphicsTest, APanelRoundsTheCornersItNames)
+{
+    OnBlack(
+        "Panel { width: 100; height: 100; radius: 30; corners: Panel.TopCorners; borderWidth: 4; borderColor: 'red' }");
+    EXPECT_EQ(ColorAt(2, 2), "#000000");
+    EXPECT_EQ(ColorAt(2, 98), "#ff0000");
+    EXPECT_EQ(ColorAt(50, 50), "#ffffff");
+}
+
+TEST_F(GraphicsTest, ParticlesLeaveNothingBehind)
+{
+    auto* confetti = OnBlack("Particles { anchors.fill: parent; count: 5; lifetime: 0.5 }")->GetComponent<Particles>();
+    confetti->Play();
+    confetti->Play();
+    Wait(0.3);
+    EXPECT_EQ(confetti->childItems().size(), 5);
+
+    Wait(0.5);
+    EXPECT_TRUE(confetti->childItems().isEmpty());
+    Phone().Draw();
+    Wait(0.5);
+    EXPECT_FALSE(Phone().NeedsDrawing());
+}
+
+} // namespace
+} // namespace Testing

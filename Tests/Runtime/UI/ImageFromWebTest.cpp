@@ -1,0 +1,68 @@
+#include "Runtime/UI/Components/ImageFromWeb.h"
+
+#include "Platform/Device/Device.h"
+#include "Platform/Device/Http.h"
+#include "Tests/Support/EngineTest.h"
+
+using namespace Vorlane;
+
+namespace Testing {
+namespace {
+
+class ImageFromWebTest : public EngineTest {
+protected:
+    ImageFromWebTest()
+    {
+        // "local://web/7" is a picture 7 wide.
+        Http::ServeLocal("web", [this](const HttpRequest& request) -> HttpResponse {
+            ++requests;
+            const QByteArray name = request.url.section('/', -1).toUtf8();
+            if (name == "missing")
+                return {.status = 404};
+            return {200, name == "page" ? "<html/>" : R"(<svg height="1" width=")" + name + R"("/>)"};
+        });
+    }
+
+    double WidthAfterSetting(const QString& filename, const QString& url)
+    {
+        image->Set(filename, url);
+        Wait(0.5);
+        return image->referenceComponent()->ShownSprite().Size().width();
+    }
+
+    UI::ImageFromWeb* image = Build("Picture { ImageFromWeb {} }")->GetComponent<UI::ImageFromWeb>();
+    Folder cache = Device::Data().Subfolder("vl_cache");
+    int requests = 0;
+};
+
+TEST_F(ImageFromWebTest, EachPictureIsDownloadedOnceUnderItsOwnName)
+{
+    image->Set("first", "local://web/7");
+    EXPECT_EQ(WidthAfterSetting("second", "local://web/8"), 8);
+    EXPECT_EQ(WidthAfterSetting("first", "local://web/9"), 7);
+    EXPECT_EQ(WidthAfterSetting("second", ""), 8);
+    EXPECT_EQ(requests, 2);
+}
+
+TEST_F(ImageFromWebTest, NothingButAPictureUnderAPlainNameIsCached)
+{
+    for (const auto& [name, url, fault] : {std::tuple("a", "local://web/missing", "404"),
+                                           {"a", "local://web/page", "not a picture"},
+                                           {"../a", "local://web/7", "not a plain file name"},
+                                           {"a", "file:///etc/hostname", "Download from url file:"}}) {
+        ExpectLog(fault);
+        EXPECT_EQ(WidthAfterSetting(name, url), 0) << url;
+    }
+    EXPECT_TRUE(cache.Files().isEmpty());
+    EXPECT_FALSE(Device::Data().Exists("a"));
+}
+
+TEST_F(ImageFromWebTest, ADamagedCacheFileIsReplaced)
+{
+    cache.Write("a", "damaged");
+    ExpectLog("Creating sprite from path");
+    EXPECT_EQ(WidthAfterSetting("a", "local://web/7"), 7);
+}
+
+} // namespace
+} // namespace Testing
