@@ -81,6 +81,7 @@ const GameModeConfig& GetGameModeConfig(std::optional<int> gameModeIndex)
 
 Task<> RunStart(GameModeConfig gameMode, bool continueGame)
 {
+    GameflowController::GameStarting.Raise();
     if (!continueGame && IsGameInProgress(gameMode.Index)) {
         ClearGameInProgress(gameMode.Index);
         UserData::userStats().GameAborted(gameMode.Type, gameMode.Name, unknown, unknown);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Data/EnumNames.h"
+#include "Platform/Engine/Event.h"
 #include "Platform/Engine/Task.h"
 #include "Runtime/Game/GameInfo.h"
 #include "Runtime/Namespaces.h"
@@ -18,6 +19,9 @@ class GameflowController {
 public:
     /// In place of a mode's index: the mode played last, else one with a saved game, else the default mode.
     static constexpr int anyMode = -1;
+
+    /// Another game is about to take the place of the running one, which stays on screen during any interstitial.
+    static inline Event<> GameStarting;
 
     /// Without an index, the default mode starts. Ignored while another start is under way.
     static void StartOrContinueGame(ContinuePolicy continuePolicy, std::optional<int> gameModeIndex = std::nullopt);

@@ -145,7 +145,11 @@ void OnlineMultiplayerController::OnOnlineGameStopped()
 Task<> OnlineMultiplayerController::OnDisconnectedDuringGameplay()
 {
     gameIsOffline = true;
-    co_await ShowDiconnectedGameplayBlocker();
+    // The popup of an aborted search would end up below the blocker, so it makes way.
+    if (disconnectedPopup && !disconnectedGameplayBlocker)
+        co_await std::exchange(disconnectedPopup, nullptr)->HideAsync();
+    if (gameIsOffline)
+        co_await ShowDiconnectedGameplayBlocker();
     if (gameIsOffline)
         co_await ShowDisconnectedPopup();
 }

@@ -97,6 +97,7 @@ Task<> YatzyStandardGameManager::NewGame(GameplayType type, bool resume)
     ConnectMenus();
     isResume = resume;
     lastGameState.emplace(type);
+    GameflowController::GameStarting.Subscribe(this, &YatzyStandardGameManager::Abandon);
     SetUpBoard(type);
 
     if (isResume)
@@ -300,7 +301,7 @@ Task<bool> YatzyStandardGameManager::PayForPowerUp(QString cheatName)
     const Task<bool> request = Cheats::CheatController::RequestToUseCheatAsync(std::move(cheatName));
     co_await WhenAny(request);
     busy = false;
-    co_return request.HasSucceeded() && request.Result();
+    co_return co_await request;
 }
 
 void YatzyStandardGameManager::RestoreRollButtons()
@@ -373,9 +374,14 @@ void YatzyStandardGameManager::OnGamePaused()
 
 void YatzyStandardGameManager::OnGameAborted()
 {
+    Abandon();
+    GameflowController::OnGameAborted(ModeName(), game.GetRoundCompletedCount(), Score());
+}
+
+void YatzyStandardGameManager::Abandon()
+{
     StopGame();
     lastGameState->Close();
-    GameflowController::OnGameAborted(ModeName(), game.GetRoundCompletedCount(), Score());
 }
 
 // Saving

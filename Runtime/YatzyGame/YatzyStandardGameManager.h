@@ -74,6 +74,8 @@ private:
     Task<> LaunchEndOfGame();
     void OnGamePaused();
     void OnGameAborted();
+    /// The game neither moves nor is saved any more, however long it stays on screen.
+    void Abandon();
     void OnDieTapped();
     void SaveGameState(bool saveToFile);
 

@@ -48,7 +48,7 @@ Answer See(Driver& driver, const QString&)
 {
     const auto tenths = [](double value) { return std::round(value * 10) / 10; };
     auto items = Answer::array();
-    for (const auto& [name, text, rect, tappable] : driver.See()) {
+    for (const auto& [name, text, rect, tappable, accessibleName] : driver.See()) {
         items.push_back({{"name", name.toStdString()},
                          {"text", text.toStdString()},
                          {"rect", {tenths(rect.x()), tenths(rect.y()), tenths(rect.width()), tenths(rect.height())}},

@@ -71,7 +71,8 @@ private:
             return;
         const QRectF rect = WindowRect(item);
         if ((IsControl(item) || IsLabel(item)) && rect.intersects(clip))
-            items.push_back({item->objectName(), TextOf(item), rect, IsTappable(item, rect.center())});
+            items.push_back({item->objectName(), TextOf(item), rect, IsTappable(item, rect.center()),
+                             item->property("accessibleName").toString()});
         if (item->clip())
             clip &= rect;
         for (QQuickItem* child : BottomToTop(item))

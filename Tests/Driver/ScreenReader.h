@@ -18,6 +18,8 @@ struct ScreenItem {
     QRectF rect;
     /// Whether a tap at its centre would reach it.
     bool tappable = false;
+    /// What a screen reader calls a control.
+    QString accessibleName;
 };
 
 /// Every label and control under `root` that can be seen, from the bottom to the top.

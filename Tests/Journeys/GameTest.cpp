@@ -1,0 +1,271 @@
+#include "Runtime/Game/GameflowController.h"
+#include "Runtime/UserDataHelpers/UserData.h"
+#include "Runtime/UserDataHelpers/UserStatistics.h"
+#include "Tests/Support/GameJourney.h"
+#include "Tests/Support/HeadlessGame.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <random>
+
+namespace Testing {
+namespace {
+
+using namespace Yatzy;
+using enum YatzyWinCategoryType;
+using Mode = GameJourney::Mode;
+
+int Statistic(StatisticType type)
+{
+    return UserData::userStats().GetStatValue(type, 0);
+}
+
+class GameTest : public GameJourney {
+protected:
+    GameTest() { StartAtHome(); }
+
+    /// Everything on the board that a saved game must bring back.
+    QStringList Board()
+    {
+        QStringList board;
+        for (const ScreenItem& item : Phone().See()) {
+            if (item.name.startsWith("die-") || item.name.startsWith("tile-") || item.name.endsWith("ScoreTxt") ||
+                item.name == "btnRoll") {
+                board << QStringList{item.name, item.text, item.accessibleName, item.tappable ? "live" : ""}.join('|');
+            }
+        }
+        return board;
+    }
+
+    void GoHome()
+    {
+        Tap("backButton");
+        WaitForScene("Home");
+    }
+
+    QString SoloFile() const { return dataFolder.filePath("GameStates/LastGMS_GT_Solo.dat"); }
+};
+
+class EveryModeTest : public GameTest, public testing::WithParamInterface<Mode> {};
+
+INSTANTIATE_TEST_SUITE_P(, EveryModeTest, testing::Values(Mode::Solo, Mode::TwoGrids, Mode::TwoPlayers, Mode::Robot),
+                         [](const auto& mode) {
+                             return ToString(static_cast<GameplayType>(mode.param)).toStdString();
+                         });
+
+TEST_P(EveryModeTest, AWholeGameAddsUpAndLeadsToTheNext)
+{
+    StartGame(GetParam());
+    PlayToEndScreen();
+    Shot("game-end");
+
+    EXPECT_EQ(counted[0].size(), GetParam() == Mode::TwoGrids ? 26 : 13);
+    EXPECT_EQ(TextOf("P1ScoreTxt").toInt(), CountedTotal(0));
+    if (GetParam() >= Mode::TwoPlayers) {
+        EXPECT_EQ(counted[1].size(), 13);
+        EXPECT_EQ(TextOf("P2ScoreTxt").toInt(), CountedTotal(1));
+    }
+    EXPECT_EQ(Statistic(UserGameStatisticType::GamesPlayed), 1);
+
+    Tap("NewGameButton");
+    WaitFor([&] { return !Sees("NewGameButton"); }, "the next game");
+    EXPECT_TRUE(WaitForTurn());
+    EXPECT_EQ(TextOf("P1ScoreTxt"), "0");
+}
+
+TEST_P(EveryModeTest, ClosingTheAppKeepsTheGame)
+{
+    StartGame(GetParam());
+    PlayTurn();
+    WaitForTurn();
+    Roll();
+    Tap("die-1");
+    Tap("die-3");
+    Wait(1);
+    Shot("game-running");
+    const QStringList before = Board();
+
+    StartAtHome();
+    ContinueGame(GetParam());
+    WaitForDice();
+    EXPECT_EQ(Board(), before);
+}
+
+TEST_P(EveryModeTest, WildTappingNeitherStallsTheGameNorFillsTwoBoxes)
+{
+    config["RCVL_CHEATS_CONFIG"] = R"({"PWR_HINT": {"Amount": 0}, "PWR_EXTRA_ROLL": {"Amount": 0}})";
+    config["RCVL_CHEATS_TUTORIAL_ENABLED"] = "false";
+    AllowLog("To many values");
+    StartAtHome();
+    StartGame(GetParam());
+    Roll();
+
+    std::vector<QPointF> targets;
+    for (const ScreenItem& item : Phone().See()) {
+        const bool isButton = QStringList{"btnRoll", "btnSubmit", "btnUndo", "btnHint"}.contains(item.name);
+        const int weight = isButton ? 6 : item.name.startsWith("tile-") || item.name.startsWith("die-");
+        targets.insert(targets.end(), weight, item.rect.center());
+    }
+
+    const YatzyGameData& game = RunningGame();
+    const auto turnsTaken = [&] {
+        return std::pair(game.activePlayerIndex, game.activePlayer().GetRulesSubmitedCount());
+    };
+    std::mt19937 fingers(7);
+    for (int tap = 0; tap < 60'000 && game.RoundsCompletedCount() < game.rulesCount; ++tap) {
+        const auto [seat, filled] = turnsTaken();
+        const bool hadFilled = game.activePlayer().hasSubmited;
+        Phone().Tap(targets[fingers() % targets.size()]);
+        ASSERT_LE(game.gamePlayers[seat].GetRulesSubmitedCount(), filled + (hadFilled ? 0 : 1));
+    }
+    ASSERT_EQ(game.RoundsCompletedCount(), game.rulesCount);
+
+    for (int tap = 0; tap < 100; ++tap)
+        Phone().Tap(targets[fingers() % targets.size()]);
+    EXPECT_EQ(game.RoundsCompletedCount(), game.rulesCount) << "an undo reopened the finished game";
+    EXPECT_EQ(Statistic(UserGameStatisticType::GamesPlayed), 1);
+}
+
+TEST_F(GameTest, HeldDiceStayAndFiveOfThemRefuseTheRoll)
+{
+    StartGame(Mode::Solo);
+    Roll();
+    const Dice first = DiceShown().value();
+    for (int die = 0; die < 5; ++die)
+        Tap(QString("die-%1").arg(die));
+
+    Tap("btnRoll");
+    EXPECT_FALSE(CanTap("btnRoll"));
+    Wait(0.6);
+    EXPECT_EQ(TextOf("txtRollsLeft"), "2");
+
+    Tap("die-4");
+    Roll();
+    EXPECT_EQ(TextOf("txtRollsLeft"), "1");
+    EXPECT_TRUE(std::equal(first.begin(), first.end() - 1, DiceShown()->begin()));
+}
+
+TEST_F(GameTest, UndoTakesBackOneFillingUntilTheNextRoll)
+{
+    StartGame(Mode::Solo);
+    Roll();
+    const QStringList before = Board();
+    Assign(0, CategoryIndexOf(CHANCE));
+    Tap("btnUndo");
+    WaitForDice();
+    EXPECT_EQ(Board(), before);
+    EXPECT_FALSE(CanTap("btnUndo"));
+
+    Assign(0, CategoryIndexOf(ONES));
+    Roll();
+    EXPECT_FALSE(CanTap("btnUndo"));
+}
+
+TEST_F(GameTest, TheSecondGridShowsSinglePointsAndAddsDouble)
+{
+    HeadlessGame table({.type = GameplayType::GT_Solo_Double});
+    table.Roll({2, 2, 2, 5, 5});
+    ContinueFrom(table.game);
+
+    Assign(0, CategoryIndexOf(FULL_HOUSE, 1));
+    WaitForTurn();
+    EXPECT_EQ(TextOf(Tile(0, CategoryIndexOf(FULL_HOUSE, 1))), "25");
+    EXPECT_EQ(TextOf("P1ScoreTxt"), "50");
+}
+
+TEST_F(GameTest, ASecondYatzyIsCelebratedAndCounted)
+{
+    config["RCG_EXTRA_YATZY_CHANCES_4DICE"] = "100";
+    StartAtHome();
+    HeadlessGame table({.yatzyRules = true});
+    for (int row = 0; row < CategoryIndexOf(CHANCE); ++row)
+        table.Score({1, 1, 1, 1, 1}, CategoryTypeAt(row));
+    table.Roll({6, 6, 6, 6, 1});
+    table.Roll({6, 6, 6, 6, 1});
+    table.Hold({0, 1, 2, 3});
+    ContinueFrom(table.game);
+    const int total = TextOf("P1ScoreTxt").toInt();
+
+    Tap("btnRoll");
+    WaitFor([&] { return Sees("txtYatzy"); }, "the celebration");
+    WaitForDice();
+    EXPECT_EQ(Statistic(YatzyUserStatisticType::YatzyTotal), 1);
+
+    Assign(0, CategoryIndexOf(CHANCE));
+    EXPECT_FALSE(WaitForTurn());
+    EXPECT_EQ(TextOf("P1ScoreTxt").toInt(), total + 30 + 100);
+    EXPECT_EQ(Statistic(YatzyUserStatisticType::MultiYatzyBest), 2);
+    EXPECT_EQ(Statistic(YatzyUserStatisticType::MultiYatzyTotal), 1);
+
+    WaitToTap("NewGameButton");
+    Tap("HomeButton");
+    WaitForScene("Home");
+    EXPECT_FALSE(HasGameToContinue());
+}
+
+TEST_F(GameTest, ATieWithTheRobotIsNoWin)
+{
+    HeadlessGame table({.type = GameplayType::GT_VsRobot});
+    for (int turn = 0; turn < 26; ++turn)
+        table.Score({1, 2, 2, 5, 6}, CategoryTypeAt(turn / 2));
+    ContinueFrom(table.game);
+
+    EXPECT_FALSE(WaitForTurn());
+    EXPECT_EQ(Statistic(UserGameStatisticType::RoundsPlayed), 1);
+    EXPECT_EQ(Statistic(UserGameStatisticType::RoundsWon), 0);
+}
+
+TEST_F(GameTest, OnlyAGameThatWasBegunAndNotAbandonedIsOfferedAgain)
+{
+    StartGame(Mode::Solo);
+    GoHome();
+    EXPECT_FALSE(HasGameToContinue());
+
+    StartGame(Mode::Solo);
+    Roll();
+    GoHome();
+    EXPECT_TRUE(HasGameToContinue());
+
+    ContinueGame(Mode::Solo);
+    Roll();
+    Tap("btnReplay");
+    Tap("btnRestart");
+    WaitFor([&] { return Logged("FORCE_NEW_GAME") > 0; }, "the restart");
+    StartAtHome();
+    EXPECT_FALSE(HasGameToContinue());
+
+    StartGame(Mode::Solo);
+    Roll();
+    GameflowController::StartOrContinueGame(ContinuePolicy::FORCE_NEW_GAME, GameflowController::anyMode);
+    StartAtHome();
+    EXPECT_FALSE(HasGameToContinue()) << "replaced from outside the board, as by a change of the rules";
+}
+
+TEST_F(GameTest, ADamagedSaveGivesANewGame)
+{
+    StartGame(Mode::Solo);
+    PlayTurn();
+    WaitForTurn();
+    GoHome();
+    ASSERT_TRUE(QFile::resize(SoloFile(), 100));
+
+    ExpectLog("Trying to load last game state failed");
+    ContinueGame(Mode::Solo);
+    EXPECT_TRUE(WaitForTurn());
+    EXPECT_EQ(TextOf("P1ScoreTxt"), "0");
+}
+
+TEST_F(GameTest, AGameThatCannotBeWrittenCanStillBeLeft)
+{
+    ASSERT_TRUE(QDir().mkpath(SoloFile()));
+    StartGame(Mode::Solo);
+    Roll();
+
+    ExpectLog("LastGMS_GT_Solo.dat");
+    GoHome();
+    EXPECT_FALSE(HasGameToContinue());
+}
+
+} // namespace
+} // namespace Testing

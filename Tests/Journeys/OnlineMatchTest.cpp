@@ -1,0 +1,117 @@
+#include "Platform/Device/Device.h"
+#include "Runtime/Online/OnlineMultiplayerController.h"
+#include "Runtime/Online/OnlineStatusController.h"
+#include "Runtime/YatzyGame/YatzyGameData.h"
+#include "Tests/Support/GameJourney.h"
+
+namespace Testing {
+namespace {
+
+using namespace Vorlane;
+using OnlineMultiplayer::OnlineMultiplayerController;
+
+class OnlineMatchTest : public GameJourney {
+protected:
+    void StartSearch()
+    {
+        StartAtHome();
+        Tap("mode-4");
+        WaitFor([&] { return Sees("searchText"); }, "the search");
+        Wait(0.5);
+    }
+
+    void GoOffline()
+    {
+        AllowLog("failed to load.");
+        Device::SetOnline(false);
+    }
+
+    bool IsBlocked() { return Sees("btnLeaveGame"); }
+    bool SaysDisconnected() { return Reads("No connection"); }
+};
+
+TEST_F(OnlineMatchTest, AMatchRunsFromTheSearchToTheEndScreen)
+{
+    StartSearch();
+    Shot("online-search");
+    WaitFor([&] { return Sees("opponentUsernameLabel"); }, "the opponent");
+    Wait(1.2);
+    Shot("online-versus");
+    const auto opponent = OnlineMultiplayerController::OpponentProfile().value();
+    EXPECT_EQ(TextOf("opponentUsernameLabel"), opponent.Username);
+    EXPECT_THAT(TextOf("opponentLevel").toInt(), testing::AllOf(testing::Ge(1), testing::Le(4)));
+
+    WaitForScene("GamePlay");
+    Shot("online-board");
+    EXPECT_FALSE(Sees("opponentUsernameLabel"));
+    EXPECT_TRUE(Reads(opponent.Username));
+    PlayToEndScreen();
+    EXPECT_EQ(TextOf("P1ScoreTxt").toInt(), CountedTotal(0));
+    EXPECT_EQ(TextOf("P2ScoreTxt").toInt(), CountedTotal(1));
+}
+
+TEST_F(OnlineMatchTest, TheOpponentWaitsWhileThereIsNoConnection)
+{
+    StartAtHome();
+    StartGame(Mode::Online);
+    PlayTurn();
+    GoOffline();
+    Wait(5);
+    Shot("online-disconnected");
+    EXPECT_TRUE(SaysDisconnected());
+    Tap("btnClose");
+    Wait(10);
+    Shot("online-blocked");
+    EXPECT_TRUE(IsBlocked());
+    EXPECT_FALSE(CanTap("btnReplay"));
+    EXPECT_TRUE(RunningGame().activePlayer().isRobotPlayer() && RunningGame().activePlayer().BeforeFirstRoll());
+
+    Device::SetOnline(true);
+    EXPECT_TRUE(WaitForTurn());
+    EXPECT_FALSE(IsBlocked());
+}
+
+TEST_F(OnlineMatchTest, AFlickeringConnectionLeavesNoWindowBehind)
+{
+    StartAtHome();
+    StartGame(Mode::Online);
+    for (const int framesOffline : {0, 3, 15}) {
+        OnlineStatusController::Disconnected.Raise();
+        OnlineStatusController::Disconnected.Raise();
+        Frames(framesOffline);
+        OnlineStatusController::Reconnected.Raise();
+        Wait(1);
+        EXPECT_FALSE(IsBlocked() || SaysDisconnected()) << "after " << framesOffline << " frames";
+    }
+}
+
+TEST_F(OnlineMatchTest, ASearchThatLosesTheConnectionEndsOnABoardThatCanBeLeft)
+{
+    StartSearch();
+    GoOffline();
+    WaitForScene("GamePlay");
+    Wait(1);
+    EXPECT_EQ(Logged("Matchmaking Cancelled"), 1);
+    EXPECT_FALSE(Sees("searchText") || OnlineMultiplayerController::OpponentProfile());
+
+    Tap("btnClose");
+    Tap("btnLeaveGame");
+    WaitForScene("Home");
+    Wait(1);
+    EXPECT_FALSE(IsBlocked() || SaysDisconnected() || HasGameToContinue());
+}
+
+TEST_F(OnlineMatchTest, AFailedSearchTakesItsScreenAway)
+{
+    config["RCVL_ONLINE_MULTIPLAYER_CONFIG"] = R"({"MatchmakingDuration": [5]})";
+    ExpectLog("A duration needs its least and its most seconds");
+    StartAtHome();
+    StartGame(Mode::Online);
+    Roll();
+
+    StartAtHome();
+    EXPECT_FALSE(HasGameToContinue()) << "an online game is never saved";
+}
+
+} // namespace
+} // namespace Testing
