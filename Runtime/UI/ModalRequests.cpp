@@ -3,7 +3,11 @@
 #include "Runtime/Consent/UI/CCPAPopup.h"
 #include "Runtime/CrossPromotion/CrossPromotionController.h"
 #include "Runtime/CrossPromotion/UI/CrossPromotionModal.h"
+#include "Runtime/Currencies/VirtualCurrenciesController.h"
+#include "Runtime/CurrenciesStore/UI/FreeVCPopupBase.h"
+#include "Runtime/CurrenciesStore/UI/VCStore.h"
 #include "Runtime/Home/HomeController.h"
+#include "Runtime/IAP/IAPController.h"
 #include "Runtime/Localization/LocalizationController.h"
 #include "Runtime/Localization/LocalizationKeys.h"
 #include "Runtime/Misc/GameSettings.h"
@@ -19,6 +23,7 @@
 #include "Runtime/UI/ModalWindows/VL_ContinueGamePromptPopupWithRules.h"
 #include "Runtime/UI/ModalWindows/VL_RulesSheet.h"
 #include "Runtime/UI/Settings/VL_BottomSheetGameSettings.h"
+#include "Runtime/UI/VL_ConfirmationPopup.h"
 
 #include "Runtime/Customization/UI/VL_CustomizationStore.h"
 #include "Runtime/Localization/LocalizationController.h"
@@ -99,19 +104,49 @@ Task<> ModalManager::RequestDailyRewardCalendar()
     return Completed();
 }
 
-Task<CurrenciesStore::VCStore*> ModalManager::RequestVCStore(std::optional<Currencies::VirtualCurrencyType>)
+Task<CurrenciesStore::VCStore*> ModalManager::RequestVCStore(std::optional<Currencies::VirtualCurrencyType> vcType)
 {
-    co_return nullptr;
+    if (IAP::IAPController::instance().IsInitialized())
+        return NewModal<CurrenciesStore::VCStore>("VCStoreView")->Show(vcType);
+    RequestErrorPrompt(VL_Localization_Key::VL_Generic_Error_Message_Store);
+    return Completed<CurrenciesStore::VCStore*>(nullptr);
 }
 
-CurrenciesStore::FreeVCPopupBase* ModalManager::RequestFreeVCPopup(Currencies::VirtualCurrencyType, int)
+CurrenciesStore::FreeVCPopupBase* ModalManager::RequestFreeVCPopup(Currencies::VirtualCurrencyType vcType, int vcAmount)
 {
-    return nullptr;
+    auto* offer = NewPopup<CurrenciesStore::FreeVCPopupBase>(
+        Currencies::VirtualCurrenciesController::GetVCFreePopupTemplate(vcType));
+    offer->Show(vcType, vcAmount);
+    return offer;
 }
 
 void ModalManager::RequestRemoveAdsConfirmationPopup()
 {
-    RequestNYIPopup("RequestRemoveAdsConfirmationPopup");
+    using IAP::IAPController;
+    if (!IAPController::RemoveAdsProductExist())
+        return;
+    const QString productId = IAPController::RemoveAdsProductId();
+    const std::optional<StoreProduct> product = IAPController::GetProduct(productId);
+    if (!product) {
+        Debug::LogError("The store does not know the remove-ads product '" + productId + "'");
+        return;
+    }
+
+    QString price = product->localizedPriceString;
+    if (IAPController::RemoveAdsProductType() == ProductType::Subscription)
+        price += " " + LocalizationController::GetString("VL_VCStore_SubscriptionPeriod_P1M").toLower();
+    RequestConfirmationPrompt(VL_Localization_Key::VL_VCStore_RemoveAds_MrecPopup_Title,
+                              VL_Localization_Key::VL_VCStore_RemoveAds_MrecPopup_Text,
+                              ConfirmationOption::Yes | ConfirmationOption::Cancel, "REMOVE_ADS_PURCHASE")
+        .SetImage(ABAddress("store", "NoAds"), /*stretchToFill=*/true, /*setImageAsHeader=*/false)
+        .SetButtonCustomText(ConfirmationOption::Yes, price)
+        .SetHighlightedOption(ConfirmationOption::Yes)
+        .SetHighlightWithPlainButton()
+        .SetCallback([productId](ConfirmationOption answer) {
+            if (answer == ConfirmationOption::Yes)
+                IAPController::PurchaseProductAsync(productId).Forget();
+        })
+        .Show();
 }
 
 void ModalManager::RequestCCPANotice()

@@ -121,7 +121,7 @@ TEST_F(CustomizationJourney, SavedDiceBackgroundAndMusicChangeInTheRunningGame)
     EXPECT_EQ(Audio::AudioController::playlistStatus(), Audio::PlaylistStatus::Playing);
 }
 
-TEST_F(CustomizationJourney, WithTooFewGemsNothingIsSpent)
+TEST_F(CustomizationJourney, WithTooFewGemsNothingIsSpentAndTheCurrencyStoreOpens)
 {
     StartAtHome();
     LeaveGems(29);
@@ -130,6 +130,7 @@ TEST_F(CustomizationJourney, WithTooFewGemsNothingIsSpent)
     Tap("option-OK");
     Wait(2);
 
+    EXPECT_TRUE(CanTap("pack-gems_small"));
     EXPECT_EQ(Gems(), 29);
     EXPECT_FALSE(CustomizationController::Data().IsPurchased("dice", "Ruby"));
 }

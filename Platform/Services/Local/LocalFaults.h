@@ -22,6 +22,9 @@ enum class Fault {
     AdLoad,
     AdDisplay,
     AdBid,
+    StoreStart,
+    Payment,
+    SubscriptionInfo,
 };
 
 /// The faults in force for the rest of this run.

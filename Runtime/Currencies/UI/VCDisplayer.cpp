@@ -65,14 +65,16 @@ void VCDisplayer::AlignWithTopBar()
 
 Task<> VCDisplayer::ShowVC(VirtualCurrencyType type, bool animate)
 {
-    if (displayed == type)
+    if (wanted == type)
         co_return;
     if (!vcDisplays.contains(type))
         throw std::out_of_range("There is no counter for " + ToString(type).toStdString());
-    if (displayed)
-        co_await AnimHide(*displayed, animate);
-    co_await AnimShow(type, animate);
-    displayed = type;
+    if (const auto previous = std::exchange(wanted, type))
+        co_await AnimHide(*previous, animate);
+    if (wanted == type)
+        co_await AnimShow(type, animate);
+    if (wanted == type)
+        displayed = type;
 }
 
 Task<> VCDisplayer::ShowDefaultVC(bool animate)
@@ -82,9 +84,10 @@ Task<> VCDisplayer::ShowDefaultVC(bool animate)
 
 Task<> VCDisplayer::ShowNone(bool animate)
 {
-    if (displayed)
-        co_await AnimHide(*displayed, animate);
-    displayed.reset();
+    if (const auto previous = std::exchange(wanted, std::nullopt))
+        co_await AnimHide(*previous, animate);
+    if (!wanted)
+        displayed.reset();
 }
 
 Task<> VCDisplayer::AnimShow(VirtualCurrencyType type, bool animate)

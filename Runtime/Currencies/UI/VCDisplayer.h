@@ -16,7 +16,7 @@ class VCDisplayBase;
 /// The strip that holds a counter for each currency and slides one of them into view.
 ///
 /// Pop-ups borrow it: they raise it over themselves, switch it to the currency at hand, count it up and give it back.
-/// Await one switch before starting the next. A currency that has no counter throws `std::out_of_range`.
+/// Of switches that overlap, the last one wins. A currency that has no counter throws `std::out_of_range`.
 class VCDisplayer : public Behaviour {
     Q_OBJECT
 
@@ -65,6 +65,8 @@ private:
 
     std::map<VirtualCurrencyType, VCDisplayBase*> vcDisplays;
     std::optional<VirtualCurrencyType> displayed;
+    /// What `displayed` will be when the slides have ended.
+    std::optional<VirtualCurrencyType> wanted;
     /// Holds the counters while the strip is raised, since only whole canvases are sorted.
     Ref<ScreenCanvas> raisedCanvas;
 };

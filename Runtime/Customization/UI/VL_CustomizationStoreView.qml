@@ -9,7 +9,7 @@ BottomSheet {
     sheetType: "CUSTOM"
     panel.height: Math.min(root.height - Theme.marginLarge, 640)
     buttons: [PrimaryButton { id: save; key: "VL_Generic_Button_Save" }]
-    headerItems: [Node { id: gems; width: 120; height: Theme.touchTarget; GemCurrencyDisplayView {} }]
+    headerItems: [HorizontalGroup { id: gems; GemsDisplayView {} }]
 
     VL_CustomizationStore {
         bottomSheet: root.window

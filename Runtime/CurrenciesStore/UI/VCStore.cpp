@@ -1,0 +1,175 @@
+#include "Runtime/CurrenciesStore/UI/VCStore.h"
+
+#include "Platform/Data/Format.h"
+#include "Platform/Engine/PerRun.h"
+#include "Platform/Engine/ScreenCanvas.h"
+#include "Platform/Engine/TemplateType.h"
+#include "Runtime/Currencies/VirtualCurrenciesController.h"
+#include "Runtime/CurrenciesStore/UI/AVCStorePage.h"
+#include "Runtime/CurrenciesStore/UI/VCStoreTab.h"
+#include "Runtime/IAP/IAPController.h"
+#include "Runtime/Online/OnlineStatusController.h"
+#include "Runtime/RemoteConfig/RemoteConfigController.h"
+#include "Runtime/UI/ModalManager.h"
+#include "Runtime/UI/VL_ConfirmationPopup.h"
+
+namespace Vorlane::CurrenciesStore {
+
+TEMPLATE_TYPE(VCStore);
+
+using Currencies::VirtualCurrenciesController;
+using Currencies::VirtualCurrencyType;
+using IAP::IAPController;
+using IAP::UI::VCStoreConfig;
+using IAP::UI::VCStoreCurrencyConfig;
+using UI::ModalManager;
+
+namespace {
+
+constexpr double blockerFadeSeconds = 0.3;
+
+struct KeptConfig {
+    VCStoreConfig config =
+        RemoteConfigController::GetRCValueForObject<VCStoreConfig>(RCVorlaneInternal::RCVL_VCSTORE_CONFIG);
+};
+
+Task<ConfirmationOption> ShowUnavailablePrompt()
+{
+    const LocalizationKeyGroup title("VL_Generic_Error_Title");
+    const LocalizationKeyGroup message("VL_Generic_Error_Message_Store");
+    return ModalManager::RequestConfirmationPrompt(title, message, ConfirmationOption::OK, "ERROR")
+        .SetSmallPopup()
+        .ShowAsync();
+}
+
+} // namespace
+
+const VCStoreConfig& VCStore::Config()
+{
+    return PerRun<KeptConfig>().config;
+}
+
+Task<VCStore*> VCStore::Show(std::optional<VirtualCurrencyType> vcFocused)
+{
+    if (!OnlineStatusController::Connected() || Config().CurrencyConfigs.empty()) {
+        co_await ShowUnavailablePrompt();
+        bottomSheet->Hide();
+        co_return nullptr;
+    }
+
+    Init(vcFocused);
+    co_await bottomSheet->ShowAsync();
+    // The player may have closed the sheet while it was still rising.
+    if (bottomSheet->IsHidden())
+        co_return nullptr;
+    IAPController::SetPurchaseRewardAnimated(true);
+    co_return this;
+}
+
+void VCStore::Init(std::optional<VirtualCurrencyType> vcFocused)
+{
+    const auto& currencies = Config().CurrencyConfigs;
+    for (const auto& [currency, config] : currencies) {
+        tabs[currency] = CreateTab(*config);
+        pages[currency] = CreatePage(*config);
+    }
+    tabsToggleGroup->node()->SetActive(currencies.size() > 1);
+
+    vcDisplayer = Currencies::UI::VCDisplayer::MainVCDisplayer();
+    const VirtualCurrencyType focused = vcFocused.value_or(VirtualCurrenciesController::DefaultCurrency());
+    tabs.at(tabs.contains(focused) ? focused : currencies.front().first)->SetIsOn(true);
+    IAPController::SetStoreVCDisplayer(vcDisplayer);
+    bottomSheet->OnHiddenAction = [this] { OnClosed(); };
+}
+
+Toggle* VCStore::CreateTab(const VCStoreCurrencyConfig& config)
+{
+    auto* tab = Instantiate<VCStoreTab>(tabTemplate.data(), tabsToggleGroup->node());
+    tab->Init(config);
+    tab->toggle->SetGroup(tabsToggleGroup);
+    tab->toggle->ValueChanged.Subscribe(this, [this, currency = config.CurrencyType](bool on) {
+        if (on)
+            OnCurrencyTabChange(currency);
+    });
+    return tab->toggle;
+}
+
+Toggle* VCStore::CreatePage(const VCStoreCurrencyConfig& config)
+{
+    auto* page = Instantiate<AVCStorePage>(VirtualCurrenciesController::GetVCStorePageTemplate(config.CurrencyType),
+                                           pagesToggleGroup->node());
+    page->Init(config, [this](const QString& productId) { PurchaseProduct(productId).Forget(); });
+    page->toggle->SetGroup(pagesToggleGroup);
+    page->toggle->ValueChanged.Subscribe(page, [page](bool on) {
+        if (on)
+            Debug::Log(Format("[{0}] Page Changed to {1}", "VCStore", page->node()->objectName()));
+    });
+    return page->toggle;
+}
+
+void VCStore::OnCurrencyTabChange(VirtualCurrencyType currency)
+{
+    Debug::Log(Format("[{0}] Tab Changed to {1}", "VCStore", tabs.at(currency)->objectName()));
+    activeCurrency = currency;
+    pages.at(currency)->SetIsOn(true);
+    ShowActiveCurrencyAboveSheet();
+}
+
+void VCStore::ShowActiveCurrencyAboveSheet()
+{
+    if (!vcDisplayer)
+        return;
+    vcDisplayer->RegisterCanvasSorting(ScreenCanvas::Around(node()));
+    vcDisplayer->ShowVC(activeCurrency, /*animate=*/true).Forget();
+}
+
+Task<> VCStore::PurchaseProduct(QString productId)
+{
+    OnBeforePurchase();
+    try {
+        co_await IAPController::PurchaseProductAsync(productId);
+    } catch (const std::exception& error) {
+        Debug::LogException(error, this);
+    }
+    OnAfterPurchase();
+}
+
+void VCStore::OnBeforePurchase()
+{
+    Debug::Log("[VCStore] OnBeforePurchase");
+    Tween::CancelAll(blocker);
+    blocker->SetActive(true);
+    Tween::Alpha(blocker, 1, blockerFadeSeconds);
+}
+
+void VCStore::OnAfterPurchase()
+{
+    Debug::Log("[VCStore] OnAfterPurchase");
+    Tween::CancelAll(blocker);
+    Tween::Alpha(blocker, 0, blockerFadeSeconds).OnComplete([this] { blocker->SetActive(false); });
+    // The payout's flight has borrowed the counter and given it back to the top bar.
+    ShowActiveCurrencyAboveSheet();
+}
+
+void VCStore::OnClosed()
+{
+    if (vcDisplayer)
+        vcDisplayer->GiveBack();
+    IAPController::SetPurchaseRewardAnimated(false);
+    TryShowFreeVCPromoPopup();
+}
+
+void VCStore::TryShowFreeVCPromoPopup()
+{
+    const QString& productId = Config().FreeProductPromoted;
+    const IAP::Payout* payout = IAPController::GetPayoutForProduct(productId);
+    if (productId.isEmpty() || !payout)
+        return;
+    const VirtualCurrencyType currency = IAPController::GetProductMainCurrency(productId);
+    if (const std::optional<int> amount = payout->AmountOf(currency))
+        ModalManager::RequestFreeVCPopup(currency, *amount);
+}
+
+} // namespace Vorlane::CurrenciesStore
+
+#include "moc_VCStore.cpp"

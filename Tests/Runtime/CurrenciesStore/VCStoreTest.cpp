@@ -1,0 +1,191 @@
+#include "Runtime/CurrenciesStore/UI/VCStore.h"
+
+#include "Platform/Data/Json.h"
+#include "Platform/Device/Device.h"
+#include "Platform/Services/Local/LocalFaults.h"
+#include "Runtime/CurrenciesStore/UI/VCStoreLimitedOfferPackBase.h"
+#include "Runtime/Online/OnlineStatusController.h"
+#include "Runtime/UI/ModalManager.h"
+#include "Runtime/UserDataHelpers/UserData.h"
+#include "Runtime/UserDataHelpers/UserStatistics.h"
+#include "Tests/Runtime/IAP/StoreJourney.h"
+
+using namespace Platform;
+using namespace Vorlane;
+using namespace Vorlane::CurrenciesStore;
+using Currencies::VirtualCurrenciesController;
+using Currencies::UI::VCDisplayer;
+using namespace std::chrono_literals;
+
+namespace {
+
+using Store = Testing::StoreJourney;
+
+constexpr double wholeVideoSeconds = 5.5;
+
+TEST_F(Store, OnlyAPurchaseThatGoesThroughPays)
+{
+    StartWithAds();
+    OpenStore();
+    Shot("store-gems");
+
+    OpenCheckout("gems_medium");
+    EXPECT_TRUE(Reads("Test purchase: no money is charged"));
+    Shot("checkout");
+    Tap(checkoutCancel);
+    WaitForStore();
+
+    LocalFaults().insert(Fault::Payment);
+    OpenCheckout("gems_medium");
+    Tap(checkoutBuy);
+    WaitFor([&] { return Reads("Payment failed"); });
+    Tap("system-0");
+    WaitForStore();
+    EXPECT_EQ(Gems(), startGems);
+
+    LocalFaults().clear();
+    Buy("gems_large");
+    EXPECT_EQ(Gems(), startGems + 1000);
+    EXPECT_EQ(TextOf("count-GEMS"), "1050");
+    EXPECT_TRUE(Ads::AdController::TemporaryRemoveAdsActive());
+    EXPECT_TRUE(Sees("pack-gems_large"));
+}
+
+TEST_F(Store, ABoughtOfferGoesAndTheCounterStaysWithThePage)
+{
+    StartAtHome();
+    OpenStore(Currency::EXTRA_ROLL);
+    Shot("store-rolls");
+    Buy("welcome_pack");
+    EXPECT_FALSE(Sees("pack-welcome_pack"));
+    Buy("rolls_small");
+
+    EXPECT_EQ(Gems(), startGems + 200);
+    EXPECT_EQ(Rolls(), startRolls + 30);
+    EXPECT_EQ(VCDisplayer::MainVCDisplayer()->currentVCDisplayed(), Currency::EXTRA_ROLL);
+}
+
+TEST_F(Store, FreePacksAndTheOfferOnClosingPayForAWholeVideoOnly)
+{
+    StartWithAds();
+    OpenStore(Currency::EXTRA_ROLL);
+    for (const auto& [watchedSeconds, rolls] : {std::pair(1.0, startRolls), {wholeVideoSeconds, startRolls + 1}}) {
+        Tap("pack-rolls_free");
+        CloseAd(watchedSeconds);
+        WaitForStore();
+        EXPECT_EQ(Rolls(), rolls);
+    }
+
+    Tap("btnClose");
+    WaitFor([&] { return CanTap("btnWatchVideo"); });
+    Wait(0.5);
+    Shot("free-gems");
+    EXPECT_TRUE(Reads("Free gems!"));
+    Tap("btnWatchVideo");
+    CloseAd(wholeVideoSeconds);
+    WaitFor([&] { return Gems() == startGems + 10; }, "the promoted gems");
+    EXPECT_TRUE(CanTap("add-GEMS"));
+}
+
+TEST_F(Store, TheWelcomePackComesAndGoesFromTheInstallOn)
+{
+    StartAtHome();
+    const auto installed =
+        Clock::UtcNow() -
+        std::chrono::microseconds((DateTime::UtcNow() - UserData::userStats().GetInstallDateTimeUTC()).Ticks() / 10);
+    OpenStore(Currency::EXTRA_ROLL);
+
+    Clock::StepByHandFrom(installed + 18h + 30min - 500ms);
+    Frames(3);
+    EXPECT_EQ(TextOf("offerTimer"), "5h 30m 0s");
+
+    Clock::StepByHandFrom(installed + 24h);
+    Wait(0.5);
+    EXPECT_FALSE(Sees("pack-welcome_pack"));
+
+    for (const auto& [absence, offered] : {std::pair(47h, false), {1h, true}}) {
+        RestartAfter(absence);
+        OpenStore(Currency::EXTRA_ROLL);
+        EXPECT_EQ(Sees("pack-welcome_pack"), offered);
+    }
+}
+
+TEST_F(Store, DurationsReadInWholeUnits)
+{
+    StartAtHome();
+    const std::map<int, QString> labels{{1, "1 day"},    {6, "6 days"},   {7, "1 week"},   {13, "1 week"},
+                                        {28, "4 weeks"}, {29, "29 days"}, {45, "1 month"}, {90, "3 months"}};
+    for (const auto& [days, label] : labels)
+        EXPECT_EQ(RemoveAdsDurationText(days), label);
+    EXPECT_EQ(GetRemainingTimeStr(TimeSpan(53, 30, 12)), "2d 5h 30m");
+}
+
+TEST_F(Store, AnUnconfiguredCurrencyOpensTheFirstPageWithoutItsBrokenPacks)
+{
+    config["RCVL_VCSTORE_CONFIG"] = R"({"CurrencyConfigs": {"GEMS": null, "EXTRA_ROLL": {"Currency": 2,
+        "CurrencyPackConfigs": {"no_payout": {"Currency": "EXTRA_ROLL"}, "gems_small": {"Currency": "EXTRA_ROLL"},
+                                "rolls_large": {"Currency": "GEMS"}, "rolls_medium": null,
+                                "rolls_small": {"Currency": "EXTRA_ROLL"}}}}})";
+    StartAtHome();
+    Tap("add-GEMS");
+    WaitFor([&] { return CanTap("pack-rolls_small"); });
+
+    for (const auto* absent : {"VCStoreTab_EXTRA_ROLL", "pack-no_payout", "pack-gems_small", "pack-rolls_large"})
+        EXPECT_FALSE(Sees(absent)) << absent;
+}
+
+TEST_F(Store, ItStaysShutOfflineAndWithNothingToSell)
+{
+    const auto expectRefusal = [&] {
+        Tap("add-GEMS");
+        WaitFor([&] { return Reads("The store cannot be reached"); });
+        Tap("option-OK");
+        WaitFor([&] { return CanTap("add-GEMS"); });
+    };
+    AllowLog("failed to load.");
+    StartAtHome();
+    Device::SetOnline(false);
+    WaitFor([] { return !OnlineStatusController::Connected(); });
+    expectRefusal();
+
+    config["RCVL_VCSTORE_CONFIG"] = "";
+    StartAtHome();
+    expectRefusal();
+}
+
+TEST(VCStoreConfig, OnlyACurrencyChoosesAClass)
+{
+    const auto read = [](const QString& page) {
+        return TryFromJson<IAP::UI::VCStoreConfig>(R"({"CurrencyConfigs": {"GEMS": )" + page + "}}");
+    };
+    EXPECT_FALSE(read(R"({"Currency": "GOLD"})"));
+
+    const auto config = read(R"({"$type": "VCStoreExtraRollsConfig", "Currency": "GEMS"})");
+    EXPECT_TRUE(std::dynamic_pointer_cast<IAP::UI::VCStoreGemsConfig>(config.value().CurrencyConfigs.at(0).second));
+}
+
+TEST_F(Store, TheGemCounterShowsAChangeBeforeItsBalanceAndLosesItsShortcutWithTheAds)
+{
+    StartAtHome();
+    UI::ModalManager::RequestCustomizationPrompt();
+    Wait(2);
+    Shot("gem-counter");
+
+    VirtualCurrenciesController::RemoveGems("test", "test", 20);
+    Wait(0.7);
+    EXPECT_EQ(TextOf("txtGemsAnimated"), "-20");
+    EXPECT_EQ(TextOf("txtGems"), "50");
+    Wait(1);
+    EXPECT_EQ(TextOf("txtGems"), "30");
+
+    Tap("removeAdsShortcut");
+    Tap("option-Yes");
+    Tap(checkoutBuy);
+    WaitFor([&] { return Reads("+100"); }, "the gain");
+    EXPECT_FALSE(Sees("removeAdsShortcut"));
+    Wait(1);
+    EXPECT_EQ(TextOf("txtGems"), "130");
+    EXPECT_FALSE(Sees("txtGemsAnimated"));
+}
+
+} // namespace

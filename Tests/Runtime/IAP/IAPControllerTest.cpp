@@ -1,0 +1,198 @@
+#include "Runtime/IAP/IAPController.h"
+
+#include "Platform/Device/Device.h"
+#include "Platform/Services/Local/LocalFaults.h"
+#include "Platform/Services/Local/LocalStore.h"
+#include "Platform/Services/Purchasing/LocalPurchasing.h"
+#include "Platform/Services/Services.h"
+#include "Runtime/Currencies/UI/VCDisplayer.h"
+#include "Tests/Runtime/IAP/StoreJourney.h"
+#include "Tests/Support/ServiceTest.h"
+
+using namespace Platform;
+using namespace Vorlane;
+using namespace Vorlane::IAP;
+using Ads::AdController;
+using Currencies::UI::VCDisplayer;
+using std::chrono::days;
+
+namespace {
+
+class Purchases : public Testing::StoreJourney {
+protected:
+    void ExpectAtEveryLaterStart(int gems, int rolls)
+    {
+        for (int start = 0; start < 2; ++start) {
+            StartAtHome();
+            EXPECT_EQ(Gems(), gems);
+            EXPECT_EQ(Rolls(), rolls);
+        }
+    }
+
+    void WaitForStatus(const QString& productId, std::optional<PurchaseStatus> status)
+    {
+        WaitFor([&] { return IAPController::GetPurchaseStatus(productId) == status; }, "the purchase's status", 125);
+    }
+
+    void Subscribe()
+    {
+        StartWithAds();
+        OpenStore();
+        Buy("vip_monthly");
+        ASSERT_EQ(Gems(), startGems + vipGems);
+    }
+
+    static constexpr int vipGems = 400;
+};
+
+TEST_F(Purchases, AKillInTheCheckoutPaysNothingAndLocksTheProductForTwoMinutes)
+{
+    StartAtHome();
+    OpenStore();
+    OpenCheckout("gems_small");
+    PowerOff();
+
+    StartAtHome();
+    ExpectLog("Another purchase for this item is in progress");
+    EXPECT_FALSE(IAPController::PurchaseProductAsync("gems_small").Result());
+    Tap("option-OK");
+
+    ExpectLog("could not be resumed within time");
+    WaitForStatus("gems_small", std::nullopt);
+    EXPECT_EQ(Gems(), startGems);
+    OpenStore();
+    Buy("gems_small");
+    EXPECT_EQ(Gems(), startGems + 100);
+}
+
+TEST_F(Purchases, AKillBetweenPaymentAndDeliveryPaysOnceEvenWithoutAnEntry)
+{
+    int gems = startGems;
+    for (const bool entryIsLost : {false, true}) {
+        StartAtHome();
+        OpenStore();
+        OpenCheckout("gems_small");
+        Tap(checkoutBuy);
+        ASSERT_EQ(IAPController::GetPurchaseStatus("gems_small"), PurchaseStatus::PENDING);
+        if (entryIsLost)
+            Device::Data().Remove("PurchaseData");
+        PowerOff();
+
+        ExpectAtEveryLaterStart(gems += 100, startRolls);
+        EXPECT_EQ(IAPController::GetPurchaseStatus("gems_small"), std::nullopt);
+    }
+}
+
+TEST_F(Purchases, AKillDuringTheLastFlightPaysEveryCurrencyOnce)
+{
+    StartAtHome();
+    OpenStore(Currency::EXTRA_ROLL);
+    OpenCheckout("welcome_pack");
+    Tap(checkoutBuy);
+    WaitFor([] { return VCDisplayer::MainVCDisplayer()->currentVCDisplayed() == Currency::GEMS; }, "the gems' flight");
+    ASSERT_EQ(IAPController::GetPurchaseStatus("welcome_pack"), PurchaseStatus::COMPLETED);
+    PowerOff();
+
+    ExpectAtEveryLaterStart(startGems + 200, startRolls + 20);
+    EXPECT_FALSE(IAPController::IsProductAvailableForPurchase("welcome_pack"));
+}
+
+TEST_F(Purchases, AKillBetweenThePayoutAndTheStoresConfirmationDoesNotPayAgain)
+{
+    StartAtHome();
+    IAPController::PurchaseProductAsync("gems_small").Forget();
+    Tap(checkoutBuy);
+    const QString unconfirmedOrders = LocalStore::Value("purchasing.orders").value();
+    WaitForStatus("gems_small", PurchaseStatus::PAYOUT_GRANTED);
+    LocalStore::SetValue("purchasing.orders", unconfirmedOrders);
+    PowerOff();
+
+    ExpectAtEveryLaterStart(startGems + 100, startRolls);
+}
+
+TEST_F(Purchases, RemoveAdsStopsInterstitialsAndComesBackWithoutItsGems)
+{
+    StartWithAds();
+    EXPECT_FALSE(Interstitial().isEmpty());
+    Tap("menuButton");
+    Tap("menu-RemoveAds");
+    WaitFor([&] { return CanTap("option-Yes"); });
+    Wait(0.5);
+    Shot("remove-ads");
+    EXPECT_TRUE(Reads("$4.00"));
+    Tap("option-Yes");
+    Tap(checkoutBuy);
+    Wait(1);
+    EXPECT_TRUE(Interstitial().isEmpty());
+
+    Close();
+    ASSERT_TRUE(QFile::remove(dataFolder.filePath("Prefs")));
+    ExpectAtEveryLaterStart(startGems + 100, startRolls);
+    EXPECT_FALSE(AdController::AdsEnabled());
+}
+
+TEST_F(Purchases, ASubscriptionPaysOncePerRenewalAndLapses)
+{
+    Subscribe();
+    EXPECT_TRUE(Reads("Active"));
+    EXPECT_FALSE(AdController::AdsEnabled());
+    Shot("subscribed");
+
+    RestartAfter(days(20));
+    EXPECT_EQ(Gems(), startGems + vipGems);
+    RestartAfter(days(12));
+    ExpectAtEveryLaterStart(startGems + 2 * vipGems, startRolls);
+    RestartAfter(days(31));
+    EXPECT_EQ(Gems(), startGems + 3 * vipGems);
+
+    RestartAfter(days(365));
+    EXPECT_EQ(Gems(), startGems + 3 * vipGems);
+    EXPECT_FALSE(IAPController::IsVIP());
+    OpenStore();
+    Buy("vip_monthly");
+    EXPECT_EQ(Gems(), startGems + 4 * vipGems);
+}
+
+TEST_F(Purchases, ASubscriptionRenewedAndThenCancelledPaysThatRenewalOnce)
+{
+    Subscribe();
+    Clock::StepByHandFrom(Clock::UtcNow() + days(35));
+    dynamic_cast<LocalPurchasing&>(Services::Get<Purchasing>()).CancelSubscription("vip_monthly");
+
+    ExpectAtEveryLaterStart(startGems + 2 * vipGems, startRolls);
+    EXPECT_TRUE(IAPController::IsVIP());
+
+    ExpectLog("your current store is not supported. Your store: \"TestStore\"");
+    LocalFaults().insert(Fault::SubscriptionInfo);
+    EXPECT_FALSE(IAPController::IsVIP());
+}
+
+TEST_F(Purchases, WithoutAPayoutNothingIsChargedOrShown)
+{
+    config["RCVL_VCSTORE_PAYOUTS"] = R"({"DefaultRemoveAdsProduct": "unheard_of"})";
+    StartWithAds();
+
+    ExpectLog("has no payout");
+    EXPECT_FALSE(IAPController::PurchaseProductAsync("gems_small").Result());
+    EXPECT_FALSE(IAPController::PurchaseProductAsync("gems_free").Result());
+    ExpectLog("does not know the remove-ads product");
+    IAPController::RequestRemoveAds();
+    Wait(1);
+    EXPECT_TRUE(CanTap("menuButton"));
+}
+
+using PurchaseService = Testing::ServiceTest;
+
+TEST_F(PurchaseService, AStoreThatFailsToStartSellsNothing)
+{
+    LocalFaults().insert(Fault::StoreStart);
+    ExpectLog("store initialization failed: PurchasingUnavailable");
+    ExpectLog("IAP store failed to initialized.");
+    StartServices<IAPController>();
+
+    EXPECT_EQ(IAPController::instance().Status(), ServiceStatus::InitializedWithFailure);
+    EXPECT_FALSE(IAPController::GetProduct("gems_small"));
+    EXPECT_FALSE(IAPController::PurchaseProductAsync("gems_small").Result());
+}
+
+} // namespace
