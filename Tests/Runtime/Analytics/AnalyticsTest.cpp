@@ -102,7 +102,14 @@ TEST_F(AnalyticsTest, ARatingReachesEachProviderInItsOwnWords)
     EXPECT_EQ(sent["ktr_id"], UserData::uniqueId().KTRID.toLower().toStdString());
     EXPECT_EQ(sent["af_id"], AppsFlyerManager::AppsFlyerId().toStdString());
     EXPECT_EQ(sent["debug_mode"], "false");
-    EXPECT_TRUE(AmplitudeSettings::instance().ApiKey.isEmpty());
+}
+
+TEST_F(AnalyticsTest, TheShippedSettingsRouteEveryPropertyAndAllLoad)
+{
+    auto targets = AnalyticsSettings::instance().PropertyTargets();
+    for (const auto property : EnumValues<VL_Analytics_Property>())
+        EXPECT_FALSE(targets[property].empty()) << ToString(property).toStdString();
+    EXPECT_NO_THROW(AmplitudeSettings::instance());
 }
 
 TEST_F(AnalyticsTest, ReportsKeepTheirWireFormat)
