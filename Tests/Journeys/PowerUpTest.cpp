@@ -115,6 +115,19 @@ TEST_F(PowerUpTest, WithoutStockOnlyAWholeVideoPays)
     EXPECT_EQ(PowerUpsUsed(), 1);
 }
 
+TEST_F(PowerUpTest, WithoutGemsOrAVideoFallbackThereIsNoHint)
+{
+    config["RCVL_CHEATS_CONFIG"] = R"({"PWR_HINT": {"Currency": 1, "Amount": 9999}})";
+    StartWithALargeStraight(1);
+    const int gems = Balance(GEMS);
+
+    Tap("btnHint");
+    Wait(1);
+    EXPECT_FALSE(ShowsHint() || Sees("btnCloseAd"));
+    EXPECT_EQ(Balance(GEMS), gems);
+    EXPECT_EQ(PowerUpsUsed(), 0);
+}
+
 TEST_F(PowerUpTest, RemoteConfigurationCanSellForVideoAloneOrNotAtAll)
 {
     config["RCVL_CHEATS_CONFIG"] = R"({"PWR_HINT": {"Currency": 1, "Amount": 3}})";

@@ -16,7 +16,7 @@ Node {
         id: video
         anchors.fill: parent
         radius: height / 2
-        color: Theme.gold
+        color: Theme.surfaceRaised
 
         Picture { anchors.centerIn: parent; width: 18; height: 18; source: "Icons/video"; color: Theme.text }
     }
