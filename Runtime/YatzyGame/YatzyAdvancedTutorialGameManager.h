@@ -1,15 +1,36 @@
 #pragma once
 
-#include "Platform/Engine/Event.h"
-#include "Runtime/Namespaces.h"
+#include "Runtime/YatzyGame/YatzyBoardGameManager.h"
 
 namespace Yatzy {
 
-/// The guided first game.
-class YatzyAdvancedTutorialGameManager {
+/// The guided first game: a whole solo game in which every step comes with the strongest robot's advice. It has no
+/// undo and no power-ups, is not saved, and counts in no statistic.
+class YatzyAdvancedTutorialGameManager : public YatzyBoardGameManager {
+    Q_OBJECT
+
 public:
-    /// True when the game was played to its end.
+    /// True when the game was played to its end, false when the player left it.
     static inline Event<bool> Completed;
+
+    YatzyAdvancedTutorialGameManager();
+
+    void LaunchNewGame(bool abortPreviousGame) override;
+    void OnEndGameClicked() override;
+
+protected:
+    void OnStart() override;
+
+    YatzyGameData GetNewGameInstance() override;
+    YatzyPlayer GetNewGamePlayerInstance(const QString& playerName, bool ai) override;
+    void OnGameCreated() override;
+
+    Task<> PrepareForNextUserAction(YatzyPlayer* playerTurnedTo) override;
+    void OnCombinationClicked(const YatzyPlayer& associatedPlayer) override;
+    Task<> FinishGame() override;
+
+private:
+    Task<> LaunchEndOfGame();
 };
 
 } // namespace Yatzy

@@ -13,7 +13,7 @@ namespace {
 
 class ConsentJourney : public Testing::Journey {
 protected:
-    ConsentJourney() { config["RCVL_TUTORIAL_CONFIG"] = "[]"; }
+    ConsentJourney() { config["RCVL_TUTORIAL_CONFIG"] = "{}"; }
 
     /// Answers with the first scene in which the player can do something.
     QString StartIn(const QString& country, const QString& region = {})

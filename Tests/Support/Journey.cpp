@@ -15,7 +15,7 @@ ConfigOverrides Undisturbed()
         {"RCG_ENDGAME_FREEDICE_PROMO_PROBABILITY", "0"},
         {"RCVL_ADS_PROBA", R"({"default": {"N_B1": 100}})"},
         {"RCVL_DAILY_REWARD_CONFIG", R"({"Enabled": false})"},
-        {"RCVL_TUTORIAL_CONFIG", "[]"},
+        {"RCVL_TUTORIAL_CONFIG", "{}"},
     };
 }
 

@@ -18,9 +18,9 @@ Node {
     readonly property alias totalsArea: totals
     readonly property alias sheetArea: sheet
     readonly property alias diceArea: gamePanel
-    // Room to leave above the totals, below the buttons, and to the right of the buttons.
-    property real topInset: Theme.topBarHeight
-    property real bottomInset: 0
+    // A tutorial's board has neither the top bar nor a banner around it, and always leaves room for the hint panel.
+    property bool teaches: false
+    // Room to leave to the right of the buttons.
     property real sideButtonRoom: 0
 
     anchors.fill: parent
@@ -42,14 +42,14 @@ Node {
             // The sheet gives up room for the hint panel only while its rows stay comfortable to tap.
             readonly property real sheetRoom: gamePanel.y - sheet.y
             readonly property real hintRoom: 68
-            readonly property real comfortableSheet: 360
-            readonly property real tallestSheet: 460
+            readonly property real comfortableSheet: root.teaches ? 0 : 360
+            readonly property real tallestSheet: root.teaches ? 516 : 460
 
             anchors.top: parent.top
             anchors.bottom: parent.bottom
             anchors.horizontalCenter: parent.horizontalCenter
-            anchors.topMargin: root.topInset
-            anchors.bottomMargin: root.bottomInset + Theme.gap
+            anchors.topMargin: root.teaches ? Theme.gap : Theme.topBarHeight
+            anchors.bottomMargin: root.teaches ? Theme.gapMedium : Theme.bannerHeight + Theme.gap
             width: Math.min(parent.width - 2 * Theme.gapMedium, Theme.contentMaxWidth)
 
             YTZ_PlayersPointsView { id: totals; width: table.width; height: Theme.touchTarget }
@@ -75,6 +75,7 @@ Node {
                 anchors.bottom: parent.bottom
                 anchors.bottomMargin: Theme.gap // clears the arrows over the dice
                 width: table.width
+                text.fontSize: root.teaches && freeSpace.height > 1.5 * table.hintRoom ? Theme.sizeBody : Theme.sizeSmall
 
                 HintPanelPosition { gamePanel: gamePanel; gamePanelFlexibleSpace: freeSpace }
             }

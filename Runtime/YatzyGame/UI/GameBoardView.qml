@@ -37,8 +37,7 @@ Node {
 
     BoardView {
         id: board
-        topInset: root.guided ? Theme.gap : Theme.topBarHeight
-        bottomInset: Theme.bannerHeight
+        teaches: root.guided
         sideButtonRoom: root.guided ? 0 : hint.width + Theme.gap
 
         TableButton { id: restart; active: !root.guided; icon: "Icons/restart"; nameKey: "GM_GamePlay_Restart" }

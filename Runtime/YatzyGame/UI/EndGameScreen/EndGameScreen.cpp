@@ -105,8 +105,10 @@ void EndGameScreen::Init()
     xpBarContainer->setOpacity(0);
     xpBarAnimator->Init(PlayerProfileController::GetXPGain(gameEndAction));
 
-    for (Button* button : Buttons())
+    for (Button* button : Buttons()) {
         button->setScale(0);
+        button->setEnabled(false);
+    }
     extraRewardButton->SetActive(false);
     profileButton->SetActive(PlayerProfileController::IsPlayerProfileActive());
     node()->SetActive(true);
@@ -240,7 +242,10 @@ Task<> EndGameScreen::RevealButtons(double duration)
     std::vector<Task<>> pops;
     for (Button* button : Buttons())
         pops.push_back(Tween::Scale(button, 1, duration).Ease(Ease::OutBack).AsTask());
-    return WhenAll(pops);
+    co_await WhenAll(pops);
+    // No sooner, so that whoever awaits the screen has wound the game up before the player can leave.
+    for (Button* button : Buttons())
+        button->setEnabled(true);
 }
 
 Task<> EndGameScreen::OnExtraRewardButtonClicked()
