@@ -115,7 +115,7 @@ TEST_F(PowerUpTest, WithoutStockOnlyAWholeVideoPays)
     EXPECT_EQ(PowerUpsUsed(), 1);
 }
 
-TEST_F(PowerUpTest, WithoutGemsOrAVideoFallbackThereIsNoHint)
+TEST_F(PowerUpTest, WithoutGemsOrAVideoFallbackTheStoreOpens)
 {
     config["RCVL_CHEATS_CONFIG"] = R"({"PWR_HINT": {"Currency": 1, "Amount": 9999}})";
     StartWithALargeStraight(1);
@@ -123,6 +123,7 @@ TEST_F(PowerUpTest, WithoutGemsOrAVideoFallbackThereIsNoHint)
 
     Tap("btnHint");
     Wait(1);
+    EXPECT_TRUE(Sees("VCStoreTab_GEMS"));
     EXPECT_FALSE(ShowsHint() || Sees("btnCloseAd"));
     EXPECT_EQ(Balance(GEMS), gems);
     EXPECT_EQ(PowerUpsUsed(), 0);
