@@ -1,6 +1,7 @@
 #include "Runtime/Misc/GameSettings.h"
 
 #include "Runtime/Misc/Extensions/ExtensionMethods.h"
+#include "Runtime/Notifications/NotificationsSettings.h"
 #include "Runtime/RemoteConfig/RCVorlaneInternal.h"
 #include "Runtime/Statistics/YatzyStatisticsSettings.h"
 
@@ -9,6 +10,11 @@ namespace Vorlane {
 const GameStatisticsSettingsBase* GameSettings::gameSpecificStatistics() const
 {
     return &Yatzy::YatzyStatisticsSettings::instance();
+}
+
+const NotificationsSettings& GameSettings::notificationSettings() const
+{
+    return NotificationsSettings::instance();
 }
 
 std::vector<StatisticResetPeriods> GameSettings::ReturnSelectedResetLeaderboardPeriods() const

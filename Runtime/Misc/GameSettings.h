@@ -7,6 +7,8 @@
 
 namespace Vorlane {
 
+struct NotificationsSettings;
+
 struct RC_GameEnum {
     QString key;
     QString value = {};
@@ -49,6 +51,7 @@ struct GameSettings : VorlaneSettingsBase<GameSettings> {
 
     /// Null for a game without statistics of its own.
     const GameStatisticsSettingsBase* gameSpecificStatistics() const;
+    const NotificationsSettings& notificationSettings() const;
     std::vector<StatisticResetPeriods> ReturnSelectedResetLeaderboardPeriods() const;
     /// The all-time leaderboard, then one per period: "Highscore", "Highscore_Weekly".
     QStringList GetAllLeaderboards() const;

@@ -5,6 +5,8 @@
 #include "Platform/Data/Record.h"
 #include "Runtime/Namespaces.h"
 
+#include <map>
+
 namespace Vorlane {
 
 NAMED_ENUM(NotificationSource, Local, FCM);
@@ -18,6 +20,13 @@ struct NotificationData {
     DateTime scheduledAtUTC;
     /// From the day of scheduling to the day of delivery.
     int daysAfter = 0;
+
+    QString ToJson() const;
+    /// None for a text that is malformed or names no notification.
+    static std::optional<NotificationData> FromJson(const QString& json);
+    /// Reads the data of a push message: none without "notifId"; any other value counts only when it is valid.
+    static std::optional<NotificationData> FromDictionnary(const std::map<QString, QString>& values);
+    NotificationData& SetSource(NotificationSource value);
 
     /// The parameters of the analytics event.
     std::vector<std::pair<QString, QString>> ToDict() const;

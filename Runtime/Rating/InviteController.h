@@ -8,7 +8,17 @@ namespace Vorlane {
 class InviteController : public BaseService<InviteController> {
 public:
     /// Opens the share sheet with an invitation; `origin` tells analytics where the player asked for it.
-    static void Invite(const QString& /*origin*/) {}
+    /// Does nothing until the service is initialized.
+    static void Invite(const QString& origin);
+
+    /// The player's personal link; empty when the request fails or takes too long.
+    static Task<QString> GenerateUserInviteLink(int timeoutInSeconds);
+
+protected:
+    Task<> InitializeInternal() override;
+
+private:
+    Task<> ShareInvitation(QString origin);
 };
 
 } // namespace Vorlane

@@ -14,6 +14,8 @@
 #include "Runtime/Misc/ProjectSettings.h"
 #include "Runtime/PlayerProfile/PlayerProfileController.h"
 #include "Runtime/PlayerProfile/UI/PlayerProfileScreen.h"
+#include "Runtime/Rating/UI/VL_RateOurApp.h"
+#include "Runtime/Rating/UI/VL_UserFeedback.h"
 #include "Runtime/Rewards/UI/VL_DailyRewardCalendar.h"
 #include "Runtime/Statistics/ShownStatistics.h"
 #include "Runtime/UI/ModalManager.h"
@@ -154,14 +156,14 @@ void ModalManager::RequestCCPANotice()
     NewPopup<CCPAPopup>("CCPAPopupView")->Prompt();
 }
 
-void ModalManager::RequestRateAppDialog(std::function<void(bool, int, int)>)
+void ModalManager::RequestRateAppDialog(std::function<void(bool, int, int)> OnRateAppPopupClosed)
 {
-    RequestNYIPopup("RequestRateAppDialog");
+    NewPopup<Rating::VL_RateOurApp>("VL_RateOurAppView")->Prompt(std::move(OnRateAppPopupClosed));
 }
 
-void ModalManager::RequestUserFeedbackDialog(std::function<void(QStringList)>)
+void ModalManager::RequestUserFeedbackDialog(std::function<void(QStringList)> OnUserFeedbackClosed)
 {
-    RequestNYIPopup("RequestUserFeedbackDialog");
+    NewPopup<Rating::VL_UserFeedback>("VL_UserFeedbackView")->Prompt(std::move(OnUserFeedbackClosed));
 }
 
 void ModalManager::RequestSurveyPrompt(const Surveys::SurveyConfig&)

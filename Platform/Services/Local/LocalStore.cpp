@@ -20,6 +20,7 @@ SqliteDatabase Open()
                      "details TEXT, PRIMARY KEY (journal, position))");
     database.Execute("CREATE TABLE IF NOT EXISTS documents (project TEXT, collection TEXT, id TEXT, fields TEXT, "
                      "published TEXT, PRIMARY KEY (project, collection, id))");
+    database.Execute("CREATE TABLE IF NOT EXISTS notifications (id INTEGER PRIMARY KEY, fields TEXT)");
     return database;
 }
 

@@ -1,0 +1,33 @@
+import QtQuick
+import Vorlane
+
+Popup {
+    id: root
+    titleKey: "VL_RateApp_Title"
+    screenType: "RATE_APP_KTR"
+
+    component Star: IconButton { icon: "Icons/star"; iconSize: 44; implicitWidth: 52; implicitHeight: 52 }
+
+    VL_RateOurApp {
+        popup: root.window
+        stars: [one, two, three, four, five]
+        btnSubmit: submit
+        defaultColorSettings: "primary"
+        fadedColorSettings: "ktrGrey;variant_40;Lighter"
+    }
+
+    DialogText { key: "VL_RateApp_Message" }
+
+    HorizontalGroup {
+        spacing: Theme.gapTiny
+        alignment: Qt.AlignHCenter
+
+        Star { id: one; accessibleName: "1 star" }
+        Star { id: two; accessibleName: "2 stars" }
+        Star { id: three; accessibleName: "3 stars" }
+        Star { id: four; accessibleName: "4 stars" }
+        Star { id: five; accessibleName: "5 stars" }
+    }
+
+    buttons: PrimaryButton { id: submit; key: "VL_RateApp_Submit" }
+}
