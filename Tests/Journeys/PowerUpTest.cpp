@@ -129,6 +129,38 @@ TEST_F(PowerUpTest, WithoutGemsOrAVideoFallbackTheStoreOpens)
     EXPECT_EQ(PowerUpsUsed(), 0);
 }
 
+TEST_F(PowerUpTest, WithoutAVideoToFallBackOnTheStoreOpensAtTheMissingCurrency)
+{
+    config["RCVL_CHEATS_CONFIG"] = R"({"PWR_EXTRA_ROLL": {"Currency": "EXTRA_ROLL", "Amount": 1}})";
+    StartWithALargeStraight(3);
+    Empty(EXTRA_ROLL);
+
+    Tap("btnExtraRoll");
+    Tap("pack-rolls_small");
+    Tap("system-0");
+    Tap("btnClose");
+    WaitFor([&] { return CanTap("btnWatchVideo"); }, "the store's parting offer");
+    Tap("btnClose");
+    Roll("btnExtraRoll");
+    EXPECT_EQ(Balance(EXTRA_ROLL), 9);
+}
+
+TEST_F(PowerUpTest, TheEndScreenWaitsForItsOfferOfFreeRolls)
+{
+    config["RCG_ENDGAME_FREEDICE_PROMO_PROBABILITY"] = "1";
+    StartAtHome();
+    const int stock = Balance(EXTRA_ROLL);
+    StartGame(Mode::Solo);
+    while (WaitForTurn())
+        PlayTurn();
+
+    WaitToTap("btnWatchVideo");
+    EXPECT_FALSE(CanTap("NewGameButton"));
+    Tap("btnWatchVideo");
+    WatchVideo(wholeVideoSeconds);
+    WaitFor([&] { return Balance(EXTRA_ROLL) == stock + 2 && CanTap("NewGameButton"); }, "the rolls and the buttons");
+}
+
 TEST_F(PowerUpTest, RemoteConfigurationCanSellForVideoAloneOrNotAtAll)
 {
     config["RCVL_CHEATS_CONFIG"] = R"({"PWR_HINT": {"Currency": 1, "Amount": 3}})";

@@ -12,7 +12,6 @@ constexpr double sceneFadeSeconds = 0.6;
 ConfigOverrides Undisturbed()
 {
     return {
-        {"RCG_ENDGAME_FREEDICE_PROMO_PROBABILITY", "0"},
         {"RCVL_ADS_PROBA", R"({"default": {"N_B1": 100}})"},
         {"RCVL_DAILY_REWARD_CONFIG", R"({"Enabled": false})"},
         {"RCVL_TUTORIAL_CONFIG", "{}"},

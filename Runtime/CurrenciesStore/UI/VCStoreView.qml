@@ -33,5 +33,5 @@ BottomSheet {
     }
 
     SafeArea { id: safe; parent: root; edges: Qt.TopEdge }
-    Blocker { id: veil; parent: root; z: 1; anchors.fill: parent; color: Theme.shadow; opacity: 0; active: false }
+    Blocker { id: veil; parent: root; z: 1; anchors.fill: parent; color: Theme.scrim; opacity: 0; active: false }
 }

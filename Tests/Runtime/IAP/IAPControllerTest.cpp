@@ -181,6 +181,24 @@ TEST_F(Purchases, WithoutAPayoutNothingIsChargedOrShown)
     EXPECT_TRUE(CanTap("menuButton"));
 }
 
+TEST_F(Purchases, ADeveloperCanHaveAnOwnedProductConsumed)
+{
+    StartAtHome();
+    OpenStore();
+    Buy("remove_ads");
+    EXPECT_FALSE(IAPController::IsProductAvailableForPurchase("remove_ads"));
+
+    const Testing::EditableContent content;
+    content.Publish("dev/iap_products_to_consume", R"({"product_ids": ["remove_ads"]})");
+    setup.contentFolder = content.Path();
+    setup.profile.developerBuild = true;
+    StartAtHome();
+    EXPECT_EQ(Logged("not restored (debug pending)"), 1);
+    EXPECT_FALSE(IAPController::GetProduct("remove_ads").value().receipt);
+    EXPECT_EQ(Gems(), startGems + 100);
+    Close();
+}
+
 using PurchaseService = Testing::ServiceTest;
 
 TEST_F(PurchaseService, AStoreThatFailsToStartSellsNothing)
