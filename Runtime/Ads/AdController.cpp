@@ -112,7 +112,7 @@ Task<bool> AdController::RequestRewardedVideo(QString contentType, QString conte
 Task<> AdController::RequestFullscreenAd(AdType type, QString placement, OnClosed onClosed)
 {
     if (PassesGates(type, placement) && !SpendExemption(type)) {
-        if (!co_await TryAdReplacement(type, placement) && !co_await ShowFullscreenAd(type, placement))
+        if (!co_await TryAdReplacement(type, placement) && !co_await RequestFullscreenAd_Internal(type, placement))
             co_await TryAdFallback(type, placement);
     }
     if (onClosed)
@@ -139,7 +139,7 @@ Task<bool> AdController::RequestVideo(VideoPurpose purpose, QString placement)
         co_return false;
     bool finished = co_await TryAdReplacement(AdType::RewardedVideo, placement);
     if (!finished) {
-        const std::optional<bool> watched = co_await ShowVideo(purpose, placement);
+        const std::optional<bool> watched = co_await RequestRewardedVideo_Internal(purpose, placement);
         finished = watched ? *watched : co_await TryAdFallback(AdType::RewardedVideo, placement);
     }
     if (finished)
@@ -160,13 +160,13 @@ Task<bool> AdController::TryAdFallback(AdType source, QString placement)
 Task<bool> AdController::ShowSubstitute(std::optional<AdType> type, QString placement, VideoPurpose purpose)
 {
     if (type == AdType::RewardedVideo)
-        co_return (co_await ShowVideo(purpose, placement)).has_value();
+        co_return (co_await RequestRewardedVideo_Internal(purpose, placement)).has_value();
     if (type == AdType::Interstitial || type == AdType::AppOpen)
-        co_return co_await ShowFullscreenAd(*type, placement);
+        co_return co_await RequestFullscreenAd_Internal(*type, placement);
     co_return false;
 }
 
-Task<bool> AdController::ShowFullscreenAd(AdType type, QString placement)
+Task<bool> AdController::RequestFullscreenAd_Internal(AdType type, QString placement)
 {
     const bool isInterstitial = type == AdType::Interstitial;
     const bool canShow = mediation->CanShow(type, placement);
@@ -180,7 +180,7 @@ Task<bool> AdController::ShowFullscreenAd(AdType type, QString placement)
     co_return shown;
 }
 
-Task<std::optional<bool>> AdController::ShowVideo(VideoPurpose purpose, QString placement)
+Task<std::optional<bool>> AdController::RequestRewardedVideo_Internal(VideoPurpose purpose, QString placement)
 {
     if (!mediation->CanShow(AdType::RewardedVideo, placement))
         co_return std::nullopt;

@@ -85,9 +85,9 @@ private:
     Task<bool> TryAdFallback(AdType source, QString placement);
     Task<bool> ShowSubstitute(std::optional<AdType> type, QString placement, VideoPurpose purpose);
     /// An interstitial or an app-open ad: true when it was shown and closed.
-    Task<bool> ShowFullscreenAd(AdType type, QString placement);
+    Task<bool> RequestFullscreenAd_Internal(AdType type, QString placement);
     /// Whether the reward was earned; none when there was no video to show.
-    Task<std::optional<bool>> ShowVideo(VideoPurpose purpose, QString placement);
+    Task<std::optional<bool>> RequestRewardedVideo_Internal(VideoPurpose purpose, QString placement);
 
     void OnSceneLoaded(GameScene scene);
     void OnAdReceived(AdType type);

@@ -11,9 +11,9 @@ struct AdsSettings : VorlaneSettingsBase<AdsSettings> {
     /// The name of the template that holds the `AdsCanvas`.
     QString AdsCanvasTemplate = "AdsCanvasView";
     /// The key of the mediation service. Remote configuration cannot change it, and it is never logged.
-    QString SdkKey;
+    QString SDK_KEY;
 
-    RECORD_FIELDS(AdsCanvasTemplate, SdkKey)
+    RECORD_FIELDS(AdsCanvasTemplate, SDK_KEY)
 };
 
 } // namespace Vorlane::Ads

@@ -20,10 +20,10 @@ using enum RCVorlaneInternal;
 /// The wait before a retry doubles this many times.
 constexpr int longestBackOff = 6;
 
-const std::map<AdType, QString> requestNames = {
-    {AdType::Interstitial, "RequestInterstitial"},
-    {AdType::RewardedVideo, "RequestRewardedVideo"},
-    {AdType::AppOpen, "RequestAppOpen"},
+const std::map<AdType, QString> showFailures = {
+    {AdType::Interstitial, "RequestInterstitial: failed to show"},
+    {AdType::RewardedVideo, "RequestRewardedVideo: failed to show"},
+    {AdType::AppOpen, "RequestAppOpen: failed to show"},
 };
 
 AdMediation& Sdk()
@@ -80,7 +80,7 @@ Task<> ApplovinManager::InitializeInternal()
     const QStringList adUnits = config.GetAdUnits();
     Sdk().Initialized.Subscribe(this, &ApplovinManager::OnSdkInitialized);
     Sdk().Initialize({
-        .sdkKey = AdsSettings::instance().SdkKey,
+        .sdkKey = AdsSettings::instance().SDK_KEY,
         .userId = attributionId,
         .verboseLogging = RemoteConfigController::GetRCValueForGeneric(RCVL_ADS_APPLOVIN_VERBOSE_LOGGING, false),
         .adUnits = adUnits,
@@ -272,7 +272,7 @@ Task<ApplovinManager::Showing> ApplovinManager::Show(AdType type, QString placem
     Sdk().Show(UnitOf(type, *id), placement, PostbackData_JSON);
     co_await WaitUntil([&showing] { return showing.closed || showing.failed; });
     if (showing.failed)
-        LogError(requestNames.at(type) + ": failed to show");
+        LogError(showFailures.at(type));
     co_return showing;
 }
 

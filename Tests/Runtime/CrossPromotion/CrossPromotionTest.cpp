@@ -1,6 +1,5 @@
 #include "Platform/Device/UrlOpener.h"
 #include "Runtime/CrossPromotion/CrossPromotionController.h"
-#include "Runtime/UI/ModalManager.h"
 #include "Tests/Runtime/Ads/AdsJourney.h"
 
 namespace Vorlane::CrossPromotion {
@@ -35,8 +34,13 @@ protected:
 
 TEST_F(CrossPromotionTest, MoreGamesSheetShowsTheShippedAppsAndOpensAStorePage)
 {
+    setup.profile.width = 360;
+    setup.profile.height = 640;
     StartWithAds();
-    UI::ModalManager::RequestCrossPromotionModal();
+    Tap("menuButton");
+    Wait(1);
+    ScrollTo("menu-CrossPromotion");
+    Tap("menu-CrossPromotion");
     Wait(1.5);
     Shot("more-games");
     EXPECT_EQ(Logged("File successfully downloaded"), 3);

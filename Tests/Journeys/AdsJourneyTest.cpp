@@ -1,0 +1,67 @@
+#include "Tests/Support/GameJourney.h"
+
+namespace Testing {
+namespace {
+
+using namespace Platform;
+using AdsJourneyTest = GameJourney;
+
+TEST_F(AdsJourneyTest, BannerStandsUnderTheBoardAndCoversNoControl)
+{
+    const DeviceProfile phones[] = {{},
+                                    {.width = 360, .height = 640},
+                                    {.safeTop = 44, .safeBottom = 34},
+                                    {.width = 800, .height = 1280, .dpi = 320}};
+    for (const DeviceProfile& profile : phones) {
+        PowerOff();
+        setup.profile = profile;
+        setup.profile.country = "US";
+        StartAtHome();
+        EXPECT_FALSE(Sees("btnTestBanner"));
+        Tap("mode-0");
+        WaitForScene("GamePlay");
+        Wait(2);
+        Shot(QString("banner-%1-%2").arg(profile.width).arg(profile.safeBottom));
+
+        ASSERT_TRUE(Sees("btnTestBanner"));
+        const QRectF banner = Phone().Find("btnTestBanner")->rect;
+        for (const ScreenItem& item : Phone().See()) {
+            if (!banner.contains(item.rect))
+                EXPECT_FALSE(banner.intersects(item.rect)) << item.name.toStdString();
+        }
+    }
+}
+
+TEST_F(AdsJourneyTest, BannerMakesWayForAWindowAndComesBack)
+{
+    StartAtHome();
+    Tap("mode-0");
+    WaitForScene("GamePlay");
+
+    Tap("menuButton");
+    Wait(1);
+    EXPECT_FALSE(Sees("btnTestBanner"));
+    Phone().Tap(QPointF(10, 400));
+    WaitFor([&] { return Sees("btnTestBanner"); }, "the banner");
+}
+
+TEST_F(AdsJourneyTest, InterstitialFollowsAFinishedGameAndGivesTheEndScreenBack)
+{
+    config["RCVL_ADS_PROBA"] = R"({"default": {"N_I5": 100}})";
+    config["RCVL_ADS_ENABLED_AFTER_DAYS"] = "[]";
+    StartAtHome();
+    Wait(60);
+    StartGame(Mode::Solo);
+    while (WaitForTurn())
+        PlayTurn();
+
+    WaitFor([&] { return Sees("btnCloseAd"); }, "the interstitial");
+    EXPECT_FALSE(CanTap("HomeButton"));
+    Tap("btnCloseAd");
+    Tap("HomeButton");
+    WaitForScene("Home");
+    EXPECT_FALSE(Sees("btnCloseAd"));
+}
+
+} // namespace
+} // namespace Testing
