@@ -39,6 +39,7 @@ protected:
     void CreateOptionCategory(const QString& titleLocalizedKey);
     /// A drawer for each option of a kind that has one.
     void CreateOptions(const Options& options);
+    void CreateOptionToggle(IGameOption<bool>& option) { CreateOptionInternal(optionToggleTemplate, option); }
     void CreateOptionList(IGameOption<QString>& option) { CreateOptionInternal(optionListTemplate, option); }
     GameOptionDrawerButton& CreateOptionButton(IGameOption<bool>& option);
     void UniformizeTitles();

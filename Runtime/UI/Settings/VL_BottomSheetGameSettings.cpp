@@ -22,6 +22,7 @@ VL_BottomSheetGameOptions& VL_BottomSheetGameSettings::Prompt(const Localization
 
     CreateOptionCategory("GM_GameOptionCategory_GeneralSettings_Title");
     CreateOptions(appOptions);
+    CreateOptionToggle(notificationsOption);
     CreateOptionList(UserData::userLocalization());
 
     CreateOptionCategory("GM_GameOptionCategory_OtherSettings_Title");

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "Runtime/Game/GameOptionGeneric.h"
+#include "Runtime/Notifications/NotificationsOption.h"
 #include "Runtime/UI/Settings/VL_BottomSheetGameOptions.h"
 
 namespace Vorlane::UI {
 
-/// The settings sheet: the game's options, the app's options with the language, and the privacy policy.
+/// The settings sheet: the game's options, the app's options with notifications and language, and the privacy policy.
 class VL_BottomSheetGameSettings : public VL_BottomSheetGameOptions {
     Q_OBJECT
 
@@ -16,6 +17,7 @@ public:
 private:
     void OnPrivacyOptionClicked();
 
+    NotificationsOption notificationsOption;
     GameOptionGeneric<bool> privacyOption{false, false, "privacy"};
 };
 
