@@ -103,9 +103,10 @@ Task<> AnimationController::PlayXPGainAnimation(int xp)
     return popup->Play(xp);
 }
 
-Task<> AnimationController::PlayLevelUpAnimation(int newLevel, const Reward& reward)
+Task<> AnimationController::PlayLevelUpAnimation(int newLevel, const Reward& reward, std::function<void()> onGranted)
 {
-    return Instantiate<LevelUpAnimation>(Settings().LevelUpAnimationTemplate, AnimationRoot())->Play(newLevel, reward);
+    return Instantiate<LevelUpAnimation>(Settings().LevelUpAnimationTemplate, AnimationRoot())
+        ->Play(newLevel, reward, std::move(onGranted));
 }
 
 bool AnimationController::UseEndAnimation()

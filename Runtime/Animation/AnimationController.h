@@ -27,7 +27,8 @@ public:
                                   Currencies::UI::VCDisplayer* vcDisplayer = nullptr);
 
     static Task<> PlayXPGainAnimation(int xp);
-    static Task<> PlayLevelUpAnimation(int newLevel, const Reward& reward);
+    /// Grants the reward on the way, and calls `onGranted` right afterwards.
+    static Task<> PlayLevelUpAnimation(int newLevel, const Reward& reward, std::function<void()> onGranted);
 
     static bool UseEndAnimation();
     /// For a loss, an empty message gives way to a consoling one.

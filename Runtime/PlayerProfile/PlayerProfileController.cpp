@@ -148,21 +148,28 @@ Task<> PlayerProfileController::GainXP(int xp, bool animate)
     if (animate)
         co_await AnimationController::PlayXPGainAnimation(xp);
     Profile().Experience = SaturatingAdd(XP(), xp);
-    co_await CrossLevels(true, true);
+    // Should the app close during the celebration, the level is still owed at the next start.
     Profile().Save(true);
+    co_await CrossLevels(true, true);
 }
 
 Task<> PlayerProfileController::CrossLevels(bool reward, bool animate)
 {
-    PlayerProfileData& profile = Profile();
-    const int count = GetLevelUpCount(profile.Level, profile.Experience);
+    const int count = GetLevelUpCount(CurrentLevel(), XP());
     if (count == 0)
-        co_return;
-    const int newLevel = profile.Level + count;
+        return Completed();
+    const int newLevel = CurrentLevel() + count;
+    const Reward earned = reward ? RewardForLeaving(CurrentLevel(), count) : Reward();
     if (reward && animate)
-        co_await AnimationController::PlayLevelUpAnimation(newLevel, RewardForLeaving(profile.Level, count));
-    else if (reward)
-        RewardController::GrantReward(RewardForLeaving(profile.Level, count));
+        return AnimationController::PlayLevelUpAnimation(newLevel, earned, [newLevel] { AdvanceTo(newLevel); });
+    RewardController::GrantReward(earned);
+    AdvanceTo(newLevel);
+    return Completed();
+}
+
+void PlayerProfileController::AdvanceTo(int newLevel)
+{
+    PlayerProfileData& profile = Profile();
     for (; profile.Level < newLevel; ++profile.Level)
         profile.Experience -= GetTotalXpForLevel(profile.Level);
     profile.Save(true);

@@ -71,6 +71,8 @@ private:
     Task<> RunAfter(Task<> previous, std::function<Task<>()> step);
     Task<> GainXP(int xp, bool animate);
     Task<> CrossLevels(bool reward, bool animate);
+    /// Follows the payment at once, so that a level is saved as left exactly when it has been paid.
+    static void AdvanceTo(int newLevel);
 
     bool active = false;
     LevelsConfig levels;

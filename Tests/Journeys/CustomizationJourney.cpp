@@ -2,7 +2,9 @@
 #include "Runtime/Audio/AudioController.h"
 #include "Runtime/Currencies/VirtualCurrenciesController.h"
 #include "Runtime/Customization/CustomizationController.h"
+#include "Runtime/Customization/UI/ACustomizationStoreItem.h"
 #include "Runtime/Customization/UserCustomization.h"
+#include "Runtime/UI/ModalManager.h"
 #include "Runtime/VorlaneAdapter.h"
 #include "Tests/Runtime/Ads/AdsJourney.h"
 
@@ -189,6 +191,38 @@ TEST_F(CustomizationJourney, AFailedDownloadClosesTheStoreWithAnErrorAndChangesN
 
     WaitFor([&] { return Reads("could not be downloaded") && !Sees("btnSave"); });
     EXPECT_EQ(InUse("dice"), "Default");
+}
+
+TEST_F(CustomizationJourney, AThumbnailCutOffByTheNetworkComesWhenItReturns)
+{
+    const auto missingPictures = [] {
+        const auto items =
+            Vorlane::UI::ModalManager::instance().modalParent->GetComponentsInChildren<UI::ACustomizationStoreItem>();
+        return std::ranges::count_if(items, [](const auto* item) { return !item->Thumbnail(false); });
+    };
+    AllowLog("RemoteBundleDownloader");
+    AllowLog("failed to load.");
+    StartAtHome();
+    OpenStore();
+    Device::SetOnline(false);
+    Wait(3);
+    ASSERT_GT(missingPictures(), 0);
+
+    Device::SetOnline(true);
+    WaitFor([&] { return missingPictures() == 0; }, "the thumbnails");
+}
+
+TEST_F(CustomizationJourney, WithoutGemsAPriceInGemsIsNone)
+{
+    config["RCVL_GEMS_ENABLED"] = "false";
+    StartAtHome();
+    const int before = Gems();
+    OpenStore();
+    Pick("dice-Ruby");
+    LeaveStoreBy("btnSave");
+
+    EXPECT_EQ(InUse("dice"), "Ruby");
+    EXPECT_EQ(Gems(), before);
 }
 
 TEST_F(CustomizationJourney, OfflineTheStoreOffersWhatIsOnTheDevice)

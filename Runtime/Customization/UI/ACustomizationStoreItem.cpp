@@ -4,6 +4,7 @@
 #include "Runtime/Customization/CustomizationController.h"
 #include "Runtime/Customization/UI/CustomizationTile.h"
 #include "Runtime/Customization/UserCustomization.h"
+#include "Runtime/Online/OnlineStatusController.h"
 
 namespace Vorlane::Customization::UI {
 
@@ -27,6 +28,10 @@ void ACustomizationStoreItem::Init(const QString& category, const CustomizationP
     const std::shared_ptr<RemoteBundle> thumbnail = variant.ThumbnailBundle;
     const auto onEnded = [this, thumbnail](DownloadOutcome, const RemoteBundles&) { LoadThumbnail(*thumbnail); };
     RemoteBundleDownloader::RequestDownload(thumbnail, {this, onEnded});
+    // A request ends with the connection. This event comes while the status still reads offline.
+    OnlineStatusController::RawConnectionRestored.Subscribe(this, [this, thumbnail, onEnded] {
+        RemoteBundleDownloader::RequestDownloads({thumbnail}, {this, onEnded}, /*cancelIfOffline=*/false);
+    });
 }
 
 std::optional<ABAddress> ACustomizationStoreItem::Thumbnail(bool asSelected) const

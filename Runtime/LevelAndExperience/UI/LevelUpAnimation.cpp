@@ -27,12 +27,12 @@ QPointF SpiralPoint(double radius, double progress)
 
 } // namespace
 
-Task<> LevelUpAnimation::Play(int newLevel, Reward reward)
+Task<> LevelUpAnimation::Play(int newLevel, Reward reward, std::function<void()> onGranted)
 {
     PrepareForAnimation(newLevel, reward);
     co_await AnimateIntro(introDuration);
     co_await Animate();
-    co_await GrantReward(reward);
+    co_await GrantReward(reward, std::move(onGranted));
     co_await AnimateOutro(outroDuration);
     co_await Tween::Alpha(node(), 0, fadeDuration);
     Destroy(node());
@@ -79,11 +79,12 @@ void LevelUpAnimation::PlayLevelUpParticles()
         particles->Play();
 }
 
-Task<> LevelUpAnimation::GrantReward(Reward reward)
+Task<> LevelUpAnimation::GrantReward(Reward reward, std::function<void()> onGranted)
 {
     co_await rewardDisplay->Reveal();
     co_await Animations::AnimationController::PlayRewardAnimation(reward, true);
     RewardController::GrantReward(reward);
+    onGranted();
 }
 
 Task<> LevelUpAnimation::AnimateOutro(double duration)

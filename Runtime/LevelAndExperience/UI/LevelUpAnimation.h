@@ -29,7 +29,7 @@ public:
     TEMPLATE_VALUE(double, outroDuration, 0.4)
 
     /// Unlike the other animations, this one grants the reward that it shows. It destroys itself at its end.
-    Task<> Play(int newLevel, Reward reward);
+    Task<> Play(int newLevel, Reward reward, std::function<void()> onGranted);
 
 private:
     void OnUpdate() override;
@@ -38,7 +38,7 @@ private:
     Task<> AnimateIntro(double duration);
     Task<> Animate();
     void PlayLevelUpParticles();
-    Task<> GrantReward(Reward reward);
+    Task<> GrantReward(Reward reward, std::function<void()> onGranted);
     Task<> AnimateOutro(double duration);
 };
 

@@ -265,6 +265,27 @@ TEST_F(AnalyticsTest, SegmentsRaiseTheirConversions)
     EXPECT_EQ(ValuesOf("KTR_Main_Persona").back(), "User_D3_Engaged_High");
 }
 
+TEST_F(AnalyticsTest, TheStatisticsReportAGameAfterCountingIt)
+{
+    constexpr auto type = GameStartedType::VsRobot;
+    StartServices();
+    auto& stats = UserData::userStats();
+    stats.NewGameStarted(type, "Duel");
+    stats.RoundStarted(type, "Duel", 1, 0);
+    stats.GamePaused(type, "Duel", 1, 20);
+    stats.GameResumed(type, "Duel", 1, 20);
+    stats.RoundCompleted(type, "Duel", 1, 200, std::nullopt);
+    stats.GameCompleted(type, "Duel", 1, 200, 60, 3, true);
+
+    EXPECT_EQ(Sent(cloud, {"game_", "round_"}),
+              (Names{"game_start", "round_start", "game_pause", "game_resume", "round_end", "game_end"}));
+    EXPECT_TRUE(
+        Latest(cloud, "round_end").endsWith(R"("win_ratio":0,"game_id":1,"round_id":1,"score":200,"result":"draw"})"));
+    EXPECT_TRUE(
+        Latest(cloud, "game_end").endsWith(R"("win_ratio":100,"game_id":1,"round_id":1,"score":200,"result":"win"})"));
+    EXPECT_EQ(ValuesOf("Preferred_Mode_1W").back(), "3");
+}
+
 TEST_F(AnalyticsTest, LimitedGameEventsStopAfterAHundredGames)
 {
     StartServices();
@@ -297,7 +318,7 @@ TEST_F(AnalyticsTest, CloudListsSteerSuffixesScreensAndProviders)
 
     Restart();
     LocalFaults().insert(Fault::DocumentRead);
-    AllowLog("");
+    AllowLog("The cloud did not answer");
     StartServices();
     Analytics::OnInviteSent("menu");
     EXPECT_EQ(Sent(cloud, {"invite"}), Names{"invite_send"}) << "the settings hold while the lists cannot be read";

@@ -57,6 +57,38 @@ TEST_F(PlayerProfileTest, OneCelebrationPaysEveryLevelCrossed)
     EXPECT_EQ(LevelXPAndGems(), std::tuple(3, 50, 12));
 }
 
+TEST_F(PlayerProfileTest, ACelebrationCutShortLosesNothingAndPaysNothingTwice)
+{
+    const auto killAndOpenProfile = [this] {
+        PowerOff();
+        StartAtHome();
+        OpenProfile();
+    };
+    StartAtHome();
+    Profile::GrantXP(110, false).Forget();
+    Wait(1);
+    ASSERT_EQ(Earned(), 0);
+    killAndOpenProfile();
+    EXPECT_EQ(LevelXPAndGems(), std::tuple(2, 10, 5));
+
+    const auto grant = Profile::GrantXP(200, false);
+    WaitFor([] { return Earned() > 5; }, "the payment");
+    ASSERT_TRUE(grant.IsRunning());
+    killAndOpenProfile();
+    EXPECT_EQ(LevelXPAndGems(), std::tuple(3, 10, 12));
+}
+
+TEST_F(PlayerProfileTest, ALevelsOwnRewardIsPaidOnRequest)
+{
+    StartAtHome();
+    EXPECT_TRUE(Finish(Profile::GrantLevelReward(9, true)));
+    EXPECT_EQ(LevelXPAndGems(), std::tuple(1, 0, 7)) << "the last reward goes for every higher level";
+
+    config["RCVL_PLAYERPROFILE_REWARDS"] = "[null]";
+    StartAtHome();
+    EXPECT_FALSE(Finish(Profile::GrantLevelReward(1, false)));
+}
+
 TEST_F(PlayerProfileTest, OverlappingGrantsPayEachLevelOnce)
 {
     StartAtHome();
