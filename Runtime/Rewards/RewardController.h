@@ -16,6 +16,8 @@ public:
     static GameRewardConfig GetGameRewardConfig(const QString& gameModeName);
     /// `isWon` is none for a draw.
     static Task<> GrantGameReward(QString gameModeName, std::optional<bool> isWon, bool animate);
+    /// Has nothing to pay: an achievement pays its own award as it is completed.
+    static void GrantAchievementReward(bool /*animate*/) {}
 
     static bool DailyRewardCalendarEnabled() { return instance().dailyRewardConfig.Enabled; }
     /// Follows the streak of days and then stays on the last day; -1 for a calendar without days.
