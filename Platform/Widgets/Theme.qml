@@ -68,9 +68,11 @@ QtObject {
     // What lies above what: the sorting orders of the canvases
     readonly property int layerTopBar: 100
     readonly property int layerMenu: 200
+    readonly property int layerDebugWindow: 250
     readonly property int layerDialogs: 300
     readonly property int layerAnimations: 400
     readonly property int layerBanner: 900
+    readonly property int layerDebugCanvas: 1000
     readonly property int layerSceneFade: 2000
     readonly property int layerFullscreenAd: 30000
 

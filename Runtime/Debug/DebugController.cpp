@@ -3,10 +3,14 @@
 #include "Platform/Device/Device.h"
 #include "Platform/Engine/TemplateType.h"
 #include "Platform/Services/Cloud/DocumentDatabase.h"
-#include "Platform/Widgets/Button.h"
 #include "Platform/Widgets/Label.h"
 #include "Runtime/Bridges/Firebase/FirebaseManager.h"
 #include "Runtime/Debug/DebugInternal.h"
+#include "Runtime/Debug/UI/DebugAnalyticsTab.h"
+#include "Runtime/Debug/UI/DebugLogTab.h"
+#include "Runtime/Debug/UI/DebugNotificationsTab.h"
+#include "Runtime/Debug/UI/OverlayTabbedSheetTemplate.h"
+#include "Runtime/Notifications/VL_NotificationScheduler.h"
 #include "Runtime/RemoteConfig/RemoteConfigController.h"
 #include "Runtime/State/SceneController.h"
 #include "Runtime/UserDataHelpers/UserData.h"
@@ -41,19 +45,6 @@ Task<DocumentSnapshot> ReadDeveloperDocument(QString id)
     co_return co_await FirebaseManager::ProjectFirestore().Collection(DEV_COLLECTION).Document(id).Get();
 }
 
-QString GameFigures()
-{
-    using enum UserGameStatisticType;
-    constexpr int defaultLevel = 2;
-    UserStatistics& stats = UserData::userStats();
-    const int days = RemoteConfigController::GetRCValueForGeneric(RCVorlaneInternal::RCVL_AI_WIN_RATIO_DAYS_RANGE, 0);
-    const auto* winningRatio = stats.GetUserStatistic(RoundsWinningRatio);
-    return Format(
-        "RP:{0} |  RW:{1} | R WR:{2} | Last_AI:{3} | Curr_AI:{4}", stats.GetStatValue(RoundsPlayed, 0),
-        stats.GetStatValue(RoundsWon, 0), winningRatio ? winningRatio->GetStatisticValueSinceXDays(days, 0) : 0,
-        stats.GetStatValue(LastAILevelCompleted, defaultLevel), stats.GetStatValue(LastAILevelStarted, defaultLevel));
-}
-
 } // namespace
 
 TEMPLATE_TYPE(DebugController);
@@ -86,15 +77,31 @@ Task<QStringList> DebugController::FetchIAPProductToConsume()
     co_return products.TextList("product_ids").value_or(QStringList());
 }
 
+QString DebugController::GameFigures()
+{
+    using enum UserGameStatisticType;
+    constexpr int defaultLevel = 2;
+    UserStatistics& stats = UserData::userStats();
+    const int days = RemoteConfigController::GetRCValueForGeneric(RCVorlaneInternal::RCVL_AI_WIN_RATIO_DAYS_RANGE, 0);
+    const auto* winningRatio = stats.GetUserStatistic(RoundsWinningRatio);
+    return Format(
+        "RP:{0} |  RW:{1} | R WR:{2} | Last_AI:{3} | Curr_AI:{4}", stats.GetStatValue(RoundsPlayed, 0),
+        stats.GetStatValue(RoundsWon, 0), winningRatio ? winningRatio->GetStatisticValueSinceXDays(days, 0) : 0,
+        stats.GetStatValue(LastAILevelCompleted, defaultLevel), stats.GetStatValue(LastAILevelStarted, defaultLevel));
+}
+
 void DebugController::Show()
 {
     if (!std::exchange(instanceIdRequested, true))
         LogFirebaseInstanceID().Forget();
     windowParent->SetActive(true);
+    UpdateInfoTxt();
+    overlayTabbedSheet->ShowAllTabs();
 }
 
 void DebugController::Close()
 {
+    overlayTabbedSheet->OnCloseClicked();
     windowParent->SetActive(false);
 }
 
@@ -102,12 +109,14 @@ void DebugController::OnCreated()
 {
     SoftSingletonBehaviour::OnCreated();
     node()->KeepAcrossScenes();
-    btnCloseDebug->Clicked.Subscribe(this, &DebugController::Close);
     windowParent->SetActive(false);
 }
 
 void DebugController::OnEnabled()
 {
+    DebugInternal::OnLog.Subscribe(debugTab.data(), &DebugLogTab::HandleLog);
+    VL_NotificationScheduler::OnNotificationsScheduled.Subscribe(notificationsTab.data(),
+                                                                 &DebugNotificationsTab::OnNotificationsScheduled);
     UserStatistics::OnPlayerSegmentChanged.Subscribe(this, &DebugController::HandlePlayerSegmentChanged);
     VorlaneAdapter::OnRoundStartedEvent.Subscribe(this, &DebugController::UpdateInfoTxt);
     SceneController::SceneChanged.Subscribe(this, [this](GameScene, GameScene entered) {
@@ -123,6 +132,8 @@ void DebugController::OnStart()
 
 void DebugController::OnDisabled()
 {
+    DebugInternal::OnLog.Unsubscribe(debugTab);
+    VL_NotificationScheduler::OnNotificationsScheduled.Unsubscribe(notificationsTab);
     UserStatistics::OnPlayerSegmentChanged.Unsubscribe(this);
     VorlaneAdapter::OnRoundStartedEvent.Unsubscribe(this);
     SceneController::SceneChanged.Unsubscribe(this);
@@ -161,6 +172,7 @@ void DebugController::UpdateInfoTxt()
 void DebugController::HandlePlayerSegmentChanged(KTR_Lifecycle lifecycle, KTR_Engagement engagement)
 {
     lastPlayerSegment = Format("{0} | {1}", lifecycle, engagement);
+    analyticsTab->HandlePlayerSegmentChanged(lifecycle, engagement);
     UpdateInfoTxt();
 }
 

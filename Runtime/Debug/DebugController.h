@@ -6,12 +6,15 @@
 #include <QStringList>
 
 namespace Platform {
-class Button;
 class Label;
 } // namespace Platform
 
 namespace Vorlane {
 
+class DebugAnalyticsTab;
+class DebugLogTab;
+class DebugNotificationsTab;
+class OverlayTabbedSheetTemplate;
 enum class KTR_Engagement;
 enum class KTR_Lifecycle;
 
@@ -26,7 +29,10 @@ public:
     /// Holds the debug window.
     TEMPLATE_REF(Platform::Node, windowParent)
     TEMPLATE_REF(Platform::Label, txtInfo)
-    TEMPLATE_REF(Platform::Button, btnCloseDebug)
+    TEMPLATE_REF(Vorlane::OverlayTabbedSheetTemplate, overlayTabbedSheet)
+    TEMPLATE_REF(Vorlane::DebugLogTab, debugTab)
+    TEMPLATE_REF(Vorlane::DebugAnalyticsTab, analyticsTab)
+    TEMPLATE_REF(Vorlane::DebugNotificationsTab, notificationsTab)
 
     static bool IsDebugActive() { return IsDebugBuild() || IsDeveloperDevice(); }
     static bool IsDebugBuild();
@@ -36,6 +42,9 @@ public:
 
     /// The test products that the store should consume; none outside debug mode. Fails when the cloud does.
     static Task<QStringList> FetchIAPProductToConsume();
+
+    /// One line of the player's rounds, wins and robot levels.
+    static QString GameFigures();
 
     void Show();
     void Close();

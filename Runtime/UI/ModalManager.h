@@ -14,7 +14,7 @@ namespace Vorlane::CurrenciesStore {
 class FreeVCPopupBase;
 class VCStore;
 } // namespace Vorlane::CurrenciesStore
-namespace Vorlane::Surveys {
+namespace Vorlane::Survey {
 struct SurveyConfig;
 }
 
@@ -68,7 +68,7 @@ public:
     static void RequestCCPANotice();
     static void RequestRateAppDialog(std::function<void(bool, int, int)> OnRateAppPopupClosed);
     static void RequestUserFeedbackDialog(std::function<void(QStringList)> OnUserFeedbackClosed);
-    static void RequestSurveyPrompt(const Surveys::SurveyConfig& surveyConfig);
+    static void RequestSurveyPrompt(const Survey::SurveyConfig& surveyConfig);
 
     /// Reserved entries of the home screen, which open nothing.
     static void RequestAchievementsDialog() {}

@@ -18,6 +18,8 @@
 #include "Runtime/Rating/UI/VL_UserFeedback.h"
 #include "Runtime/Rewards/UI/VL_DailyRewardCalendar.h"
 #include "Runtime/Statistics/ShownStatistics.h"
+#include "Runtime/Survey/SurveyController.h"
+#include "Runtime/Survey/UI/Survey.h"
 #include "Runtime/UI/ModalManager.h"
 #include "Runtime/UI/ModalWindows/VL_AboutUs.h"
 #include "Runtime/UI/ModalWindows/VL_BottomSheetStatistics.h"
@@ -166,14 +168,14 @@ void ModalManager::RequestUserFeedbackDialog(std::function<void(QStringList)> On
     NewPopup<Rating::VL_UserFeedback>("VL_UserFeedbackView")->Prompt(std::move(OnUserFeedbackClosed));
 }
 
-void ModalManager::RequestSurveyPrompt(const Surveys::SurveyConfig&)
+void ModalManager::RequestSurveyPrompt(const Survey::SurveyConfig& surveyConfig)
 {
-    RequestNYIPopup("RequestSurveyPrompt");
+    NewModal<Survey::UI::Survey>("SurveyView")->Prompt(surveyConfig);
 }
 
 void ModalManager::TriggerFirstSurvey_DEBUG()
 {
-    RequestNYIPopup("TriggerFirstSurvey_DEBUG");
+    Survey::SurveyController::DEBUG_TriggerFirstSurvey();
 }
 
 } // namespace Vorlane::UI

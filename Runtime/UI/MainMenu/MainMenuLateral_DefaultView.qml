@@ -70,10 +70,13 @@ Node {
 
                     LocalizedText {
                         Layout.fillWidth: true
+                        objectName: "txtMenuTitle"
                         key: "VL_MainMenu_Title"
                         fontFamily: Theme.titleFont
                         fontSize: Theme.sizeTitle
                         fontWeight: Font.Bold
+
+                        Blocker { id: secret; anchors.fill: parent; EasterEgg { secretArea: secret } }
                     }
                     CloseButton { id: close }
                 }

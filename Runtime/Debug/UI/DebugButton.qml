@@ -1,0 +1,7 @@
+import QtQuick
+import Vorlane
+
+SecondaryButton {
+    implicitHeight: Theme.touchTarget
+    fontSize: Theme.sizeSmall
+}

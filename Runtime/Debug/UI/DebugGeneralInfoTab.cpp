@@ -1,0 +1,63 @@
+#include "Runtime/Debug/UI/DebugGeneralInfoTab.h"
+
+#include "Platform/Data/Json.h"
+#include "Platform/Device/Device.h"
+#include "Platform/Engine/TemplateType.h"
+#include "Platform/Services/Native/ShareSheet.h"
+#include "Platform/Services/Services.h"
+#include "Runtime/Ads/AdController.h"
+#include "Runtime/Analytics/AnalyticsController.h"
+#include "Runtime/Bridges/Firebase/FirebaseManager.h"
+#include "Runtime/Common.h"
+#include "Runtime/DPI/DPIController.h"
+#include "Runtime/Debug/UI/DebugCanvas.h"
+#include "Runtime/Misc/Extensions/ClipboardExtension.h"
+#include "Runtime/UserDataHelpers/UserData.h"
+#include "Runtime/VorlaneAdapter.h"
+
+namespace Vorlane {
+namespace {
+
+QString EngineMetrics(double scaleFactor)
+{
+    const DeviceProfile& device = Device::Profile();
+    const double bannerPixels = Ads::AdController::GetBannerExpectedHeightInPixels();
+    return Format("DPI {0}/{1} - Res {2}/{3} - Factor {4}\nQuality {5} - Banner DP/PX {6}/{7}", DPIController::DPI(),
+                  device.dpi, device.PixelWidth(), device.PixelHeight(), scaleFactor,
+                  VorlaneAdapter::screenResolutionVariant(), bannerPixels / scaleFactor, bannerPixels);
+}
+
+} // namespace
+
+TEMPLATE_TYPE(DebugGeneralInfoTab);
+
+void DebugGeneralInfoTab::OnCreated()
+{
+    btnShareFirebaseInstanceID->Clicked.Subscribe(this, [this] { OnShareFirebaseInstanceIDClicked().Forget(); });
+    btnAppsflyerEvents->Clicked.Subscribe(this, &AnalyticsController::SendAllEvents);
+    btnToggleDebugCanvas->Clicked.Subscribe(this, [] { DebugCanvas::instance().ToggleDebug(); });
+}
+
+void DebugGeneralInfoTab::OnActivate()
+{
+    txtVersions->SetText(
+        Format("App Version:\n{0}\n{1}", VorlaneAdapter::AppVersion(), VorlaneAdapter::GenerateVersionReport()));
+    txtEngineMetrics->SetText(EngineMetrics(Common::GetParentCanvasScaleFactor(node())));
+    txtMetrics->SetText("Android Metrics\n" + ToJson(Common::DisplayMetricsAndroid(), JsonLayout::Indented));
+}
+
+void DebugGeneralInfoTab::OnLoginSuccess()
+{
+    txtIds->SetText(Format("PF:[{0}] KTR:[{1}]", UserData::playfabPlayerId(), VorlaneAdapter::userKTRID()));
+}
+
+Task<> DebugGeneralInfoTab::OnShareFirebaseInstanceIDClicked()
+{
+    const QString token = co_await FirebaseManager::GetFirebaseInstanceID();
+    ClipboardExtension::CopyToClipboard(token);
+    co_await Services::Get<ShareSheet>().Share({.subject = "Firebase InstanceID", .text = token});
+}
+
+} // namespace Vorlane
+
+#include "moc_DebugGeneralInfoTab.cpp"

@@ -1,0 +1,8 @@
+import QtQuick
+import Vorlane
+
+Label {
+    markup: true
+    fontSize: Theme.sizeCaption
+    verticalAlignment: Text.AlignTop
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "Platform/Widgets/Toggle.h"
+#include "Runtime/Debug/UI/OverlayTab.h"
+#include "Runtime/Localization/LocalizedText.h"
+
+namespace Vorlane {
+
+/// Chooses one tab of a tabbed sheet. It is named "tab-" and the last word of the tab's title key.
+class TabButton : public Behaviour {
+    Q_OBJECT
+
+public:
+    void Init(OverlayTab* associatedTab, ToggleGroup* toggleGroup, bool isDefault);
+
+    TEMPLATE_REF(Platform::Toggle, btn)
+    TEMPLATE_REF(Vorlane::LocalizedText, txt)
+};
+
+} // namespace Vorlane

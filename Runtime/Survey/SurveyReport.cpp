@@ -1,0 +1,43 @@
+#include "Runtime/Survey/SurveyReport.h"
+
+#include "Platform/Device/Device.h"
+#include "Runtime/Common.h"
+#include "Runtime/Misc/Utilities/Versioning.h"
+#include "Runtime/UserDataHelpers/UserData.h"
+#include "Runtime/UserDataHelpers/UserStatistics.h"
+
+#include <QDate>
+#include <QRegularExpression>
+
+namespace Vorlane::Survey {
+namespace {
+
+/// Always with the whole year, which some locales would cut to two digits.
+QString ShortDate(DateTime time, const QLocale& culture)
+{
+    const QString pattern = culture.dateFormat(QLocale::ShortFormat).replace(QRegularExpression("y+"), "yyyy");
+    return culture.toString(QDate(time.Year(), time.Month(), time.Day()), pattern);
+}
+
+} // namespace
+
+SurveyReport SurveyReport::Create(int nps, std::vector<DynamicAnswerData> answers, FeedbackData feedback)
+{
+    auto& stats = UserData::userStats();
+    const QLocale culture = Common::GetCurrentCulture();
+    return {
+        .date = ShortDate(DateTime::UtcNow(), culture),
+        .installdate = ShortDate(stats.GetInstallDateTimeUTC(), culture),
+        .version = Versioning::GetAppVersion(),
+        .platform = Device::Profile().os,
+        .deviceModel = Device::Profile().model,
+        .segment = ToString(stats.playerLifecycle()),
+        .gamePlayedCount = stats.GetStatValue(UserGameStatisticType::GamesPlayed, 0),
+        .winningRatio = stats.GetStatValue(UserGameStatisticType::WinningRatio, 0),
+        .NPS = nps,
+        .answers = std::move(answers),
+        .feedback = std::move(feedback),
+    };
+}
+
+} // namespace Vorlane::Survey

@@ -1,0 +1,29 @@
+#include "Runtime/Survey/UI/SurveySheetBase.h"
+
+namespace Vorlane::Survey::UI {
+
+void SurveySheetBase::InitBase(const QString& id, const QStringList& questionParams)
+{
+    questionId = id;
+    question->Set("VL_Survey_Question_" + id, questionParams);
+    CreateContent();
+}
+
+void SurveySheetBase::AddSingleChoice(Toggle* toggle, std::function<void()> choose)
+{
+    auto* group = node()->GetOrAddComponent<ToggleGroup>();
+    group->allowSwitchOff = true;
+    toggle->SetGroup(group);
+    toggle->ValueChanged.Subscribe(this, [this, toggle, group, choose = std::move(choose)](bool on) {
+        const bool gaveWayToAnother = !on && group->ActiveToggle();
+        if (gaveWayToAnother)
+            return;
+        toggle->SetIsOnWithoutNotify(true);
+        choose();
+        ResultChanged.Raise();
+    });
+}
+
+} // namespace Vorlane::Survey::UI
+
+#include "moc_SurveySheetBase.cpp"

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "Platform/Engine/Behaviour.h"
+#include "Platform/Widgets/Toggle.h"
+#include "Runtime/Localization/LocalizedText.h"
+
+namespace Vorlane::Survey::UI {
+
+/// One page of a survey: a question and the means to answer it.
+class SurveySheetBase : public Behaviour {
+    Q_OBJECT
+
+public:
+    Event<> ResultChanged;
+
+    const QString& QuestionId() const { return questionId; }
+    /// Whether an answer takes the player to the next sheet.
+    virtual bool AutoNext() const { return true; }
+    virtual bool IsAnswerValid() const = 0;
+
+    TEMPLATE_REF(Vorlane::LocalizedText, question)
+    /// Holds the answers.
+    TEMPLATE_REF(Platform::Node, content)
+
+protected:
+    void InitBase(const QString& id, const QStringList& questionParams = {});
+    virtual void CreateContent() = 0;
+
+    /// Makes the toggle one of the sheet's answers, of which one stays chosen. A tap on the chosen one counts as
+    /// choosing it again: it is the way onwards for a player who has come back to the sheet.
+    void AddSingleChoice(Toggle* toggle, std::function<void()> choose);
+
+private:
+    QString questionId;
+};
+
+} // namespace Vorlane::Survey::UI

@@ -1,0 +1,134 @@
+#include "Platform/Device/Clipboard.h"
+#include "Platform/Services/Local/LocalStore.h"
+#include "Runtime/Debug/Debug.h"
+#include "Runtime/Debug/DebugController.h"
+#include "Runtime/UserDataHelpers/UserData.h"
+#include "Runtime/UserDataHelpers/UserStatistics.h"
+#include "Runtime/VorlaneAdapter.h"
+#include "Tests/Support/Journey.h"
+
+#include <QFileInfo>
+
+namespace Vorlane {
+namespace {
+
+class DebugWindowJourney : public Testing::Journey {
+protected:
+    void StartAsDeveloper()
+    {
+        StartAtHome(); // The window would cover the question of consent.
+        setup.profile.developerBuild = true;
+        StartAtHome();
+    }
+
+    void TapMenuTitle(int times, double pause)
+    {
+        for (int tap = 0; tap < times; ++tap) {
+            Phone().Tap(Phone().Find("txtMenuTitle").value().rect.center());
+            Wait(pause);
+        }
+    }
+
+    void OpenMenu()
+    {
+        Tap("menuButton");
+        Wait(1);
+    }
+};
+
+TEST_F(DebugWindowJourney, FiveQuickTapsOpenItForDevelopersOnly)
+{
+    StartAtHome();
+    OpenMenu();
+    TapMenuTitle(5, 0.1);
+    EXPECT_FALSE(Sees("tab-Log"));
+
+    StartAsDeveloper();
+    Tap("btnCloseDebug");
+    OpenMenu();
+    TapMenuTitle(5, 1);
+    TapMenuTitle(4, 0.1);
+    EXPECT_FALSE(Sees("tab-Log"));
+    TapMenuTitle(1, 0.5);
+    EXPECT_TRUE(CanTap("tab-Log"));
+}
+
+TEST_F(DebugWindowJourney, ShowingTheOpenWindowAgainKeepsOneButtonPerTab)
+{
+    StartAsDeveloper();
+    Tap("tab-Ads");
+    DebugController::instance()->Show();
+    Frames(2);
+
+    EXPECT_EQ(std::ranges::count_if(Phone().See(), [](const auto& item) { return item.name.startsWith("tab-"); }), 5);
+    EXPECT_TRUE(Sees("txtLog"));
+    EXPECT_FALSE(Sees("buttonShowMediationDebbuger"));
+}
+
+TEST_F(DebugWindowJourney, TheLogIsFilteredClearedAndExported)
+{
+    StartAsDeveloper();
+    Debug::Log("A zebra came");
+    ExpectLog("Test error");
+    Tap("btnExceptionTest");
+    Frames(2);
+    EXPECT_TRUE(TextOf("txtLog").contains("Test error"));
+
+    Tap("btnClearLog");
+    Debug::Log("The zebra left");
+    Frames(2);
+    EXPECT_FALSE(TextOf("txtLog").contains("A zebra came"));
+    EXPECT_TRUE(TextOf("txtLog").contains("The zebra left"));
+
+    Tap("filterInput");
+    Phone().Type("ZEBRA");
+    Frames(2);
+    EXPECT_EQ(TextOf("txtLog").split('\n').size(), 2);
+
+    Tap("btnExportLog");
+    Tap("system-0");
+    EXPECT_EQ(Device::Data().ReadText(QFileInfo(Clipboard::Text()).fileName()), "\nA zebra came\n\nThe zebra left\n");
+}
+
+TEST_F(DebugWindowJourney, TheOtherTabsShowLiveData)
+{
+    setup.now = Testing::LocalTime("2026-03-05T01:00:00");
+    StartAsDeveloper();
+
+    Tap("tab-Analytics");
+    UserData::userStats().SetPlayerEngagement(KTR_Engagement::Engaged_Low);
+    EXPECT_TRUE(TextOf("txtSegment").endsWith(" | Engaged_Low"));
+    Tap("btnShowPersonnas");
+    Wait(0.5);
+    EXPECT_TRUE(Reads("Default"));
+    Tap("option-OK");
+
+    Tap("tab-General");
+    EXPECT_TRUE(TextOf("txtEngineMetrics").startsWith("DPI 480/480 - Res 1170/2532 - Factor 3\n"));
+    Tap("btnToggleDebugCanvas");
+    Tap("btnShareFirebaseInstanceID");
+    Tap("system-1");
+    EXPECT_EQ(Clipboard::Text(), LocalStore::Value("cloud.installation"));
+
+    Tap("tab-Notifications");
+    VorlaneAdapter::ToggleNotificationsOptIn(true);
+    Tap("btnClearSchedules");
+    Tap("btnApplySchedule");
+    Frames(2);
+    const QStringList lines = TextOf("txtSchedules").split('\n');
+    EXPECT_EQ(lines.value(0), "[Debug tab] Applying schedule for Install, on Afternoon");
+    EXPECT_EQ(lines.value(1), "CLEARED");
+    EXPECT_EQ(lines.filter(" || ").size(), 22);
+
+    Tap("tab-Ads");
+    Tap("buttonShowMediationDebbuger");
+    EXPECT_TRUE(Reads("SDK key set"));
+    Tap("btnCloseAd");
+
+    Tap("btnCloseDebug");
+    OpenMenu();
+    EXPECT_TRUE(TextOf("txtActiveWindows").contains("MainMenu"));
+}
+
+} // namespace
+} // namespace Vorlane
