@@ -67,6 +67,8 @@ protected:
     virtual Task<> PrepareForNextUserAction(YatzyPlayer* playerTurnedTo) = 0;
     virtual Task<> OnUserActionCompleted(YatzyPlayer* playerTurnedTo) = 0;
     virtual Task<> FinishGame() = 0;
+    /// Not part of that course: the turn loop never runs it.
+    virtual Task<> OnBeforeTurnToPlayer() { return Completed(); }
 
     YatzyGameData game;
     /// Setting this ends the step's wait. A box is filled in the game before its action is set here.

@@ -82,9 +82,9 @@ GameplayType YatzyStandardGameManager::GameStartedTypeToGameplayType(GameStarted
 void YatzyStandardGameManager::OnStart()
 {
     YatzyBoardGameManager::OnStart();
-    ReadConfigured(RCGameKeys::RCG_AI_MAX_EXTRAROLL_DELTA, robotExtraRolls.maxLead);
-    ReadConfigured(RCGameKeys::RCG_AI_MAX_EXTRAROLL_TOTAL, robotExtraRolls.maxTotal);
-    ReadConfigured(RCGameKeys::RCG_AI_EXTRAROLL_PROBABILITY_PERCENT, robotExtraRolls.percent);
+    ReadConfigured(RCGameKeys::RCG_AI_MAX_EXTRAROLL_DELTA, AI_EXTRAROLL_MAX_DIFF);
+    ReadConfigured(RCGameKeys::RCG_AI_MAX_EXTRAROLL_TOTAL, AI_EXTRAROLL_MAX_TOTAL);
+    ReadConfigured(RCGameKeys::RCG_AI_EXTRAROLL_PROBABILITY_PERCENT, AI_EXTRAROLL_PROBA);
     for (UI::YatzyDiceGO* die : mainPlayerUI->dices)
         die->Clicked.Subscribe(this, &YatzyStandardGameManager::OnDieTapped);
 
@@ -156,6 +156,12 @@ void YatzyStandardGameManager::OnGameCreated()
 
 // The steps of a turn
 
+Task<> YatzyStandardGameManager::OnBeforeTurnToPlayer()
+{
+    Debug::Log("OnBeforeTurnToPlayer");
+    co_return;
+}
+
 Task<> YatzyStandardGameManager::OnAfterTurnToPlayer(YatzyPlayer* playerTurnedTo)
 {
     SaveGameState(false);
@@ -220,9 +226,8 @@ bool YatzyStandardGameManager::RobotMayExtraRoll() const
 {
     const YatzyPlayer& robot = game.activePlayer();
     return !robot.HasStandardRollsLeft() &&
-           robot.ExtraRollCount - game.mainPlayer().ExtraRollCount < robotExtraRolls.maxLead &&
-           robot.ExtraRollCount < robotExtraRolls.maxTotal &&
-           VorlaneUtilities::CheckProbability(robotExtraRolls.percent);
+           robot.ExtraRollCount - game.mainPlayer().ExtraRollCount < AI_EXTRAROLL_MAX_DIFF &&
+           robot.ExtraRollCount < AI_EXTRAROLL_MAX_TOTAL && VorlaneUtilities::CheckProbability(AI_EXTRAROLL_PROBA);
 }
 
 Task<> YatzyStandardGameManager::AI_KeepDicesAndRoll(DiceIndexes dice)

@@ -4,10 +4,6 @@
 #include "Runtime/YatzyGame/SavedGameSlot.h"
 #include "Runtime/YatzyGame/YatzyBoardGameManager.h"
 
-namespace Vorlane {
-struct GameInfo;
-}
-
 namespace Yatzy {
 
 /// Runs every normal game: it starts or restores the one that the game flow asks for, plays the robot's moves, sells
@@ -42,6 +38,7 @@ protected:
     YatzyPlayer GetNewGamePlayerInstance(const QString& playerName, bool ai) override;
     void OnGameCreated() override;
 
+    Task<> OnBeforeTurnToPlayer() override;
     Task<> OnAfterTurnToPlayer(YatzyPlayer* playerTurnedTo) override;
     Task<> PrepareForNextUserAction(YatzyPlayer* playerTurnedTo) override;
     Task<> OnUserActionCompleted(YatzyPlayer* playerTurnedTo) override;
@@ -83,13 +80,11 @@ private:
     [[nodiscard]] QString ModeName() const { return ToString(gameplayType()); }
     [[nodiscard]] int Score() const { return game.mainPlayer().TotalPoints(); }
 
-    /// When the robot may take an extra roll, if it has one.
-    struct RobotExtraRollLimits {
-        /// How many more than the main player it may have taken.
-        int maxLead = 2;
-        int maxTotal = 5;
-        int percent = 0;
-    } robotExtraRolls;
+    /// When the robot may take an extra roll, if it has one: its lead in them over the main player, their total, and
+    /// the chance in percent.
+    int AI_EXTRAROLL_MAX_DIFF = 2;
+    int AI_EXTRAROLL_MAX_TOTAL = 5;
+    int AI_EXTRAROLL_PROBA = 0;
 
     /// There from `NewGame` on.
     std::optional<SavedGameSlot> lastGameState;

@@ -7,6 +7,7 @@ namespace Yatzy {
 namespace {
 
 constexpr int gamesPerLevel = 10'000;
+constexpr int matchesPerLevel = 1'000;
 
 /// One decision in the middle of a game, at its longest: a poor last roll walks the whole best tree and rates every
 /// box.
@@ -37,12 +38,29 @@ void WholeGame(benchmark::State& state)
     state.counters["MeanScore"] = benchmark::Counter(points, benchmark::Counter::kAvgIterations);
 }
 
+/// How hard a level is to beat, for a player who follows every hint and buys no extra roll.
+void Match(benchmark::State& state)
+{
+    const auto level = static_cast<int>(state.range(0));
+    double wins = 0;
+    for ([[maybe_unused]] const auto iteration : state) {
+        HeadlessGame table({.type = GameplayType::GT_VsRobot, .level = level});
+        while (!table.IsOver())
+            table.PlayRobotMove(table.player().isRobotPlayer() ? level : AINodeManager::strongestLevel);
+        wins += table.game.mainPlayer().TotalPoints() > table.game.gamePlayers.back().TotalPoints() ? 1 : 0;
+        EndRun();
+    }
+    state.counters["PlayerWinPercent"] = benchmark::Counter(100 * wins, benchmark::Counter::kAvgIterations);
+}
+
+void AtEveryLevel(benchmark::internal::Benchmark* games)
+{
+    games->ArgName("level")->DenseRange(0, AINodeManager::strongestLevel)->Unit(benchmark::kMillisecond);
+}
+
 BENCHMARK(Decision)->Unit(benchmark::kMicrosecond);
-BENCHMARK(WholeGame)
-    ->ArgName("level")
-    ->DenseRange(0, AINodeManager::strongestLevel)
-    ->Iterations(gamesPerLevel)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(WholeGame)->Apply(AtEveryLevel)->Iterations(gamesPerLevel);
+BENCHMARK(Match)->Apply(AtEveryLevel)->Iterations(matchesPerLevel);
 
 } // namespace
 } // namespace Yatzy

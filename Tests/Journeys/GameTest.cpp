@@ -162,6 +162,43 @@ TEST_F(GameTest, UndoTakesBackOneFillingUntilTheNextRoll)
     EXPECT_FALSE(CanTap("btnUndo"));
 }
 
+TEST_F(GameTest, TheSecondPlayerCanUndoTheFillingThatEndedTheRound)
+{
+    HeadlessGame table({.type = GameplayType::GT_VsLocal});
+    table.Score({1, 1, 2, 3, 5}, ONES);
+    table.Roll({6, 6, 6, 2, 3});
+    ContinueFrom(table.game);
+    WaitForDice();
+    const QStringList before = Board();
+
+    Assign(1, CategoryIndexOf(CHANCE));
+    Tap("btnUndo");
+    WaitForDice();
+    EXPECT_EQ(Board(), before);
+
+    Assign(1, CategoryIndexOf(SIXES));
+    WaitForTurn();
+    EXPECT_EQ(TextOf("P2ScoreTxt"), "18");
+    EXPECT_TRUE(RunningGame().activePlayer().isMainPlayer());
+    EXPECT_EQ(TextOf("txtRollsLeft"), "3");
+}
+
+TEST_F(GameTest, AGameClosedDuringTheRobotsMoveGoesOnWithIt)
+{
+    HeadlessGame table({.type = GameplayType::GT_VsRobot});
+    table.Roll({1, 1, 2, 3, 5});
+    ContinueFrom(table.game);
+    Assign(0, CategoryIndexOf(CHANCE));
+    WaitFor([] { return RunningGame().gamePlayers.back().RollId() == 1; }, "the robot's first roll");
+
+    StartAtHome();
+    ContinueGame(Mode::Robot);
+    EXPECT_TRUE(WaitForTurn());
+    EXPECT_EQ(TextOf("P1ScoreTxt"), "12");
+    for (const YatzyPlayer& player : RunningGame().gamePlayers)
+        EXPECT_EQ(player.GetRulesSubmitedCount(), 1);
+}
+
 TEST_F(GameTest, TheSecondGridShowsSinglePointsAndAddsDouble)
 {
     HeadlessGame table({.type = GameplayType::GT_Solo_Double});

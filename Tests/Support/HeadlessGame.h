@@ -87,9 +87,10 @@ public:
         Fill(category, grid);
     }
 
-    void PlayRobotMove()
+    /// With a `skill`, the move is that level's, while the player's luck stays that of the game's level.
+    void PlayRobotMove(std::optional<int> skill = std::nullopt)
     {
-        const YatzyEndAction move = robot.CalculateAIAction(player().AILevel, false).value();
+        const YatzyEndAction move = robot.CalculateAIAction(skill.value_or(player().AILevel), false).value();
         if (const auto* submit = std::get_if<YatzyEndActionSubmitCategory>(&move)) {
             Fill(CategoryTypeAt(submit->categoryIndex), GridAt(submit->categoryIndex));
         } else {

@@ -36,6 +36,8 @@ constexpr double quickSeconds = 0.2;
 constexpr double mediumSeconds = 0.4;
 constexpr double slowSeconds = 1;
 constexpr double longestCountSeconds = 2;
+constexpr double defaultPromoProbability = 0.5;
+constexpr int defaultPromoAmount = 2;
 
 /// The guided first game may come before any mode was started; it pays like the default mode.
 GameRewardConfig GameReward()
@@ -55,6 +57,13 @@ Task<> PresentAndPay(std::shared_ptr<Reward> owed, Task<> reveal)
     if (co_await Settled(reveal))
         co_await Settled(Animations::AnimationController::PlayRewardAnimation(*owed, true));
     Pay(*owed);
+}
+
+/// Belongs to the app for the same reason.
+Task<> GrantXPAfter(Task<> shown)
+{
+    co_await Settled(shown);
+    co_await PlayerProfileController::GrantXP(gameEndAction, false);
 }
 
 void ShowOnlineOpponent(EndGameScreenPlayerUI& card)
@@ -152,18 +161,21 @@ std::vector<Button*> EndGameScreen::Buttons() const
 
 Task<> EndGameScreen::PlayAnimation(bool allowFreeDicePromo)
 {
+    const Task<> rewarded = GrantReward(GameReward().GetBaseReward(win), RevealOutcome());
+    co_await (PlayerProfileController::IsPlayerProfileActive() ? GrantXP(rewarded) : rewarded);
+    if (allowFreeDicePromo)
+        co_await OfferFreeDice();
+    co_await Ads::AdController::RequestInterstitial(Ads::InterstitialPlacement::N_I5);
+    co_await RevealButtons(mediumSeconds);
+}
+
+Task<> EndGameScreen::RevealOutcome()
+{
     co_await WhenAll(RevealPlayers(quickSeconds), AnimateScoreTexts(longestCountSeconds));
     co_await HighlightPlayer(slowSeconds, slowSeconds, mediumSeconds);
     playerProfileUIs.at(highlightedPlayerIndex())->HideScore(quickSeconds).Forget();
     co_await RevealReward();
     co_await Tween::Scale(congratulateMessage, 1, quickSeconds).Ease(Ease::OutExpo);
-    co_await GrantReward(GameReward().GetBaseReward(win));
-    if (PlayerProfileController::IsPlayerProfileActive())
-        co_await GrantXP();
-    if (allowFreeDicePromo)
-        co_await OfferFreeDice();
-    co_await Ads::AdController::RequestInterstitial(Ads::InterstitialPlacement::N_I5);
-    co_await RevealButtons(mediumSeconds);
 }
 
 Task<> EndGameScreen::RevealPlayers(double duration)
@@ -214,22 +226,29 @@ Task<> EndGameScreen::GrantReward(const Reward& reward, Task<> reveal)
     return PresentAndPay(owedReward, std::move(reveal));
 }
 
-Task<> EndGameScreen::GrantXP()
+Task<> EndGameScreen::GrantXP(Task<> rewarded)
 {
+    return GrantXPAfter(FillXPBar(std::move(rewarded)));
+}
+
+Task<> EndGameScreen::FillXPBar(Task<> rewarded)
+{
+    co_await rewarded;
     co_await Tween::Alpha(xpBarContainer, 1, mediumSeconds);
     co_await xpBarAnimator->AnimateXPGain();
-    co_await PlayerProfileController::GrantXP(gameEndAction, false);
 }
 
 Task<> EndGameScreen::OfferFreeDice()
 {
     using enum RCGameKeys;
-    const double probability =
-        RemoteConfigController::GetRCValueForGeneric(RCG_ENDGAME_FREEDICE_PROMO_PROBABILITY, 0.5);
-    const int amount = RemoteConfigController::GetRCValueForGeneric(RCG_ENDGAME_FREEDICE_PROMO_AMOUNT, 2);
-    if (!VorlaneUtilities::CheckProbability(probability * 100))
+    const double freeDicePromoProbability =
+        RemoteConfigController::GetRCValueForGeneric(RCG_ENDGAME_FREEDICE_PROMO_PROBABILITY, defaultPromoProbability);
+    const int freeDicePromoAmount =
+        RemoteConfigController::GetRCValueForGeneric(RCG_ENDGAME_FREEDICE_PROMO_AMOUNT, defaultPromoAmount);
+    if (!VorlaneUtilities::CheckProbability(freeDicePromoProbability * 100))
         co_return;
-    if (auto* offer = ModalManager::RequestFreeVCPopup(Currencies::VirtualCurrencyType::EXTRA_ROLL, amount))
+    if (auto* offer =
+            ModalManager::RequestFreeVCPopup(Currencies::VirtualCurrencyType::EXTRA_ROLL, freeDicePromoAmount))
         co_await Settled(offer->WaitUntilHidden());
 }
 

@@ -57,12 +57,15 @@ private:
     int highlightedPlayerIndex() const { return gameplayType == GameplayType::GT_VsLocal && !win ? 1 : 0; }
 
     Task<> PlayAnimation(bool allowFreeDicePromo);
+    Task<> RevealOutcome();
     Task<> RevealPlayers(double duration);
     Task<> AnimateScoreTexts(double maxDuration);
     Task<> HighlightPlayer(double highlightDuration, double winExtraDuration, double winCleanupDuration);
     Task<> RevealReward();
-    Task<> GrantReward(const Reward& reward, Task<> reveal = {});
-    Task<> GrantXP();
+    /// These two begin when the given step has ended, and pay at once if the player leaves before that.
+    Task<> GrantReward(const Reward& reward, Task<> reveal);
+    Task<> GrantXP(Task<> rewarded);
+    Task<> FillXPBar(Task<> rewarded);
     Task<> OfferFreeDice();
     Task<> RevealButtons(double duration);
 

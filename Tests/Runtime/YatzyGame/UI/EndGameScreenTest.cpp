@@ -1,7 +1,10 @@
 #include "Runtime/YatzyGame/UI/EndGameScreen/EndGameScreen.h"
+#include "Runtime/AssetBundles/ABAddress.h"
 #include "Runtime/Currencies/VirtualCurrenciesController.h"
+#include "Runtime/PlayerProfile/PlayerProfileController.h"
 #include "Runtime/State/HomeState.h"
 #include "Runtime/State/StateController.h"
+#include "Runtime/YatzyGame/UI/EndGameScreen/EndGameScreenReward.h"
 #include "Tests/Runtime/YatzyGame/UI/BoardFixture.h"
 
 namespace Yatzy::UI {
@@ -91,6 +94,20 @@ TEST_F(EndGameScreenTest, TheOutcomeDecidesPodiumMessageAndReward)
     }
 }
 
+TEST_F(EndGameScreenTest, LeavingAtAnyMomentCostsNeitherTheRewardNorTheExperience)
+{
+    for (const double seconds : {0.1, 4.5, 7.0, 12.0}) {
+        SCOPED_TRACE(seconds);
+        Open(GT_Solo, {1, 2, 3, 4, 6});
+        const int experience = PlayerProfileController::XP();
+        Wait(seconds);
+        StateController::SetState<HomeState>(true).Forget();
+        Wait(10);
+        EXPECT_EQ(Gems() - gemsBefore, winGems);
+        EXPECT_EQ(PlayerProfileController::XP() - experience, 40);
+    }
+}
+
 TEST_F(EndGameScreenTest, AWatchedVideoPaysOnceWhetherThePlayerStaysLeavesOrQuits)
 {
     const std::array<std::function<void()>, 3> afterTheVideo{
@@ -109,6 +126,18 @@ TEST_F(EndGameScreenTest, AWatchedVideoPaysOnceWhetherThePlayerStaysLeavesOrQuit
         EXPECT_FALSE(Sees("ExtraRewardButton"));
         StartAtHome();
         EXPECT_EQ(Gems(), before + extraGems);
+    }
+}
+
+TEST_F(EndGameScreenTest, ARewardItemCountsOnFromWhatItShows)
+{
+    OpenBoard(GT_Solo);
+    auto* item = Instantiate<EndGameScreenReward>("EndGameScreenRewardView", canvas);
+    item->Init(ABAddress("scoresheet", "Bonus"), 10);
+    for (const char* total : {"+15", "+20"}) {
+        item->IncreaseAmount(5, 0.5).Forget();
+        Wait(0.6);
+        EXPECT_EQ(TextOf("rewardAmount"), total);
     }
 }
 
