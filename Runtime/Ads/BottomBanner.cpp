@@ -34,6 +34,8 @@ void BottomBanner::Request(const QString& placement)
     Debug::LogFormat("Bottom Banner requested on {0}:{1}", placement, rules.bannerType());
     if (CrossPromotionController::ValidateBannerReplacement()) {
         Debug::Log("Banner CP override");
+        // The two share one strip, and the one underneath would be reported as seen.
+        mediation->HideBanner();
         CrossPromotionBannerController::Show();
         localBanner->SetBannerBackgroundVisible(true);
         return;
@@ -67,7 +69,11 @@ void BottomBanner::OnRealBannerShown()
 
 void BottomBanner::UpdateAlreadyDisplayedAds(bool adsEnabled)
 {
-    if (adsEnabled || state.activeState == AdActiveState::notActive || !localBanner)
+    if (adsEnabled || !localBanner)
+        return;
+    // A house banner is an ad too, though the state does not know of it.
+    localBanner->Hide();
+    if (state.activeState == AdActiveState::notActive)
         return;
     mediation->HideBanner();
     localBanner->Show();

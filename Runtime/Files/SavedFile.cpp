@@ -3,6 +3,7 @@
 #include "Platform/Device/Device.h"
 #include "Platform/Engine/PerRun.h"
 #include "Runtime/Debug/Debug.h"
+#include "Runtime/Files/SaveJournal.h"
 
 #include <set>
 
@@ -36,7 +37,7 @@ QByteArray SavedFile::ReadBytes() const
 {
     if (Exists())
         Guarded().insert(localRelativeFileName);
-    QByteArray bytes = Device::Data().Read(localRelativeFileName);
+    QByteArray bytes = SaveJournal::instance().Read(localRelativeFileName);
     Guarded().erase(localRelativeFileName);
     return bytes;
 }
@@ -46,7 +47,7 @@ void SavedFile::WriteBytes(const QByteArray& bytes) const
     if (Guarded().contains(localRelativeFileName))
         Debug::LogWarning("Not overwriting " + GetAbsolutePath() + ", which could not be read");
     else
-        Device::Data().Write(localRelativeFileName, bytes);
+        SaveJournal::instance().Write(localRelativeFileName, bytes);
 }
 
 void SavedFile::KeepAside(const QByteArray& damaged) const

@@ -10,6 +10,7 @@
 #include "Runtime/Currencies/UI/VCDisplayer.h"
 #include "Runtime/Currencies/VirtualCurrenciesController.h"
 #include "Runtime/Debug/DebugController.h"
+#include "Runtime/Files/SaveJournal.h"
 #include "Runtime/Localization/LocalizationKeys.h"
 #include "Runtime/Online/OnlineStatusController.h"
 #include "Runtime/RemoteConfig/RemoteConfigController.h"
@@ -257,8 +258,12 @@ Task<> IAPController::ResumePurchase(QString productId, PurchaseStatus leftAt)
 {
     // Until the store has made its deliveries, the entry is what tells a repeated one from a new one.
     co_await WaitUntil(IsStoreReady);
-    if (leftAt == COMPLETED)
+    if (leftAt == COMPLETED) {
+        // The entry may be the only record of the payment, so it stays for a start that knows what it is worth.
+        if (!CanPayOut(productId))
+            co_return;
         co_await GrantPayout(productId);
+    }
     if (!co_await WithTimeout(WaitForOutcome(productId), resumeTimeoutSeconds)) {
         LogError("IAP : Pending purchase for " + productId +
                  " could not be resumed within time. We assume the purchase was failed, so we cancel it in order to "
@@ -289,6 +294,13 @@ Task<> IAPController::GrantPayoutInternal(QString productId, bool restore, bool 
         for (const auto& [currency, amount] : payout.Currencies)
             co_await Settled(Animations::AnimationController::PlayVCAnimation(currency, amount, storeVCDisplayer));
     }
+    // What is paid and the record of having paid it are in different files.
+    SaveJournal::instance().SaveTogether([&] { ApplyPayout(payout, restore); });
+}
+
+void IAPController::ApplyPayout(const Payout& payout, bool restore)
+{
+    const QString& productId = payout.ProductId;
     if (!restore) {
         for (const auto& [currency, amount] : payout.Currencies)
             VirtualCurrenciesController::AddVCAmount(currency, amount, Currencies::VCReceiveReason::Purchased);

@@ -27,6 +27,7 @@ public:
     /// Does nothing: the store delivers what the player owns at every start.
     static void RestorePurchases() {}
 
+    static bool IsStoreReady() { return instance().storeInitialized.value_or(false); }
     static std::optional<StoreProduct> GetProduct(const QString& productId);
     static bool HasPrice(const std::optional<StoreProduct>& product) { return product && product->localizedPrice > 0; }
     /// False for what the player owns or is subscribed to.
@@ -63,7 +64,6 @@ protected:
     Task<> InitializeInternal() override;
 
 private:
-    static bool IsStoreReady() { return instance().storeInitialized.value_or(false); }
     void LoadConfigs();
     std::vector<ProductDefinition> ProductDefinitions() const;
 
@@ -82,6 +82,7 @@ private:
 
     /// A restore grants only what lasts: no currency and no temporary removal of ads.
     Task<> GrantPayoutInternal(QString productId, bool restore, bool animate);
+    void ApplyPayout(const Payout& payout, bool restore);
     void RestorePayoutPurchase(const QString& productId);
 
     // Each of these saves the file.

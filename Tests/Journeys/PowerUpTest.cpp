@@ -139,8 +139,6 @@ TEST_F(PowerUpTest, WithoutAVideoToFallBackOnTheStoreOpensAtTheMissingCurrency)
     Tap("pack-rolls_small");
     Tap("system-0");
     Tap("btnClose");
-    WaitFor([&] { return CanTap("btnWatchVideo"); }, "the store's parting offer");
-    Tap("btnClose");
     Roll("btnExtraRoll");
     EXPECT_EQ(Balance(EXTRA_ROLL), 9);
 }

@@ -17,6 +17,13 @@ Task<> GrantReward(VirtualCurrencyType type, int amount)
     Currencies::VirtualCurrenciesController::AddVCAmount(type, amount, Currencies::VCReceiveReason::Reward);
 }
 
+/// Belongs to the app, so that a video which was watched pays even if the popup has gone meanwhile.
+Task<> EarnReward(VirtualCurrencyType type, int amount)
+{
+    if (co_await Ads::AdController::RequestRewardedVideo("FreeVCPopup", ToString(type), Ads::RewardedPlacement::N_RW5))
+        GrantReward(type, amount).Forget();
+}
+
 } // namespace
 
 void FreeVCPopupBase::Show(VirtualCurrencyType type, int amount)
@@ -35,9 +42,7 @@ void FreeVCPopupBase::Initialize(VirtualCurrencyType type, int amount)
 Task<> FreeVCPopupBase::WatchVideo()
 {
     button->SetButtonEnabled(false);
-    if (co_await Ads::AdController::RequestRewardedVideo("FreeVCPopup", ToString(vcType),
-                                                         Ads::RewardedPlacement::N_RW5))
-        GrantReward(vcType, vcAmount).Forget();
+    co_await EarnReward(vcType, vcAmount);
     popup->Hide();
 }
 

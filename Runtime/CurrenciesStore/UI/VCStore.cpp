@@ -51,7 +51,7 @@ const VCStoreConfig& VCStore::Config()
 
 Task<VCStore*> VCStore::Show(std::optional<VirtualCurrencyType> vcFocused)
 {
-    if (!OnlineStatusController::Connected() || Config().CurrencyConfigs.empty()) {
+    if (!OnlineStatusController::Connected() || !IAPController::IsStoreReady() || Config().CurrencyConfigs.empty()) {
         co_await ShowUnavailablePrompt();
         bottomSheet->Hide();
         co_return nullptr;

@@ -18,7 +18,7 @@ public:
     static void TryShowFreeVCPromoPopup();
 
     /// Opens on the page of `vcFocused`, by default that of the default currency, or on the first if there is no such
-    /// page. Null, after an error prompt, while offline or with nothing to sell.
+    /// page. Null, after an error prompt, while offline, without prices or with nothing to sell.
     Task<VCStore*> Show(std::optional<Currencies::VirtualCurrencyType> vcFocused);
     Task<> PurchaseProduct(QString productId);
 

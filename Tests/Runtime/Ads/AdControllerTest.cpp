@@ -1,5 +1,7 @@
 #include "Platform/Services/Local/LocalFaults.h"
 #include "Runtime/Ads/BottomBanner.h"
+#include "Runtime/UserDataHelpers/UserData.h"
+#include "Runtime/UserDataHelpers/UserStatistics.h"
 #include "Tests/Runtime/Ads/AdsJourney.h"
 
 #include <QDir>
@@ -59,6 +61,39 @@ TEST_F(AdControllerTest, ProbabilitiesComeFromTheSegmentThenDefaultThenTheFirstT
         config["RCVL_ADS_PROBA"] = table;
         StartWithAds();
         EXPECT_EQ(!Interstitial().isEmpty(), shows) << table.toStdString();
+    }
+}
+
+TEST_F(AdControllerTest, ShippedRatesSpareANewPlayerAndShowInterstitialsOnlyAfterAGame)
+{
+    constexpr int chances = 20;
+    const auto adsAt = [&](InterstitialPlacement placement) {
+        int shown = 0;
+        for (int chance = 0; chance < chances; ++chance) {
+            Clock::StepByHandFrom(Clock::UtcNow() + std::chrono::minutes(6));
+            AdController::RequestInterstitial(placement).Forget();
+            shown += !CloseAd().isEmpty();
+        }
+        return shown;
+    };
+    StartAtHome();
+    UserData::userStats().GetUserStatistic(UserGameStatisticType::GamesPlayed)->UpdateStatistic(30);
+    UserData::userStats().Save();
+    config.erase("RCVL_ADS_PROBA");
+
+    for (const auto& [daysLater, seesAds] : {std::pair(0, false), {5, false}, {10, true}, {25, true}}) {
+        Close();
+        *setup.now += std::chrono::days(daysLater);
+        Start();
+        WaitForScene("Home");
+        UserData::userStats().CalculateLifecycle();
+        SCOPED_TRACE(ToString(UserData::userStats().playerLifecycle()).toStdString());
+        for (const InterstitialPlacement placement : EnumValues<InterstitialPlacement>()) {
+            if (seesAds && placement == InterstitialPlacement::N_I5)
+                EXPECT_THAT(adsAt(placement), testing::AllOf(testing::Gt(0), testing::Lt(chances)));
+            else
+                EXPECT_EQ(adsAt(placement), 0);
+        }
     }
 }
 

@@ -105,6 +105,37 @@ TEST_F(CrossPromotionTest, HouseBannersTakeTurnsAtTheirPaceHoweverOftenRequested
     EXPECT_FALSE(Sees("btnHouseBanner"));
 }
 
+TEST_F(CrossPromotionTest, OneBannerStandsAtATimeAndNoneOnceAdsAreRemoved)
+{
+    config["RCVL_CROSS_PROMOTION_ADS"] = R"({"BannerDuration": 10,
+        "BannerReplacementCondition": {"ReplacementProbability": 50},
+        "CrossPromotionFeatureBanners": [{"Title": "VL_CrossPromo_Banner_Customize", "Feature": "CUSTOMIZE"}]})";
+    StartWithAds();
+    for (const auto* wanted : {"btnTestBanner", "btnHouseBanner", "btnTestBanner", "btnHouseBanner"}) {
+        WaitFor([&] {
+            RequestBanner();
+            EXPECT_NE(Sees("btnTestBanner"), Sees("btnHouseBanner"));
+            return Sees(wanted);
+        });
+    }
+    Tap("btnHouseBanner");
+    WaitFor([&] { return Sees("txtGems"); }, "the customization sheet");
+    Tap("btnClose");
+
+    AdController::RegisterPermanentRemoveAdsPurchased();
+    Wait(1);
+    EXPECT_FALSE(Sees("btnHouseBanner"));
+}
+
+TEST_F(CrossPromotionTest, AnAppDefinedTwiceEndsCrossPromotionButNotTheStart)
+{
+    config["RCVL_CROSS_PROMOTION_APP_DEFINITION"] = R"([{"AppName": "Twin"}, {"AppName": "Twin"}])";
+    ExpectLog("defines \"Twin\" twice");
+    StartWithAds();
+    RequestBanner();
+    EXPECT_TRUE(Sees("btnTestBanner"));
+}
+
 TEST_F(CrossPromotionTest, HouseBannerWithoutItemsIgnoresTaps)
 {
     StartWithHouseBanners(R"("CrossPromotionAppBanners": null)");

@@ -9,6 +9,7 @@
 #include "Runtime/UserDataHelpers/UserData.h"
 #include "Runtime/UserDataHelpers/UserStatistics.h"
 #include "Tests/Runtime/IAP/StoreJourney.h"
+#include "Tests/Support/ReportedEvents.h"
 
 using namespace Platform;
 using namespace Vorlane;
@@ -49,6 +50,10 @@ TEST_F(Store, OnlyAPurchaseThatGoesThroughPays)
     EXPECT_EQ(TextOf("count-GEMS"), "1050");
     EXPECT_TRUE(Ads::AdController::TemporaryRemoveAdsActive());
     EXPECT_TRUE(Sees("pack-gems_large"));
+
+    const auto reports = Testing::ReportedEvents("purchase");
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_EQ(reports.front().at("content_id"), "gems_large");
 }
 
 TEST_F(Store, ABoughtOfferGoesAndTheCounterStaysWithThePage)
@@ -67,6 +72,9 @@ TEST_F(Store, ABoughtOfferGoesAndTheCounterStaysWithThePage)
 
 TEST_F(Store, FreePacksAndTheOfferOnClosingPayForAWholeVideoOnly)
 {
+    config["RCVL_VCSTORE_CONFIG"] = R"({"FreeProductPromoted": "gems_free", "CurrencyConfigs": {
+        "GEMS": {"Currency": "GEMS"},
+        "EXTRA_ROLL": {"Currency": "EXTRA_ROLL", "CurrencyPackConfigs": {"rolls_free": {"Currency": "EXTRA_ROLL"}}}}})";
     StartWithAds();
     OpenStore(Currency::EXTRA_ROLL);
     for (const auto& [watchedSeconds, rolls] : {std::pair(1.0, startRolls), {wholeVideoSeconds, startRolls + 1}}) {
@@ -134,7 +142,7 @@ TEST_F(Store, AnUnconfiguredCurrencyOpensTheFirstPageWithoutItsBrokenPacks)
         EXPECT_FALSE(Sees(absent)) << absent;
 }
 
-TEST_F(Store, ItStaysShutOfflineAndWithNothingToSell)
+TEST_F(Store, ItStaysShutOfflineWithoutPricesAndWithNothingToSell)
 {
     const auto expectRefusal = [&] {
         Tap("add-GEMS");
@@ -146,6 +154,12 @@ TEST_F(Store, ItStaysShutOfflineAndWithNothingToSell)
     StartAtHome();
     Device::SetOnline(false);
     WaitFor([] { return !OnlineStatusController::Connected(); });
+    expectRefusal();
+
+    Start();
+    LocalFaults().insert(Fault::StoreStart);
+    ExpectLog("store initialization failed");
+    ExpectLog("IAP store failed to initialized.");
     expectRefusal();
 
     config["RCVL_VCSTORE_CONFIG"] = "";

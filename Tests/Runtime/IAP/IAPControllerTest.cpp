@@ -6,8 +6,11 @@
 #include "Platform/Services/Purchasing/LocalPurchasing.h"
 #include "Platform/Services/Services.h"
 #include "Runtime/Currencies/UI/VCDisplayer.h"
+#include "Runtime/Online/OnlineStatusController.h"
 #include "Tests/Runtime/IAP/StoreJourney.h"
 #include "Tests/Support/ServiceTest.h"
+
+#include <QDir>
 
 using namespace Platform;
 using namespace Vorlane;
@@ -110,6 +113,46 @@ TEST_F(Purchases, AKillBetweenThePayoutAndTheStoresConfirmationDoesNotPayAgain)
     ExpectAtEveryLaterStart(startGems + 100, startRolls);
 }
 
+TEST_F(Purchases, AKillBetweenThePayoutsSavesPaysOnceWhicheverFileWasLeftBehind)
+{
+    QDir data(dataFolder.path());
+    int gems = startGems;
+    for (const QString file : {"PurchaseData", "Wallet"}) {
+        StartAtHome();
+        OpenStore();
+        OpenCheckout("gems_small");
+        Tap(checkoutBuy);
+        WaitForStatus("gems_small", PurchaseStatus::COMPLETED);
+
+        // A folder in its place keeps every later save from the file, as the kill would.
+        ASSERT_TRUE(data.rename(file, "before") && data.mkdir(file));
+        ExpectLog(file + ": ");
+        gems += 100;
+        WaitFor([&] { return Gems() == gems; }, "the payout");
+        PowerOff();
+        ASSERT_TRUE(data.rmdir(file) && data.rename("before", file));
+
+        ExpectAtEveryLaterStart(gems, startRolls);
+    }
+}
+
+TEST_F(Purchases, APaymentOutlastsAStartThatDoesNotKnowItsPayout)
+{
+    StartAtHome();
+    OpenStore();
+    OpenCheckout("gems_small");
+    Tap(checkoutBuy);
+    WaitForStatus("gems_small", PurchaseStatus::COMPLETED);
+    PowerOff();
+
+    config["RCVL_VCSTORE_PAYOUTS"] = "{}";
+    ExpectLog("has no payout");
+    StartAtHome();
+    Wait(125);
+    config.erase("RCVL_VCSTORE_PAYOUTS");
+    ExpectAtEveryLaterStart(startGems + 100, startRolls);
+}
+
 TEST_F(Purchases, RemoveAdsStopsInterstitialsAndComesBackWithoutItsGems)
 {
     StartWithAds();
@@ -157,6 +200,8 @@ TEST_F(Purchases, ASubscriptionRenewedAndThenCancelledPaysThatRenewalOnce)
 {
     Subscribe();
     Clock::StepByHandFrom(Clock::UtcNow() + days(35));
+    OnlineStatusController::RawConnectionRestored.Raise();
+    EXPECT_EQ(Gems(), startGems + vipGems);
     dynamic_cast<LocalPurchasing&>(Services::Get<Purchasing>()).CancelSubscription("vip_monthly");
 
     ExpectAtEveryLaterStart(startGems + 2 * vipGems, startRolls);

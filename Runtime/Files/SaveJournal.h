@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+#include <map>
+
+namespace Vorlane {
+
+/// Makes several saves count as one, wherever the app dies between them.
+///
+/// Their bytes first go into the one file "SaveJournal", and from there into their own files. What has not arrived
+/// stays in the journal, for the next save or the next start.
+class SaveJournal {
+public:
+    static SaveJournal& instance();
+
+    /// Every `SavedFile` that `changes` writes is replaced, or none is. Throws `FileError` when the journal cannot be
+    /// written.
+    void SaveTogether(const std::function<void()>& changes);
+    /// Finishes what an earlier run began. Call it before any file is read; a failure is only logged.
+    void Recover();
+
+    /// The newest content of a file of the persistent-data folder. These two throw `FileError`.
+    QByteArray Read(const QString& name) const;
+    void Write(const QString& name, const QByteArray& bytes);
+
+private:
+    void Commit();
+
+    /// What has yet to reach its own file, by the file's name.
+    std::map<QString, QByteArray> unwritten;
+    bool isCollecting = false;
+};
+
+} // namespace Vorlane
