@@ -14,14 +14,10 @@ struct Category {
 };
 
 constexpr std::array customizationStoreCategories{
-    Category{"avatars", "Avatars"},
-    Category{"app_backgrounds", "Backgrounds"},
-    Category{"card_backs", "CardBacks"},
-    Category{"cards", "Cards"},
-    Category{"dice", "Dice"},
-    Category{"dominoes", "Dominoes"},
-    Category{"sndbackground", "Music"},
-    Category{"blocks", "Blocks"},
+    Category{AVATAR_AB, AVATAR_FOLDER},       Category{BACKGROUND_AB, BACKGROUND_FOLDER},
+    Category{CARD_BACK_AB, CARD_BACK_FOLDER}, Category{CARD_AB, CARD_FOLDER},
+    Category{DICE_AB, DICE_FOLDER},           Category{DOMINO_AB, DOMINO_FOLDER},
+    Category{MUSIC_AB, MUSIC_FOLDER},         Category{BLOCK_AB, BLOCK_FOLDER},
 };
 
 constexpr auto plainFolder = "assetbundles/android";

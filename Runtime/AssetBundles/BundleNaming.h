@@ -11,6 +11,16 @@ inline constexpr auto defaultVariant = "default";
 /// Under it, each customization category has a folder for its bundles and their thumbnails.
 inline constexpr auto customizationFolder = "assetbundles/CustomizationStore/android";
 
+// The bundle and the folder of each customization category.
+inline constexpr auto AVATAR_AB = "avatars", AVATAR_FOLDER = "Avatars";
+inline constexpr auto BACKGROUND_AB = "app_backgrounds", BACKGROUND_FOLDER = "Backgrounds";
+inline constexpr auto CARD_BACK_AB = "card_backs", CARD_BACK_FOLDER = "CardBacks";
+inline constexpr auto CARD_AB = "cards", CARD_FOLDER = "Cards";
+inline constexpr auto DICE_AB = "dice", DICE_FOLDER = "Dice";
+inline constexpr auto DOMINO_AB = "dominoes", DOMINO_FOLDER = "Dominoes";
+inline constexpr auto MUSIC_AB = "sndbackground", MUSIC_FOLDER = "Music";
+inline constexpr auto BLOCK_AB = "blocks", BLOCK_FOLDER = "Blocks";
+
 /// The variant as a file name has it: in lower case, and with the screen quality unless the bundle holds sounds.
 QString QualifiedVariant(const QString& bundleName, const QString& variant, const QString& screenQuality);
 

@@ -5,6 +5,7 @@
 #include "Runtime/Ads/AdController.h"
 #include "Runtime/AssetBundles/AssetBundleAsset.h"
 #include "Runtime/AssetBundles/AssetBundleController.h"
+#include "Runtime/AssetBundles/BundleNaming.h"
 #include "Runtime/Audio/VL_AudioPlaylist.h"
 #include "Runtime/Customization/CustomizationController.h"
 #include "Runtime/VorlaneAdapter.h"
@@ -12,7 +13,7 @@
 namespace Vorlane::Audio {
 namespace {
 
-constexpr auto musicBundle = "sndbackground";
+constexpr auto musicBundle = BundleNaming::MUSIC_AB;
 constexpr auto playlistObject = "VL_BackgroundPlaylist";
 constexpr auto musicOption = "Music";
 constexpr auto effectsOption = "SFX";

@@ -59,6 +59,16 @@ Task<> LocalizationController::ApplyLanguage(SystemLanguage language, bool apply
     return ApplyLanguage(LocalizationCommon::LanguageToIso(language), applyRemote);
 }
 
+const std::vector<RemoteDocumentLanguage>& LocalizationController::RemoteDocumentLanguages()
+{
+    return instance().remoteDocumentLanguages;
+}
+
+void LocalizationController::SetRemoteDocumentLanguages(std::vector<RemoteDocumentLanguage> documents)
+{
+    instance().remoteDocumentLanguages = std::move(documents);
+}
+
 QString LocalizationController::SystemLanguageISO()
 {
     return LocalizationCommon::LanguageToIso(LocalizationCommon::DeviceLanguage());
@@ -69,19 +79,25 @@ QString LocalizationController::selectedLanguageIsoCode()
     return UserData::userLocalization().selectedLanguageIsoCode();
 }
 
-Task<> LocalizationController::TryPromptToAddUsersLanguage()
+void LocalizationController::TryPromptToAddUsersLanguage()
 {
     const QString deviceCode = SystemLanguageISO();
     if (deviceCode == selectedLanguageIsoCode() ||
         std::ranges::count(instance().languageFiles, deviceCode, &LocalFileLanguage::isoCode) == 0)
-        co_return;
+        return;
 
     const QString languageName = ToString(LocalizationCommon::DeviceLanguage());
-    UI::VL_ConfirmationPopup& popup = UI::ModalManager::RequestConfirmationPrompt(
-        GetString("New_language_Prompt_Title"), GetString("New_language_Prompt_Message", {languageName}),
-        ConfirmationOption::Accept | ConfirmationOption::Cancel, "NEW_LANGUAGE");
-    if (co_await popup.ShowAsync() == ConfirmationOption::Accept)
-        UserData::userLocalization().SetSelectedLanguageIsoCode(deviceCode);
+    UI::ModalManager::RequestConfirmationPrompt(GetString("New_language_Prompt_Title"),
+                                                GetString("New_language_Prompt_Message", {languageName}),
+                                                ConfirmationOption::Accept | ConfirmationOption::Cancel, "NEW_LANGUAGE")
+        .SetCallback(&NewLanguagePromptResult)
+        .Show();
+}
+
+void LocalizationController::NewLanguagePromptResult(ConfirmationOption answer)
+{
+    if (answer == ConfirmationOption::Accept)
+        UserData::userLocalization().SetSelectedLanguageIsoCode(SystemLanguageISO());
 }
 
 Task<> LocalizationController::SetupInternal()

@@ -5,6 +5,7 @@
 
 namespace Vorlane {
 
+enum class ConfirmationOption;
 enum class SystemLanguage;
 class LocalFileLanguage;
 class LocalizationData;
@@ -32,11 +33,16 @@ public:
     static const QStringList& AvailableLanguages() { return instance().availableLanguages; }
     static void SetAvailableLanguages(QStringList isoCodes) { instance().availableLanguages = std::move(isoCodes); }
 
+    /// The cloud documents found so far.
+    static const std::vector<RemoteDocumentLanguage>& RemoteDocumentLanguages();
+    static void SetRemoteDocumentLanguages(std::vector<RemoteDocumentLanguage> documents);
+
     static QString SystemLanguageISO();
     static QString selectedLanguageIsoCode();
 
     /// Offers to switch to the device's language, if that is packaged and not in use.
-    static Task<> TryPromptToAddUsersLanguage();
+    static void TryPromptToAddUsersLanguage();
+    static void NewLanguagePromptResult(ConfirmationOption answer);
 
 protected:
     Task<> SetupInternal() override;

@@ -2,13 +2,17 @@
 #include "Platform/Device/UrlOpener.h"
 #include "Platform/Engine/Scenes.h"
 #include "Platform/Engine/Stage.h"
+#include "Runtime/Ads/AdController.h"
+#include "Runtime/Currencies/VirtualCurrenciesController.h"
 #include "Runtime/Game/GameflowController.h"
 #include "Runtime/Home/HomeController.h"
 #include "Runtime/Home/UI/HomeScreenController.h"
+#include "Runtime/Home/UI/VL_HomeMainButton.h"
 #include "Runtime/UI/TopBar/TopBarBase.h"
 #include "Runtime/UI/TopBar/TopBarContainer.h"
 #include "Runtime/UserDataHelpers/UserData.h"
 #include "Runtime/UserDataHelpers/UserStatistics.h"
+#include "Tests/Support/EditableContent.h"
 #include "Tests/Support/Journey.h"
 
 using namespace Vorlane;
@@ -109,6 +113,74 @@ TEST_F(HomeJourney, TheButtonsFollowTheConfiguration)
     StartAtHome();
     EXPECT_LT(Phone().Find("mode-0")->rect.top(), Phone().Find("mode-4")->rect.top());
     EXPECT_FALSE(Sees("home-Rules"));
+}
+
+TEST_F(HomeJourney, TheOnlyModeHasAContinueButtonThatNeedsASavedGame)
+{
+    const EditableContent content;
+    content.WriteText("Settings/GameModeSettings.json", R"({"GameModes": [{"Name": "GT_Solo", "Type": "Solo"}]})");
+    setup.contentFolder = content.Path();
+    config["RCVL_HOME_CONFIG"] = R"({"GameModeButtonsOrder": ["Continue", "GT_Solo"]})";
+    StartAtHome();
+    Shot("home-one-mode");
+    EXPECT_TRUE(Sees("mode-Continue") && !CanTap("mode-Continue"));
+
+    RollInASoloGame();
+    for (const auto& [button, continues] : {std::pair("mode-Continue", true), {"mode-0", false}}) {
+        Tap("backButton");
+        WaitForScene("Home");
+        Tap(button);
+        WaitForScene("GamePlay");
+        EXPECT_EQ(GameflowController::CurrentGameInfo()->IsContinue, continues);
+    }
+    Close();
+}
+
+TEST_F(HomeJourney, OnlyTheVeryFirstSessionBypassesTheHomeScreen)
+{
+    config["RCVL_HOME_CONFIG"] = R"({"BypassOnFirstOpen": true})";
+    config["RCVL_TUTORIAL_CONFIG"] = "{}";
+    setup.profile.country = "US";
+    Start();
+    WaitForScene("GamePlay");
+    Close();
+    *setup.now += std::chrono::hours(24);
+    StartAtHome();
+}
+
+TEST_F(HomeJourney, AModeWithAPriceStartsOnlyWhenThatIsPaid)
+{
+    using Currencies::VirtualCurrenciesController;
+    StartAtHome();
+    const auto& gems = VirtualCurrenciesController::GetCurrency(Currencies::VirtualCurrencyType::GEMS);
+    const int price = gems.amount();
+    auto* button = Instantiate<Home::UI::VL_HomeMainButton>(Home::HomeController::GameModeButtonTemplate());
+    std::vector<int> started;
+    button->InitGameButton(
+        *Home::HomeController::GetMainButtonDesign("GT_VsRobot"), [&](int mode) { started.push_back(mode); }, price);
+
+    for (int press = 0; press < 2; ++press) {
+        button->btn()->Clicked.Raise();
+        Wait(1);
+        EXPECT_THAT(started, testing::ElementsAre(3));
+        EXPECT_EQ(gems.amount(), 0);
+    }
+    EXPECT_TRUE(Sees("VCStoreTab_GEMS"));
+}
+
+TEST_F(HomeJourney, TheWaysToRemoveAdsGoWithTheAds)
+{
+    config["RCVL_HOME_CONFIG"] = R"({"SecondaryButtonList": ["RemoveAds"]})";
+    StartAtHome();
+    Tap("home-RemoveAds");
+    Tap("option-Yes");
+    Tap("system-0");
+    WaitFor([] { return Ads::AdController::PermanentRemoveAdsActive(); }, "the purchase");
+    Wait(5);
+    EXPECT_FALSE(Sees("home-RemoveAds"));
+    Tap("menuButton");
+    Wait(0.5);
+    EXPECT_TRUE(Sees("menu-VCStore") && !Sees("menu-RemoveAds"));
 }
 
 TEST_F(HomeJourney, TheOnlineButtonNeedsAConnection)

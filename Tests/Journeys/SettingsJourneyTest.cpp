@@ -1,11 +1,11 @@
 #include "Platform/Device/UrlOpener.h"
-#include "Platform/Engine/Engine.h"
-#include "Platform/Engine/Templates.h"
 #include "Runtime/Debug/DebugController.h"
 #include "Runtime/Misc/ProjectSettings.h"
+#include "Runtime/UI/Settings/SettingLanguage.h"
 #include "Runtime/UI/Settings/SettingSkinsNavigationList.h"
 #include "Runtime/VorlaneAdapter.h"
 #include "Tests/Support/EditableContent.h"
+#include "Tests/Support/InlineTemplate.h"
 #include "Tests/Support/Journey.h"
 
 using namespace Vorlane;
@@ -111,15 +111,30 @@ TEST_F(SettingsJourney, TheOpenSheetFollowsTheLanguage)
     Close();
 }
 
+TEST_F(SettingsJourney, TheStandAloneLanguageChoiceCountsOnlyOnceSaved)
+{
+    config["RCVL_LOCALIZATION_CONFIG"] = R"(["fr", "en", "de"])";
+    StartAtHome();
+    auto* setting =
+        InstantiateText<UI::SettingLanguage>("ThemedDropdown { id: list; SettingLanguage { ddLanguages: list } }");
+    setting->Init();
+    EXPECT_EQ(setting->ddLanguages->Options(), QStringList({"de", "en", "fr"}));
+    EXPECT_EQ(setting->ddLanguages->CurrentText(), "en");
+    EXPECT_FALSE(setting->modified());
+
+    setting->ddLanguages->SetValue(2);
+    EXPECT_TRUE(setting->modified());
+    EXPECT_EQ(UI::SettingLanguage::currentLanguageIsoCode(), "en");
+    EXPECT_TRUE(setting->Save().Result());
+    EXPECT_EQ(UI::SettingLanguage::currentLanguageIsoCode(), "fr");
+}
+
 TEST_F(SettingsJourney, ASkinListStepsWithinItsVariantsAndHidesWithoutAChoice)
 {
     StartAtHome();
-    Template view(&Engine::Current().Qml());
-    view.setData(R"(import Vorlane; Node {
+    auto* skins = InstantiateText<UI::SettingSkinsNavigationList>(R"(Node {
         SettingSkinsNavigationList { btnPrevious: back; btnNext: next; txtTitle: title; img: web }
-        Button { id: back } Button { id: next } LocalizedText { id: title } Picture { ImageFromWeb { id: web } } })",
-                 {});
-    auto* skins = Instantiate<UI::SettingSkinsNavigationList>(&view);
+        Button { id: back } Button { id: next } LocalizedText { id: title } Picture { ImageFromWeb { id: web } } })");
     skins->Setup("dice", {"default", "ruby"}, "ruby");
     skins->Init();
     skins->OnNextClicked();

@@ -1,7 +1,6 @@
 #include "Platform/Device/Preferences.h"
 #include "Platform/Services/Local/LocalStore.h"
 #include "Platform/Services/Reporting/LocalSocialNetwork.h"
-#include "Runtime/Consent/ConsentController.h"
 #include "Runtime/Debug/DebugController.h"
 #include "Runtime/Debug/DebugInternal.h"
 #include "Runtime/IService.h"
@@ -50,7 +49,9 @@ TEST_F(SharedServicesJourney, ALanguageAddedInTheCloudIsOfferedFromTheSecondRun)
 TEST_F(SharedServicesJourney, OfflineFromTheFirstStartEveryServiceFinishesStarting)
 {
     setup.profile.online = false;
-    AllowLog("");
+    for (const char* complaint : {"The cloud cannot be reached", "No network connection",
+                                  "Firestore plugin is not usable", "Trying to Update notifications from firestore"})
+        AllowLog(complaint);
     StartFully();
 
     for (const ServiceInitialization& each : VorlaneInitializer::ServiceInits())
@@ -58,12 +59,13 @@ TEST_F(SharedServicesJourney, OfflineFromTheFirstStartEveryServiceFinishesStarti
     EXPECT_EQ(LocalizationController::GetString("VL_Generic_Button_Yes"), "Yes");
 }
 
-TEST_F(SharedServicesJourney, TheSocialKitStartsWithThePlayersConsent)
+TEST_F(SharedServicesJourney, TheSocialKitCollectsTheAdvertiserIdOnlyFromTheStartAfterConsent)
 {
-    StartFully();
-    const bool consent = ConsentController::HaveConsent();
-    StartFully();
-    EXPECT_EQ(LocalStore::Journal(LocalSocialNetwork::journal).back().details["collects_advertiser_id"], consent);
+    setup.profile.country = "FR";
+    for (const bool collects : {false, true}) {
+        StartFully();
+        EXPECT_EQ(LocalStore::Journal(LocalSocialNetwork::journal).back().details["collects_advertiser_id"], collects);
+    }
 }
 
 TEST_F(SharedServicesJourney, OnlyAListedDeviceEntersDebugModeAndGetsTheWholeLog)

@@ -1,7 +1,6 @@
 #include "Tests/Support/EngineTest.h"
 
-#include "Platform/Engine/Engine.h"
-#include "Platform/Engine/Templates.h"
+#include "Tests/Support/InlineTemplate.h"
 
 using namespace Platform;
 
@@ -17,11 +16,7 @@ void EngineTest::Restart(std::optional<Clock::TimePoint> now)
 
 Node* EngineTest::Build(const QString& qml)
 {
-    Template source(&Engine::Current().Qml());
-    source.setData("import QtQuick; import QtQuick.Layouts; import Vorlane\n" + qml.toUtf8(), QUrl("qrc:/Test.qml"));
-    if (source.isError())
-        throw std::runtime_error(source.errorString().toStdString());
-    return Instantiate(&source);
+    return InstantiateText(qml);
 }
 
 } // namespace Testing

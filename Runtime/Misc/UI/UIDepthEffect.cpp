@@ -13,7 +13,7 @@ TEMPLATE_TYPE(UIDepthEffect);
 /// Turns an item about the two axes that lie in the screen.
 class UIDepthEffect::Tilt : public QQuickTransform {
 public:
-    explicit Tilt(QQuickItem* tilted) : QQuickTransform(tilted), item(tilted) { appendToItem(tilted); }
+    explicit Tilt(Node* tilted) : QQuickTransform(tilted), item(tilted) { appendToItem(tilted); }
 
     void SetAngles(QPointF aboutXAndY)
     {
@@ -23,7 +23,9 @@ public:
 
     void applyTo(QMatrix4x4* matrix) const override
     {
-        const QVector3D centre(item->boundingRect().center());
+        // The anchored position has been applied by now, and must not be foreshortened.
+        const QPointF offset = item->AnchoredPosition();
+        const QVector3D centre(item->boundingRect().center() + QPointF(offset.x(), -offset.y()));
         matrix->translate(centre);
         matrix->scale(1, 1, 0);
         matrix->rotate(QQuaternion::fromEulerAngles(QVector3D(angles)));
@@ -31,7 +33,7 @@ public:
     }
 
 private:
-    QQuickItem* item;
+    Node* item;
     QPointF angles;
 };
 

@@ -8,7 +8,7 @@ Node {
     id: root
 
     default property alias content: body.data
-    property alias buttons: buttonRows.data
+    property alias buttons: buttonsPanel.buttons
     // Stands between the title and the close button.
     property alias headerItems: headerExtras.data
     property alias titleKey: title.key
@@ -35,7 +35,7 @@ Node {
         btnClose: close
         innerVGroup: body
         buttonsPanel: buttonsPanel
-        buttonsParent: buttonRows
+        buttonsParent: buttonsPanel.rows
         showCloseButton: true
         destroyOnClose: true
         showTransitionAnimation: "SwipeTop"
@@ -90,16 +90,7 @@ Node {
 
             VerticalGroup { id: body; Layout.fillHeight: true; spacing: 0 }
 
-            VerticalGroup {
-                id: buttonsPanel
-                VerticalGroup {
-                    id: buttonRows
-                    padding: Theme.marginLarge
-                    topPadding: Theme.margin
-                    spacing: Theme.margin
-                    stretch: true
-                }
-            }
+            ButtonsPanel { id: buttonsPanel }
         }
     }
 }

@@ -7,7 +7,7 @@ Node {
     id: root
 
     default property alias content: body.data
-    property alias buttons: buttonRows.data
+    property alias buttons: buttonsPanel.buttons
     property alias titleKey: title.key
     // The least height of the card, which grows with its content.
     property real panelHeight: 0
@@ -20,7 +20,7 @@ Node {
     readonly property alias closeButton: close
     readonly property alias body: body
     readonly property alias buttonsPanel: buttonsPanel
-    readonly property alias buttonsParent: buttonRows
+    readonly property alias buttonsParent: buttonsPanel.rows
 
     anchors.fill: parent
     active: false
@@ -63,16 +63,7 @@ Node {
                 spacing: Theme.gapMedium
             }
 
-            VerticalGroup {
-                id: buttonsPanel
-                VerticalGroup {
-                    id: buttonRows
-                    padding: Theme.marginLarge
-                    topPadding: Theme.margin
-                    spacing: Theme.margin
-                    stretch: true
-                }
-            }
+            ButtonsPanel { id: buttonsPanel }
 
             CloseButton {
                 id: close

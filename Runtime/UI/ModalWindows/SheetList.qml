@@ -13,4 +13,5 @@ ScrollView {
 
     VerticalGroup { id: rows; padding: Theme.margin; topPadding: Theme.gapTiny; spacing: Theme.gap; stretch: true }
     ScrollShadow { active: !root.atStart }
+    ScrollShadow { active: !root.atEnd; anchors.bottom: parent.bottom; rotation: 180 }
 }

@@ -21,8 +21,8 @@ VL_BottomSheetGameOptions& VL_BottomSheetGameSettings::Prompt(const Localization
     CreateOptions(gameOptions);
 
     CreateOptionCategory("GM_GameOptionCategory_GeneralSettings_Title");
-    CreateOptions(appOptions);
     CreateOptionToggle(notificationsOption);
+    CreateOptions(appOptions);
     CreateOptionList(UserData::userLocalization());
 
     CreateOptionCategory("GM_GameOptionCategory_OtherSettings_Title");

@@ -90,6 +90,17 @@ TEST_F(GraphicsTest, APictureIsTintedFittedAndPartlyFilled)
     EXPECT_FALSE(Sprite::FromBytes("<html/>"));
 }
 
+TEST_F(GraphicsTest, ASlicedPictureStretchesOnlyItsMiddle)
+{
+    OnBlack("Picture { width: 200; height: 100; slice: 10 }")
+        ->GetComponent<Picture>()
+        ->SetSprite(Sprite::FromBytes(R"(<svg width="30" height="30">
+            <rect width="30" height="30" fill="#F00"/><rect x="10" y="10" width="10" height="10" fill="#00F"/></svg>)"));
+    EXPECT_EQ(ColorAt(192, 50), "#ff0000");
+    EXPECT_EQ(ColorAt(100, 92), "#ff0000");
+    EXPECT_EQ(ColorAt(175, 80), "#0000ff");
+}
+
 TEST_F(GraphicsTest, APanelRoundsTheCornersItNames)
 {
     OnBlack(

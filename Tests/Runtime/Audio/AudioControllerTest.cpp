@@ -1,12 +1,14 @@
 #include "Runtime/Audio/AudioController.h"
 
 #include "Platform/Engine/Templates.h"
+#include "Platform/Widgets/Button.h"
 #include "Runtime/Customization/CustomizationController.h"
 #include "Runtime/Game/GameflowController.h"
 #include "Runtime/State/HomeState.h"
 #include "Runtime/State/StateController.h"
 #include "Runtime/VorlaneAdapter.h"
 #include "Tests/Runtime/Ads/AdsJourney.h"
+#include "Tests/Support/InlineTemplate.h"
 
 #include <QDeadlineTimer>
 #include <QFile>
@@ -161,6 +163,21 @@ TEST_F(RecordedAudioTest, ButtonsAndMusicAreHeardUnlessSwitchedOff)
     SetOption("Music", false);
     WaitForSilence();
     EXPECT_FALSE(Sounds(AudioController::PlayNextClip));
+}
+
+TEST_F(RecordedAudioTest, TemplatesPlaySoundsOfTheirOwn)
+{
+    StartAtHome();
+    auto* button = Testing::InstantiateText<Button>("Button { ButtonSFX { buttonSFX: 'DiceSelect' } }");
+    Frames(1);
+    WaitForSilence();
+    EXPECT_TRUE(Sounds([&] { button->Clicked.Raise(); }));
+
+    WaitForSilence();
+    EXPECT_TRUE(Sounds([&] {
+        Testing::InstantiateText("Node { LoadingAudioPlayer { logoSFX: 'DiceSelect' } }");
+        Frames(1);
+    }));
 }
 
 } // namespace

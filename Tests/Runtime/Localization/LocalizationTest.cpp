@@ -97,7 +97,7 @@ TEST_F(LocalizationTest, TheFirstRunTakesTheDevicesLanguageAndLaterOnesOnlyOffer
         EXPECT_EQ(Text("a"), "de") << locale;
     }
 
-    LocalizationController::TryPromptToAddUsersLanguage().Forget();
+    LocalizationController::TryPromptToAddUsersLanguage();
     WaitFor([&] { return Reads("available in French"); });
     Tap("option-Accept");
     WaitFor([] { return Text("a") == "fr"; });

@@ -1,9 +1,12 @@
 #include "Platform/Widgets/GridGroup.h"
+#include "Platform/Widgets/Picture.h"
 #include "Platform/Widgets/ScrollView.h"
 #include "Runtime/Misc/Extensions/TweenExtension.h"
 #include "Runtime/Misc/Extensions/UiRectExtensions.h"
 #include "Runtime/Misc/UI/AutoSizedScrollViewContent.h"
 #include "Runtime/Misc/UI/TextSizeUniformizer.h"
+#include "Runtime/Misc/UI/UIDepthEffect.h"
+#include "Runtime/Misc/UI/UIFloating.h"
 #include "Runtime/Misc/UI/VL_AutoLayoutComponentHandler.h"
 #include "Tests/Support/EngineTest.h"
 
@@ -77,6 +80,73 @@ TEST_F(LayoutHelpersTest, ScrollContentIsSplitAndGrowsOnlyBeyondItsView)
     content->Resize();
     Frames(1);
     EXPECT_TRUE(view->ContentOverflows());
+}
+
+TEST_F(LayoutHelpersTest, BarsGrowOverTheUnsafeBands)
+{
+    setup.profile = {.safeTop = 47, .safeBottom = 34};
+    Restart();
+    for (const auto& [bar, place] : std::initializer_list<std::pair<QString, QRectF>>{
+             {"SafeAreaFill { canvas: root; target: model }", {10, 0, 200, 47 + 50}},
+             {"SafeAreaFill { fixScaleFactor: root.scaler; target: model }", {10, 0, 200, 47 + 50}},
+             {"VL_SizeDeltaRespectSafeArea { fixScaleFactor: root.scaler; size: 20; alignment: 'Top' }",
+              {0, 0, 390, 67}},
+             {"VL_SizeDeltaRespectSafeArea { fixScaleFactor: root.scaler; size: 20 }", {0, 790, 390, 54}},
+             {"VL_SizeDeltaRespectSafeArea { fixScaleFactor: root.scaler; size: 20; alignment: 'Right' }",
+              {370, 0, 20, 844}}}) {
+        const Node* node =
+            Build("ScaledCanvas { id: root; Node { " + bar + " } Node { id: model; x: 10; width: 200; height: 50 } }")
+                ->ChildNodes()[0];
+        Frames(2);
+        EXPECT_EQ(QRectF(node->position(), node->size()), place) << bar.toStdString();
+    }
+}
+
+TEST_F(LayoutHelpersTest, NodesTakeTheirShapeAndPlaceFromOneRuleEach)
+{
+    const auto row = Build(R"(HorizontalGroup { width: 300; height: 40; stretch: true
+        Node { LayoutElementFollowHeight {} } Node { objectName: "last"; SiblingIndex { index: 0 } } })")
+                         ->ChildNodes();
+    auto* picture =
+        Build("Picture { id: shown; width: 90; AspectRatioFitterAuto { image: shown } }")->GetComponent<Picture>();
+    picture->SetSprite(Sprite::FromBytes(R"(<svg width="3" height="1"/>)"));
+    Frames(3);
+    EXPECT_EQ(row[0]->objectName(), "last");
+    EXPECT_EQ(row[1]->size(), QSizeF(40, 40));
+    EXPECT_EQ(picture->size(), QSizeF(90, 30));
+}
+
+TEST_F(LayoutHelpersTest, AFloatingNodeStaysNearItsPlaceAndReturnsToIt)
+{
+    Node* node = Build("Node { anchoredPosition: Qt.point(30, 0); UIFloating { floatSpeed: 1; floatDistance: 8 } }");
+    double farthest = 0;
+    for (int look = 0; look < 30; ++look) {
+        Wait(0.1);
+        farthest = std::max(farthest, std::abs(node->AnchoredPosition().x() - 30));
+    }
+    EXPECT_GT(farthest, 1);
+    EXPECT_LE(farthest, 8);
+
+    node->GetComponent<UIFloating>()->active = false;
+    Frames(1);
+    EXPECT_EQ(node->AnchoredPosition(), QPointF(30, 0));
+}
+
+TEST_F(LayoutHelpersTest, TheDepthEffectTiltsItsTargetAndDrawsItsBackTowardsTheMiddle)
+{
+    auto* effect = Build(R"(ScreenCanvas {
+        UIDepthEffect { target: front; background3D: back; angleFactor: 0.6; depthFactor: 0.1 }
+        Node { id: back; width: 40; height: 40 } Node { id: front; x: 275; y: 402; width: 40; height: 40 } })")
+                       ->GetComponent<UIDepthEffect>();
+    const auto shownWidth = [&] { return effect->target->mapRectToItem(effect->node(), {0, 0, 40, 40}).width(); };
+    Frames(3);
+    EXPECT_NEAR(UiRectExtensions::GetPositonInCanvas(effect->background3D).x(), 90, 0.01);
+    EXPECT_NEAR(shownWidth(), 20, 0.01);
+
+    effect->active = false;
+    Frames(1);
+    EXPECT_FALSE(effect->background3D->IsActive());
+    EXPECT_NEAR(shownWidth(), 40, 0.01);
 }
 
 TEST_F(LayoutHelpersTest, PositionsInACanvasAreFromItsCentreWithYUp)

@@ -1,14 +1,18 @@
-#include "Platform/Engine/Engine.h"
+#include "Platform/Engine/Clock.h"
 #include "Runtime/Localization/LocalizationKeys.h"
 #include "Runtime/ShowableController.h"
+#include "Runtime/UI/Components/LoadingSpinner.h"
 #include "Runtime/UI/Components/VL_LoadingIndicator.h"
+#include "Runtime/UI/Components/VL_LoadingOverlay.h"
 #include "Runtime/UI/ConfirmationPrompt.h"
+#include "Runtime/UI/GDPRPrompt.h"
 #include "Runtime/UI/ModalManager.h"
 #include "Runtime/UI/ModalWindows/VL_ModalWindowBottomSheet.h"
 #include "Runtime/UI/ModalWindows/VL_SlidingWindow.h"
 #include "Runtime/UI/VL_ConfirmationPopup.h"
 #include "Runtime/UserDataHelpers/UserData.h"
 #include "Runtime/UserDataHelpers/UserStatistics.h"
+#include "Tests/Support/InlineTemplate.h"
 #include "Tests/Support/Journey.h"
 
 namespace Vorlane::UI {
@@ -22,11 +26,9 @@ protected:
     void SetUp() override { StartAtHome(); }
 
     template <class Window>
-    static Window* Build(const QByteArray& qml)
+    static Window* Build(const QString& qml)
     {
-        Template source(&Engine::Current().Qml());
-        source.setData("import QtQuick; import Vorlane\n" + qml, QUrl("qrc:/Test.qml"));
-        return Instantiate<Window>(&source, ModalManager::instance().modalParent);
+        return Testing::InstantiateText<Window>(qml, ModalManager::instance().modalParent);
     }
 
     VL_ConfirmationPopup& Ask(ConfirmationOption options, const QString& screen = "QUESTION")
@@ -113,6 +115,39 @@ TEST_F(WindowTest, TheTopWindowHasTheBlockerAndIsTheCurrentScreen)
     EXPECT_EQ(CurrentScreen(), "home");
 }
 
+TEST_F(WindowTest, AWindowOnALowerCanvasDoesNotBecomeTheTop)
+{
+    VL_ConfirmationPopup& popup = Ask(OK);
+    popup.Show();
+    Testing::InstantiateText<VL_AbstractShowable>("ScreenCanvas { BottomSheet { screenType: 'RULES' } }")->Show();
+    Wait(0.5);
+    EXPECT_TRUE(popup.IsTopWindow());
+    EXPECT_EQ(popup.blocker->opacity(), 1);
+    EXPECT_EQ(CurrentScreen(), "question");
+}
+
+TEST_F(WindowTest, ASwipeEntersFromOneEdgeAndLeavesByTheOther)
+{
+    for (const auto& [swipe, start] : std::initializer_list<std::pair<QString, QPointF>>{
+             {"SwipeLeft", {390, 0}}, {"SwipeRight", {-390, 0}}, {"SwipeTop", {0, -844}}, {"SwipeBottom", {0, 844}}}) {
+        auto* window = Build<VL_AbstractShowable>(QString(R"(Node {
+            VL_AbstractShowable {
+                screenType: "RULES"; visibleRoot: card; innerParent: card
+                showTransitionAnimation: "%1"; hideTransitionAnimation: "%1"
+            }
+            Node { id: card }
+        })")
+                                                      .arg(swipe));
+        window->Show();
+        EXPECT_EQ(window->innerParent->AnchoredPosition(), start);
+        Wait(0.3);
+        EXPECT_EQ(window->innerParent->AnchoredPosition(), QPointF());
+        window->Hide();
+        Wait(0.3);
+        EXPECT_EQ(window->innerParent->AnchoredPosition(), -start);
+    }
+}
+
 TEST_F(WindowTest, AReusedWindowHonoursAHideDuringItsShowButNoShowDuringItsHide)
 {
     auto* sheet = Build<VL_ModalWindowBottomSheet>(R"(BottomSheet { screenType: "SETTINGS" })");
@@ -135,7 +170,7 @@ TEST_F(WindowTest, SheetsTakeTheirHeightFromTheScreen)
 {
     struct Case {
         int screen;
-        QByteArray type;
+        QString type;
         double height;
     };
     for (const auto& [screen, type, height] : std::initializer_list<Case>{
@@ -144,7 +179,7 @@ TEST_F(WindowTest, SheetsTakeTheirHeightFromTheScreen)
         StartAtHome();
         const auto* sheet = Build<VL_ModalWindowBottomSheet>("BottomSheet { sheetType: '" + type + "' }");
         Frames(2);
-        EXPECT_EQ(sheet->panel->height(), height) << type.data() << " on " << screen;
+        EXPECT_EQ(sheet->panel->height(), height) << type.toStdString() << " on " << screen;
     }
 }
 
@@ -207,9 +242,56 @@ TEST_F(WindowTest, TheOlderPromptAnswersBeforeItHides)
     EXPECT_TRUE(prompt->IsHiding());
 }
 
-TEST_F(WindowTest, ANativeDialogWithoutOptionsAnswersNone)
+TEST_F(WindowTest, TheOlderConsentPromptIsGoneWhenItAnswers)
 {
+    auto* prompt = Build<GDPRPrompt>("Node { active: false; GDPRPrompt { gdprText: text } Label { id: text } }");
+    std::vector<bool> results;
+    for (const auto press : {&GDPRPrompt::OnAccept, &GDPRPrompt::OnDecline}) {
+        prompt->Prompt("May we?", [&](bool accepted) {
+            EXPECT_FALSE(prompt->node()->IsActive());
+            results.push_back(accepted);
+        });
+        EXPECT_TRUE(prompt->node()->IsActive());
+        (prompt->*press)();
+    }
+    EXPECT_THAT(results, ElementsAre(true, false));
+}
+
+TEST_F(WindowTest, ANativeDialogOffersThreeOptionsAtMostAndAnswersNoneWithoutAny)
+{
+    const auto answer = ModalManager::RequestNativeDialog("Title", "Text", {Yes, Later, No, Retry});
+    WaitFor([&] { return CanTap("system-2"); }, "the alert");
+    EXPECT_FALSE(Sees("system-3"));
+    Tap("system-1");
+    Wait(0.5);
+    EXPECT_EQ(answer.Result(), Later);
+
     EXPECT_EQ(ModalManager::RequestNativeDialog("Title", "Text", {}).Result(), None);
+}
+
+TEST_F(WindowTest, TheSceneFadeRunsWhileGameTimeStandsStill)
+{
+    Clock::SetTimeScale(0);
+    VL_LoadingOverlay& overlay = VL_LoadingOverlay::instance();
+    const auto fade = overlay.FadeIn(1);
+    Frames(30);
+    EXPECT_NEAR(overlay.node()->opacity(), 0.5, 0.05);
+    Frames(35);
+    EXPECT_FALSE(fade.IsRunning());
+}
+
+TEST_F(WindowTest, ASilentSpinnerShowsAPlayerNothing)
+{
+    auto* loading = Build<LoadingSpinner>(R"(Node {
+        LoadingSpinner { spinner: loud; spinnerSilent: silent; backImage: back }
+        Node { id: loud } Node { id: silent } Node { id: back }
+    })");
+    loading->Show(true);
+    EXPECT_TRUE(std::ranges::none_of(loading->node()->ChildNodes(), &Node::IsActive));
+    loading->Show(false);
+    Frames(3);
+    EXPECT_TRUE(loading->spinner->IsActive() && loading->backImage->IsActive());
+    EXPECT_EQ(loading->spinner->rotation(), 6);
 }
 
 TEST_F(WindowTest, TheLoadingIndicatorStaysForItsMinimumEvenWhenHiddenBeforehand)

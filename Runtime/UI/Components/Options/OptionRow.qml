@@ -18,5 +18,5 @@ HorizontalGroup {
         borderWidth: 1
         LayoutElement.ignoreLayout: true
     }
-    LocalizedText { id: title; Layout.fillWidth: true; fontWeight: Font.DemiBold; maxLines: 2; autoSize: true }
+    LocalizedText { id: title; Layout.fillWidth: true; fontWeight: Font.DemiBold; maxLines: 2; autoSize: true; minFontSize: Theme.sizeCaption }
 }
