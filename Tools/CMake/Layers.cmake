@@ -2,10 +2,13 @@
 set(YATZY_CONTENT_DIR "${PROJECT_BINARY_DIR}/share/yatzy")
 file(MAKE_DIRECTORY "${YATZY_CONTENT_DIR}")
 
+get_target_property(MOC Qt6::moc LOCATION)
+configure_file("${CMAKE_CURRENT_LIST_DIR}/quick-moc.in" "${PROJECT_BINARY_DIR}/quick-moc" @ONLY)
+
 # Makes TARGET the one that yatzy_sources() adds to, in this folder and below.
 macro(yatzy_layer target)
     set(YATZY_LAYER ${target})
-    set_target_properties(${target} PROPERTIES AUTOMOC ON)
+    set_target_properties(${target} PROPERTIES AUTOMOC ON AUTOMOC_EXECUTABLE "${PROJECT_BINARY_DIR}/quick-moc")
     target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}")
     target_precompile_headers(${target} PRIVATE
         <algorithm> <array> <chrono> <coroutine> <functional> <map> <memory> <optional> <ranges> <set> <span>
