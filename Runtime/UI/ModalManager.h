@@ -56,7 +56,7 @@ public:
     static void RequestCustomizationPrompt();
     static void RequestCrossPromotionModal();
     static Task<> RequestPlayerProfileModal();
-    /// Ends once the calendar is shown.
+    /// Ends once the calendar has begun to show.
     static Task<> RequestDailyRewardCalendar();
 
     /// Null, after an error prompt, while the purchase service is still starting.
@@ -133,10 +133,15 @@ private:
     template <class T>
     static Task<T*> ShowAndWait(T* dialog)
     {
-        return [](Task<> shown, Ref<T> weakDialog) -> Task<T*> {
-            co_await shown;
-            co_return weakDialog;
-        }(ShowWindowOf(dialog), dialog);
+        return HandOver<T>(ShowWindowOf(dialog), dialog);
+    }
+
+    /// The dialog is not the first parameter, so that it does not own the task.
+    template <class T>
+    static Task<T*> HandOver(Task<> shown, Ref<T> dialog)
+    {
+        co_await shown;
+        co_return dialog;
     }
 };
 

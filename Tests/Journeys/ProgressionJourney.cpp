@@ -3,6 +3,7 @@
 #include "Platform/Services/Reporting/LocalCloudAnalytics.h"
 #include "Runtime/AssetBundles/UI/ImageAB.h"
 #include "Runtime/PlayerProfile/PlayerProfileController.h"
+#include "Runtime/UI/TopBar/TopBarBase.h"
 #include "Tests/Support/GameJourney.h"
 
 namespace Testing {
@@ -83,6 +84,8 @@ TEST_F(ProgressionJourney, TheShippedCalendarPaysFromTheSideMenu)
     Start();
     WaitForScene("Home");
     const int gems = GemsShown();
+    const auto stamp = Vorlane::UI::TopBarBase::instance()->notificationStamp;
+    EXPECT_TRUE(stamp->IsActive());
 
     Tap("menuButton");
     Tap("menu-DailyRewardCalendar");
@@ -96,6 +99,7 @@ TEST_F(ProgressionJourney, TheShippedCalendarPaysFromTheSideMenu)
     Wait(1.5);
     EXPECT_GT(today, 0);
     EXPECT_EQ(GemsShown(), gems + today);
+    EXPECT_FALSE(stamp->IsActive());
 }
 
 } // namespace

@@ -1,4 +1,6 @@
 #include "Platform/Engine/Clock.h"
+#include "Runtime/Ads/AdController.h"
+#include "Runtime/Ads/BottomBanner.h"
 #include "Runtime/Localization/LocalizationKeys.h"
 #include "Runtime/ShowableController.h"
 #include "Runtime/UI/Components/LoadingSpinner.h"
@@ -113,6 +115,39 @@ TEST_F(WindowTest, TheTopWindowHasTheBlockerAndIsTheCurrentScreen)
     Tap("btnClose");
     Wait(0.3);
     EXPECT_EQ(CurrentScreen(), "home");
+}
+
+TEST_F(WindowTest, AWindowsBannerShowsOnlyWhileItIsOnTop)
+{
+    const auto hasBanner = [&] {
+        Wait(0.5);
+        return Ads::AdController::bannerState().activeState != Ads::AdActiveState::notActive;
+    };
+    auto* window = Build<VL_AbstractShowable>(
+        "BottomSheet { screenType: 'RULES'; window.windowAd: hook; VL_WindowAd { id: hook; showBanner: true } }");
+    window->Show();
+    EXPECT_TRUE(hasBanner());
+    Ask(OK).Show();
+    EXPECT_FALSE(hasBanner());
+    Tap("option-OK");
+    EXPECT_TRUE(hasBanner());
+    window->Hide();
+    EXPECT_FALSE(hasBanner());
+}
+
+TEST_F(WindowTest, ACustomDialogIsHandedOverOnceShownUnlessItHasGone)
+{
+    const auto shown = ModalManager::ShowCustomPopupAsync<VL_ModalWindowPopup>("VL_AboutUsView");
+    EXPECT_TRUE(shown.IsRunning());
+    Wait(0.5);
+    EXPECT_TRUE(shown.Result()->Shown());
+    shown.Result()->Hide();
+    Wait(0.5);
+
+    const auto gone = ModalManager::ShowCustomModalAsync<VL_ModalWindowBase>("VL_RulesSheetView");
+    ShowableController::TopWindow()->Hide();
+    Wait(0.5);
+    EXPECT_EQ(gone.Result(), nullptr);
 }
 
 TEST_F(WindowTest, AWindowOnALowerCanvasDoesNotBecomeTheTop)
