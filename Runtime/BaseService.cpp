@@ -27,7 +27,8 @@ Task<> ServiceBehaviour::InitializeService(std::vector<IService*> dependencies)
 
     initStartTime = Clock::RealTime();
     try {
-        co_await SetupInternal();
+        serviceStep = SetupInternal();
+        co_await serviceStep;
         OnServiceUsable();
         serviceUsable = true;
     } catch (...) {
@@ -37,7 +38,8 @@ Task<> ServiceBehaviour::InitializeService(std::vector<IService*> dependencies)
 
     try {
         SetStatus(ServiceStatus::Initializing);
-        co_await InitializeInternal();
+        serviceStep = InitializeInternal();
+        co_await serviceStep;
         OnServiceInitialized();
     } catch (...) {
         Fail(ServiceStatus::InitializedWithFailure, std::current_exception());

@@ -22,6 +22,9 @@ public:
     Task<> WaitUntilUsable() final;
     Task<> WaitUntilInitialized() final;
 
+    /// The step that is running, or else the one that ran last.
+    Task<> InitializationTask() const { return serviceStep; }
+
     /// Raised when a step has succeeded, just before `IsUsable` or `IsInitialized` turns true.
     Event<> OnReadyToUse;
     Event<> OnInitialized;
@@ -48,6 +51,7 @@ private:
     ServiceStatus serviceStatus = ServiceStatus::Idle;
     bool serviceUsable = false;
     bool serviceInitialized = false;
+    Task<> serviceStep;
     std::exception_ptr serviceFailure;
     std::vector<IService*> serviceDependencies;
     double initStartTime = Clock::RealTime();

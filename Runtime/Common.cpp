@@ -2,6 +2,7 @@
 
 #include "Platform/Data/Crypto.h"
 #include "Platform/Device/Device.h"
+#include "Platform/Device/Orientation.h"
 #include "Platform/Engine/ScreenCanvas.h"
 #include "Runtime/DPI/DPIController.h"
 #include "Runtime/DPI/ScaleFactorUtilities.h"
@@ -42,7 +43,40 @@ std::optional<QLocale> FindCulture(std::predicate<const QLocale&> auto matches)
 
 QString persistentDataPath()
 {
+    return persistentDataPaths().first();
+}
+
+QStringList persistentDataPaths()
+{
+    QStringList paths{persistentDataPathInternal()};
+    if (const auto external = persistentDataPathExternal())
+        paths.append(*external);
+    return paths;
+}
+
+QString persistentDataPathInternal()
+{
     return Device::Data().Path();
+}
+
+std::optional<QString> persistentDataPathExternal()
+{
+    return std::nullopt;
+}
+
+std::optional<QString> GetPersistentDataPath(const QStringList& components)
+{
+    const QString path = '/' + components.join('/');
+    if (!QFileInfo(path).dir().exists())
+        return std::nullopt;
+    if (!QFileInfo::exists(path)) {
+        Debug::Log("creating directory: " + path);
+        QDir().mkdir(path);
+    }
+    if (IsDirectoryWritable(path))
+        return path;
+    Debug::LogWarning("persistent data path not writable: " + path);
+    return std::nullopt;
 }
 
 QString ConvertRelativePathToAbsolute(InternalFileLocation location, const QString& relativeFileName)
@@ -123,6 +157,15 @@ AndroidDisplayMetrics DisplayMetricsAndroid()
             .scaledDensity = device.PixelsPerPoint(),
             .xdpi = device.dpi,
             .ydpi = device.dpi};
+}
+
+void ModifyScreenOrientation(ScreenOrientationSimple orientation)
+{
+    const bool landscape = orientation == ScreenOrientationSimple::Landscape;
+    Orientation::SetLandscape(landscape);
+    // The allowed rotations: landscape left and right, portrait, and portrait upside down.
+    Debug::LogFormat("Orientation: Device type: {0}, {1},{2},{3},{4}", GetDeviceType(), landscape, landscape,
+                     !landscape, false);
 }
 
 double DeviceDiagonalSizeInInches()

@@ -33,12 +33,26 @@ struct AndroidDisplayMetrics {
     RECORD_FIELDS(density, densityDPI, heightPixels, widthPixels, scaledDensity, xdpi, ydpi)
 };
 
+/// How many games were finished on the day of this number.
+struct GameFinishedDateAndCount {
+    int date = 0;
+    int count = 0;
+
+    RECORD_FIELDS(date, count)
+};
+
 /// Small helpers that every module reaches for.
 namespace Common {
 
 // Files
 
 QString persistentDataPath();
+/// The folders that could hold the persistent data, best first. The simulated phone has no external storage.
+QStringList persistentDataPaths();
+QString persistentDataPathInternal();
+std::optional<QString> persistentDataPathExternal();
+/// The folder of these components below the root, created if its parent exists. None unless it can be written to.
+std::optional<QString> GetPersistentDataPath(const QStringList& components);
 /// Throws `FileError` for a file name that is absolute or has a ".." part.
 QString ConvertRelativePathToAbsolute(InternalFileLocation location, const QString& relativeFileName);
 /// Whether a file can be created in the folder.
@@ -63,6 +77,8 @@ std::optional<QLocale> GetCultureInfoLanguageAndCountry(const QString& language,
 std::optional<QLocale> GetCultureInfoFromISOCurrencyCode(const QString& code);
 
 AndroidDisplayMetrics DisplayMetricsAndroid();
+/// Turns the screen and keeps it that way.
+void ModifyScreenOrientation(ScreenOrientationSimple orientation);
 /// From the sides in whole inches, so that it comes out below the real diagonal.
 double DeviceDiagonalSizeInInches();
 MobileDeviceType GetDeviceType();

@@ -6,11 +6,15 @@
 #include "Platform/Services/Reporting/Attribution.h"
 #include "Platform/Services/Reporting/SocialNetwork.h"
 #include "Platform/Services/Services.h"
+#include "Runtime/Ads/AdController.h"
+#include "Runtime/Animation/AnimationController.h"
 #include "Runtime/CloudUserDocument.h"
 #include "Runtime/Common.h"
 #include "Runtime/Consent/ConsentController.h"
+#include "Runtime/Currencies/UI/VCDisplayer.h"
 #include "Runtime/Currencies/VirtualCurrenciesController.h"
 #include "Runtime/Customization/CustomizationController.h"
+#include "Runtime/Game/GameflowController.h"
 #include "Runtime/Game/TriggeredActionController.h"
 #include "Runtime/Localization/LocalizationController.h"
 #include "Runtime/Misc/GameModeSettings.h"
@@ -64,6 +68,14 @@ void CheckInternalOptions(const QString& name)
         UserData::userStats().OnCustomPiecesChanged(*category);
 }
 
+Animations::AnimType EndAnimationOf(bool isEndGame, bool won)
+{
+    using enum Animations::AnimType;
+    if (isEndGame)
+        return won ? WinGame : LoseGame;
+    return won ? WinRound : LoseRound;
+}
+
 void TryToEnablePushNotifications()
 {
     if (UserData::preferences().notificationSettings.pushNotificationsConsent.value_or(true))
@@ -90,7 +102,23 @@ Task<> WelcomeReturningPlayer()
     Rating::RateController::TryShowRateApp();
 }
 
+void TryShowCCPANotice()
+{
+    if (ConsentController::IsCCPANoticeRequired())
+        UI::ModalManager::RequestCCPANotice();
+}
+
 } // namespace
+
+UserDataHelpers::UserPreferences& VorlaneAdapter::userPreferences()
+{
+    return UserData::preferences();
+}
+
+UserDataHelpers::UserStatistics& VorlaneAdapter::userStatistics()
+{
+    return UserData::userStats();
+}
 
 QString VorlaneAdapter::userKTRID()
 {
@@ -174,6 +202,35 @@ void VorlaneAdapter::AchievementCompleted(const UserDataHelpers::Achievement& ac
         .Show();
 }
 
+Task<> VorlaneAdapter::RequestEndAnimation(bool isEndGame, std::optional<bool> isWon, QString customContent,
+                                           QString customContentAdditional)
+{
+    using Animations::AnimationController;
+
+    Ads::AdController::HideBottomBanner();
+    if (AnimationController::UseEndAnimation()) {
+        co_await AnimationController::PlayEndAnimation(EndAnimationOf(isEndGame, isWon.value_or(true)), customContent,
+                                                       customContentAdditional);
+    }
+    if (isEndGame)
+        co_await RewardController::GrantGameReward(GameflowController::CurrentGameInfo().value().GameModeName, isWon,
+                                                   true);
+    co_await Ads::AdController::RequestInterstitial(Ads::InterstitialPlacement::N_I5);
+
+    if (auto* counters = Currencies::UI::VCDisplayer::MainVCDisplayer())
+        counters->ShowDefaultVC(true).Forget();
+    Ads::AdController::RequestBottomBanner(Ads::BannerPlacement::N_B1);
+    OnEndAnimationComplete.Raise();
+}
+
+void VorlaneAdapter::Initialize()
+{
+    const auto& settings = GameSettings::instance();
+    const bool tablet = Common::GetDeviceType() == MobileDeviceType::Tablet;
+    Common::ModifyScreenOrientation(tablet ? settings.OrientationOnTablets : settings.OrientationOnPhones);
+    CurrentCulture = Common::GetCurrentCulture();
+}
+
 void VorlaneAdapter::OnMainStateFirstTime()
 {
     if (std::exchange(firstTimeOnMainState, false))
@@ -203,8 +260,7 @@ Task<> VorlaneAdapter::RunFirstMainSceneSequence()
     } catch (...) {
         Debug::LogException(std::current_exception());
     }
-    if (ConsentController::IsCCPANoticeRequired())
-        UI::ModalManager::RequestCCPANotice();
+    TryShowCCPANotice();
 }
 
 } // namespace Vorlane

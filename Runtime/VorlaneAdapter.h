@@ -7,13 +7,17 @@
 #include "Runtime/Misc/SingletonBehaviour.h"
 #include "Runtime/Misc/Utilities/SemanticVersion.h"
 
+#include <QLocale>
+
 #include <optional>
 
 namespace Vorlane {
 
 namespace UserDataHelpers {
 struct Achievement;
-}
+class UserPreferences;
+class UserStatistics;
+} // namespace UserDataHelpers
 
 /// The framework's own options, by name.
 NAMED_ENUM(VL_Option, sndbackground, sndfx, notificationPreference);
@@ -24,11 +28,14 @@ public:
     /// An option or a customization choice of this name was saved.
     static inline Event<QString> OnGameOptionModifiedEvent;
     static inline Event<bool> OnNotificationsOptInChanged;
-    /// Yatzy raises none of these three.
+    /// Yatzy raises neither of these two.
     static inline Event<> OnDpiChangedEvent;
     static inline Event<> OnRoundStartedEvent;
+    /// `RequestEndAnimation` has run to its end.
     static inline Event<> OnEndAnimationComplete;
 
+    static UserDataHelpers::UserPreferences& userPreferences();
+    static UserDataHelpers::UserStatistics& userStatistics();
     static QString userKTRID();
     /// The player's two segments, such as "LC3, ENG1".
     static QString GetSGT();
@@ -71,6 +78,15 @@ public:
     /// Asks the player when the question is due, and ends with the answer. "Later" postpones it by some active days.
     /// A caller that must not ask again after a yes checks the stored consent first.
     static Task<> AskForPushNotificationsConsent();
+
+    /// The framework's own close of a round or game, for a game without an end screen: banner of the result, reward,
+    /// interstitial. Without `isWon` the player is shown a win.
+    static Task<> RequestEndAnimation(bool isEndGame, std::optional<bool> isWon, QString customContent = {},
+                                      QString customContentAdditional = {});
+
+    /// Turns the screen as the game's settings ask for this class of device, and notes the device's culture.
+    void Initialize();
+    QLocale CurrentCulture;
 
     /// The first call starts the periodic writing of the player's cloud document.
     void OnMainStateFirstTime();

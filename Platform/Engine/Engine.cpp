@@ -2,6 +2,7 @@
 
 #include "Platform/Engine/Clock.h"
 #include "Platform/Engine/PerRun.h"
+#include "Platform/Engine/ScreenCanvas.h"
 #include "Platform/Engine/Templates.h"
 #include "Platform/Engine/Tween.h"
 #include "Platform/Engine/Waits.h"
@@ -124,6 +125,15 @@ void Engine::Quit()
 {
     SetPaused(true);
     World::Current().Quit();
+}
+
+void Engine::SetScreen(const ScreenMetrics& screen)
+{
+    setup.screen = screen;
+    root->setSize(screen.Points());
+    for (ScreenCanvas* canvas : root->findChildren<ScreenCanvas*>())
+        canvas->FitScreen();
+    FitWindow();
 }
 
 void Engine::FitWindow()

@@ -46,6 +46,9 @@ public:
     /// Asks the host to close the app.
     Event<> QuitRequested;
 
+    /// Lays every canvas out for another screen, as when the phone turns.
+    void SetScreen(const ScreenMetrics& screen);
+
     const EngineSetup& Setup() const { return setup; }
     QQmlEngine& Qml() const { return *qml; }
     QQuickItem* Root() const { return root.get(); }

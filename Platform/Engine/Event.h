@@ -7,6 +7,7 @@
 #include <concepts>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace Platform {
@@ -58,9 +59,8 @@ public:
 
     void Clear()
     {
-        for (const auto& subscription : subscriptions)
+        for (const auto& subscription : std::exchange(subscriptions, {}))
             subscription->owner.clear();
-        subscriptions.clear();
     }
 
     bool HasListeners() const
@@ -90,7 +90,12 @@ private:
 
     void DropEnded()
     {
-        std::erase_if(subscriptions, [](const auto& each) { return each->owner.isNull(); });
+        const auto hasEnded = [](const auto& each) { return each->owner.isNull(); };
+        if (std::ranges::none_of(subscriptions, hasEnded))
+            return;
+        // Released only once the list is in order: what a listener holds may use this event as it is destroyed.
+        const auto keepAlive = subscriptions;
+        std::erase_if(subscriptions, hasEnded);
     }
 
     std::vector<std::shared_ptr<Subscription>> subscriptions;

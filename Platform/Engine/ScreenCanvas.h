@@ -40,6 +40,8 @@ protected:
     void componentComplete() override;
 
 private:
+    friend class Engine;
+
     void FitScreen();
 
     double scaleFactor;

@@ -314,7 +314,10 @@ void Tween::AdvanceAll(double realDeltaTime)
         if (tween.IsRunning())
             tween.state->Advance(tween.state->inRealTime ? realDeltaTime : Clock::DeltaTime());
     }
-    std::erase_if(tweens, std::not_fn(&Tween::IsRunning));
+    // Released only once the list is in order: letting go of a tween's callbacks may start another tween.
+    const auto firstEnded = std::ranges::stable_partition(tweens, &Tween::IsRunning).begin();
+    const std::vector<Tween> ended(firstEnded, tweens.end());
+    tweens.erase(firstEnded, tweens.end());
 }
 
 } // namespace Platform

@@ -70,6 +70,26 @@ bool IsCancelled(const std::shared_ptr<TaskState>& task)
     return task && task->GetStatus() == TaskState::Status::Cancelled;
 }
 
+/// A failure ends `wait` at once: by its next check, the failure would have been logged as one that nobody asked for.
+template <class T>
+Task<T> FailingWith(const Detail::TaskStates& tasks, Task<T> wait)
+{
+    for (const auto& task : tasks) {
+        if (!task)
+            continue;
+        task->OnEnd([ended = task.get(), weakWait = std::weak_ptr(wait.SharedState())] {
+            const auto waiting = weakWait.lock();
+            try {
+                if (IsRunning(waiting))
+                    ended->RethrowFailure();
+            } catch (...) {
+                waiting->Fail(std::current_exception());
+            }
+        });
+    }
+    return wait;
+}
+
 } // namespace
 
 Task<> NextFrame()
@@ -111,14 +131,11 @@ namespace Detail {
 
 Task<> WhenAll(TaskStates tasks)
 {
-    std::erase(tasks, nullptr);
-    return Polled<void>([tasks = std::move(tasks)](TaskState& wait) {
-        if (std::ranges::any_of(tasks, IsRunning))
-            return;
-        for (const auto& task : tasks)
-            task->RethrowFailure();
-        std::ranges::any_of(tasks, IsCancelled) ? wait.Cancel() : wait.Succeed();
-    });
+    const auto check = [tasks](TaskState& wait) {
+        if (std::ranges::none_of(tasks, IsRunning))
+            std::ranges::any_of(tasks, IsCancelled) ? wait.Cancel() : wait.Succeed();
+    };
+    return FailingWith(tasks, Polled<void>(check));
 }
 
 Task<int> WhenAny(TaskStates tasks)
@@ -131,15 +148,13 @@ Task<int> WhenAny(TaskStates tasks)
 
 Task<bool> WithTimeout(std::shared_ptr<TaskState> task, double realSeconds)
 {
-    return Polled<bool>([task = std::move(task), end = Clock::RealTime() + realSeconds](ResultState<bool>& wait) {
+    const auto check = [task, end = Clock::RealTime() + realSeconds](ResultState<bool>& wait) {
         if (IsRunning(task) && Clock::RealTime() + timeTolerance >= end)
             task->Cancel();
-        if (IsRunning(task))
-            return;
-        if (task)
-            task->RethrowFailure();
-        Answer(wait, !IsCancelled(task));
-    });
+        if (!IsRunning(task))
+            Answer(wait, !IsCancelled(task));
+    };
+    return FailingWith({task}, Polled<bool>(check));
 }
 
 void ResumeWaits()

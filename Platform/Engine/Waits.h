@@ -35,7 +35,7 @@ void ResumeEndOfFrameWaits();
 
 } // namespace Detail
 
-/// Ends when all have ended: with the first failure, or cancelled if one of them was.
+/// Ends when all have ended, cancelled if one of them was. The first failure ends it at once; the others run on.
 template <class... T>
 Task<> WhenAll(const Task<T>&... tasks)
 {

@@ -9,6 +9,8 @@ namespace Vorlane {
 class DPIController {
 public:
     static constexpr int REFERENCE_DPI = 160;
+    /// The DPI is a whole number on every platform.
+    static constexpr bool IOSDecimalDPI = false;
 
     /// The screen's DPI unless `DPISettings` corrects it. Fixed at its first use.
     static int DPI();

@@ -4,6 +4,8 @@
 #include "Runtime/Debug/LogContext.h"
 #include "Runtime/Namespaces.h"
 
+#include <QObject>
+
 #include <exception>
 
 namespace Vorlane {
@@ -35,6 +37,34 @@ public:
     {
         LogError(Format(format, args...));
     }
+
+    /// The same three with an object as the context.
+    template <class... Args>
+    static void LogFormat(const QObject* context, const QString& format, const Args&... args)
+    {
+        Log(Format(format, args...), context);
+    }
+
+    template <class... Args>
+    static void LogWarningFormat(const QObject* context, const QString& format, const Args&... args)
+    {
+        LogWarning(Format(format, args...), context);
+    }
+
+    template <class... Args>
+    static void LogErrorFormat(const QObject* context, const QString& format, const Args&... args)
+    {
+        LogError(Format(format, args...), context);
+    }
+
+    /// Aids for an editor and its console, neither of which the app has: they are accepted and have no effect.
+    static void Assert(bool /*condition*/, const auto&... /*message*/) {}
+    static void DrawLine(const auto& /*start*/, const auto& /*end*/, const auto&... /*style*/) {}
+    static void DrawRay(const auto& /*start*/, const auto& /*direction*/, const auto&... /*style*/) {}
+    static void Break() {}
+    static void DebugBreak() {}
+    static void ClearDeveloperConsole() {}
+    static constexpr bool developerConsoleVisible = false;
 
     static QString InjectContextIntoMessage(const LogContext& context, const QString& message);
 };

@@ -1,7 +1,6 @@
 #include "Runtime/Debug/DebugInternal.h"
 
 #include "Platform/Device/Device.h"
-#include "Platform/Engine/Clock.h"
 #include "Platform/Engine/Log.h"
 #include "Platform/Engine/PerRun.h"
 #include "Platform/Services/Native/ShareSheet.h"
@@ -36,7 +35,7 @@ class Capture : public QObject {
 public:
     void Record(LogEntryType type, const QString& message, const QString& context)
     {
-        const Log entry{type, message, context, DateTime::UtcNow(), TimeSpan::FromSeconds(Clock::RealTime() - start)};
+        const Log entry{type, message, context, DateTime::UtcNow(), Log::GetTimeSinceStartup()};
         entries.push_back(entry);
         if (file.isOpen() && DebugController::IsDebugActive())
             WriteToFile(entry);
@@ -72,7 +71,6 @@ private:
         Platform::Log::Guard([&] { DebugInternal::OnLog.Raise(entry); });
     }
 
-    double start = Clock::RealTime();
     bool announcing = false;
 };
 

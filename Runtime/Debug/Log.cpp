@@ -1,9 +1,15 @@
 #include "Runtime/Debug/Log.h"
 
 #include "Platform/Data/Format.h"
+#include "Platform/Engine/Clock.h"
+#include "Platform/Engine/PerRun.h"
 
 namespace Vorlane {
 namespace {
+
+struct TimeStartup {
+    double realTime = Clock::RealTime();
+};
 
 QString InColor(const QString& text, const QString& color)
 {
@@ -11,6 +17,12 @@ QString InColor(const QString& text, const QString& color)
 }
 
 } // namespace
+
+TimeSpan Log::GetTimeSinceStartup()
+{
+    const double start = PerRun<TimeStartup>().realTime;
+    return TimeSpan::FromSeconds(Clock::RealTime() - start);
+}
 
 QString Log::FormattedContext() const
 {

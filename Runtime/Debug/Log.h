@@ -18,6 +18,9 @@ struct Log {
     /// Counted from the first entry of the run.
     TimeSpan logTimeSinceStartup = {};
 
+    /// What `logTimeSinceStartup` would be for an entry made now.
+    static TimeSpan GetTimeSinceStartup();
+
     QString FormattedContext() const;
     QString FormattedMessage() const;
 

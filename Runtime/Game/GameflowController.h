@@ -41,6 +41,8 @@ public:
     static void OnNewGameStarted(const QString& gameModeName);
     static void OnGameResumed(const QString& gameModeName, int roundId, int score);
     static void OnRoundStarted(const QString& gameModeName, int roundId, int score);
+    /// A resumed round was counted when it started, so nothing follows from this report.
+    static void OnRoundResumed() {}
     static void OnRoundCompleted(std::optional<bool> won, const QString& gameModeName, int roundId, int score);
     static void OnGamePaused(const QString& gameModeName, int roundId, int score);
     static void OnGameAborted(const QString& gameModeName, std::optional<int> roundId, std::optional<int> score);
@@ -51,6 +53,8 @@ public:
     static Task<> StartNewRound();
     /// The same without waiting. The callback is dropped when `owner` is gone by then.
     static void StartNewRound(QObject* owner, std::function<void()> onNewRoundStarted);
+    /// Ends when the game may go on after a round: at once, since only the start of a round brings an interstitial.
+    static Task<> RegisterRoundComplete() { return Completed(); }
 };
 
 } // namespace Vorlane

@@ -27,15 +27,24 @@ struct TriggeredAction_Deprecated {
     QString ConditionValueStr = {};
     Event<const TriggeredAction_Deprecated&> Trigger = {};
 
-    TriggeredAction ToTriggeredAction() const
-    {
-        return {TriggerLocation, {ConditionType, ConditionName, ConditionValueStr}};
-    }
+    TriggeredAction ToTriggeredAction() const { return {TriggerLocation, As(ConditionType)}; }
 
-    bool IsDynamicConditionValid() const { return ToTriggeredAction().IsDynamicConditionValid(); }
+    int ConditionValueInt() const { return As(ConditionType).ValueInt(); }
+    bool ConditionValueBool() const { return As(ConditionType).ValueBool(); }
+
+    /// These four read the name and the threshold as a condition of that one type.
+    bool IsEventConditionValid() const { return As(ConditionType::EVENT).IsValid(); }
+    bool IsGameStatConditionValid() const { return As(ConditionType::GAMESTAT).IsValid(); }
+    bool IsEngagementConditionValid() const { return As(ConditionType::ENGAGEMENT).IsValid(); }
+    bool IsSegmentConditionValid() const { return As(ConditionType::SEGMENT).IsValid(); }
+
+    bool IsDynamicConditionValid() const { return As(ConditionType).IsValid(); }
     bool IsLocationValid(Vorlane::TriggerLocation location) const { return location == TriggerLocation; }
 
     RECORD_FIELDS(TriggerLocation, ConditionType, ConditionName, ConditionValueStr)
+
+private:
+    Condition As(Vorlane::ConditionType type) const { return {type, ConditionName, ConditionValueStr}; }
 };
 
 } // namespace Vorlane

@@ -20,6 +20,7 @@ void CreateFromTemplate(const QString& name)
 void DestroyDuplicate(Node* node, const std::type_info& type)
 {
     Debug::LogWarningFormat("\"{0}\" holds a second {1} and will be destroyed.", node->objectName(), TypeName(type));
+    node->SetActive(false); // It lingers until the frame ends, and must not start meanwhile.
     Destroy(node);
 }
 

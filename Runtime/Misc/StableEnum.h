@@ -14,6 +14,13 @@ std::optional<QString> ToName(T value)
     return EnumInfoOf<T>().NameOf(static_cast<int>(value));
 }
 
+/// None for a text that names no member.
+template <NamedEnum T>
+std::optional<T> TryParse(const QString& name, Qt::CaseSensitivity sensitivity = Qt::CaseSensitive)
+{
+    return ParseEnum<T>(name, sensitivity);
+}
+
 } // namespace StableEnumHelper
 
 /// An enum value that is stored by its name, with its number as a fallback, so that it survives both a reordering and
@@ -45,7 +52,7 @@ public:
     /// When neither the name nor the number is known, that is logged and the value stays.
     void OnDeserialized()
     {
-        if (const std::optional<T> named = ParseEnum<T>(storedName)) {
+        if (const std::optional<T> named = StableEnumHelper::TryParse<T>(storedName)) {
             current = *named;
         } else if (IsDefined(static_cast<T>(storedNumber))) {
             current = static_cast<T>(storedNumber);

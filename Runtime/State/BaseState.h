@@ -13,6 +13,8 @@ public:
     /// Overrides call the base version first.
     virtual void OnEnter();
     virtual void OnExit();
+    /// Winds up a state that is abandoned halfway. The state machine never does that itself.
+    virtual void OnStateDestroyed() {}
 
     /// Ends when every required service is usable. Throws `ServiceUnavailable` when one of them never will be.
     Task<> WaitForRequiredServices();

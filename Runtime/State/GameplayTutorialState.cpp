@@ -24,6 +24,11 @@ void GameplayTutorialState::OnEnter()
     SceneController::RequestSceneChange(GameScene::GameplayTutorial);
 }
 
+void GameplayTutorialState::OnStateDestroyed()
+{
+    RegisterTutorialComplete(false);
+}
+
 void GameplayTutorialState::OnSceneChanged(GameScene /*previous*/, GameScene next)
 {
     if (next == GameScene::GameplayTutorial) {

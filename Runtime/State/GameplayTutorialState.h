@@ -8,6 +8,7 @@ namespace Vorlane {
 class GameplayTutorialState : public BaseState {
 public:
     void OnEnter() override;
+    void OnStateDestroyed() override;
 
 protected:
     void OnSceneChanged(GameScene previous, GameScene next) override;

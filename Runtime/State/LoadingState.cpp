@@ -20,6 +20,12 @@ namespace {
 
 constexpr double defaultAppOpenTimeout = 3;
 
+/// A task of its own, so that a missing sound is logged and does not keep the player on the loading screen.
+Task<> PlayLoadingSound()
+{
+    co_await Audio::AudioController::PlayOneShot(AudioClip::Load(GameSettings::instance().LoadingScreenSFX));
+}
+
 bool WasAwayBriefly()
 {
     const double minutesAway =
@@ -66,7 +72,7 @@ std::vector<IService*> LoadingState::RequiredServices() const
 Task<> LoadingState::Load()
 {
     co_await SceneController::RequestSceneChangeAsync(GameScene::LoadingScreen);
-    Audio::AudioController::PlayOneShot(AudioClip::Load(GameSettings::instance().LoadingScreenSFX)).Forget();
+    PlayLoadingSound().Forget();
     co_await TryDisplayAppOpen();
     if (!TutorialController::StartAppInitTutorial())
         MoveToMainState();

@@ -120,7 +120,9 @@ void YatzyStandardGameManager::ConnectMenus()
 void YatzyStandardGameManager::OnNewRoundStarted()
 {
     AILevelToPlay = AI::AILevelManager::GetAILevel();
-    if (!isResume)
+    if (isResume)
+        GameflowController::OnRoundResumed();
+    else
         GameflowController::OnRoundStarted(ModeName(), game.GetRoundCompletedCount(), Score());
     StartGame(Random::Range(0, static_cast<int>(game.gamePlayers.size())), isResume);
 }

@@ -43,7 +43,8 @@ HeadlessPhone::HeadlessPhone(const PhoneSetup& setup)
         SecureRandom::UseSeed(*setup.seed);
     }
 
-    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    if (QQuickWindow::sceneGraphBackend().isEmpty()) // Qt warns when it is told a second time.
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     renderControl = std::make_unique<QQuickRenderControl>();
     for (const auto signal : {&QQuickRenderControl::renderRequested, &QQuickRenderControl::sceneChanged})
         connect(renderControl.get(), signal, this, [this] { needsDrawing = true; });

@@ -1,5 +1,8 @@
 #include "Platform/Engine/Scenes.h"
+#include "Platform/Services/Local/LocalStore.h"
+#include "Platform/Services/Reporting/LocalCrashReporter.h"
 #include "Runtime/Game/GameflowController.h"
+#include "Runtime/Misc/GameSettings.h"
 #include "Runtime/State/GameplayState.h"
 #include "Runtime/State/HomeState.h"
 #include "Runtime/VorlaneInitializer.h"
@@ -57,13 +60,38 @@ TEST_F(StartUpTest, AllServicesStartInOrderAndTheAppReachesHome)
 
 TEST_F(StartUpTest, UserFilesThatCannotBeWrittenDoNotStopIt)
 {
-    AllowLog("");
+    AllowLog(dataFolder.path());
     for (const char* file : {"UniqueID", "Prefs", "Stats", "Wallet", "GeoData"})
         ASSERT_TRUE(QDir(dataFolder.path()).mkdir(file));
 
     StartAtHome();
 
     EXPECT_TRUE(StateController::IsIn<HomeState>());
+}
+
+TEST_F(StartUpTest, AMissingLoadingSoundDoesNotStopIt)
+{
+    ExpectLog("Silence.wav");
+    StartAtHome();
+    Start();
+    GameSettings::Edit().LoadingScreenSFX = "Silence";
+
+    WaitForScene("Home");
+}
+
+TEST_F(StartUpTest, AnExceptionReachesTheCrashReporterWithThePlainLinesBeforeIt)
+{
+    ExpectLog("spilled cup");
+    StartAtHome();
+
+    Debug::Log("shaking the cup");
+    Debug::LogWarning("loose lid");
+    Debug::LogException(std::runtime_error("spilled cup"));
+
+    const auto reports = LocalStore::Journal(LocalCrashReporter::journal);
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_TRUE(JsonText(reports[0].details).contains("shaking the cup"));
+    EXPECT_FALSE(JsonText(reports[0].details).contains("loose lid"));
 }
 
 TEST_F(StartUpTest, AnAppOpenAdThatArrivesInTimeIsShownOnTheLoadingScreen)
@@ -94,6 +122,16 @@ TEST_F(StartUpTest, ASavedGameIsResumedAfterAShortAbsenceOnly)
     EXPECT_TRUE(SkipsHome(9min));
     EXPECT_EQ(GameflowController::CurrentGameInfo()->GameModeIndex, 2);
     EXPECT_TRUE(GameflowController::CurrentGameInfo()->IsContinue);
+}
+
+TEST_F(StartUpTest, TheHomeBypassAppliesToTheVeryFirstSessionOnly)
+{
+    config["RCVL_HOME_CONFIG"] = R"({"BypassOnFirstOpen": true})";
+    config["RCVL_TUTORIAL_CONFIG"] = "{}";
+    setup.profile.country = "JP";
+
+    EXPECT_TRUE(SkipsHome());
+    EXPECT_FALSE(SkipsHome(1min));
 }
 
 TEST_F(StartUpTest, WithoutAHomeScreenEveryWayLeadsIntoAGame)

@@ -48,6 +48,17 @@ TEST_F(CommonTest, ProbingAFolderLeavesNothingBehind)
     EXPECT_EQ(Device::Data().Files(), before);
 }
 
+TEST_F(CommonTest, ADataFolderIsCreatedOnlyBelowAnExistingOne)
+{
+    const QStringList here = Common::persistentDataPath().split('/', Qt::SkipEmptyParts);
+    Device::Data().WriteText("taken", "by a file");
+
+    EXPECT_EQ(Common::GetPersistentDataPath(here + QStringList{"missing", "files"}), std::nullopt);
+    EXPECT_EQ(Common::GetPersistentDataPath(here + QStringList{"files"}), Device::Data().PathOf("files"));
+    EXPECT_EQ(Common::GetPersistentDataPath(here + QStringList{"taken"}), std::nullopt);
+    EXPECT_EQ(Logged("persistent data path not writable"), 1);
+}
+
 TEST_F(CommonTest, TheSupportReportNamesThePlayerAndEndsWithTheErrors)
 {
     ExpectLog("torn");

@@ -1,8 +1,13 @@
 #include "Runtime/VorlaneAdapter.h"
+#include "Platform/Engine/ScreenCanvas.h"
+#include "Platform/Engine/Stage.h"
 #include "Platform/Services/Cloud/DocumentDatabase.h"
 #include "Platform/Services/Local/LocalFaults.h"
 #include "Runtime/Bridges/Firebase/FirebaseManager.h"
+#include "Runtime/Currencies/VirtualCurrenciesController.h"
 #include "Runtime/Debug/DebugController.h"
+#include "Runtime/Game/GameflowController.h"
+#include "Runtime/Misc/GameSettings.h"
 #include "Runtime/State/HomeState.h"
 #include "Runtime/UserDataHelpers/UserData.h"
 #include "Runtime/UserDataHelpers/UserPreferences.h"
@@ -82,6 +87,43 @@ TEST_F(VorlaneAdapterTest, TheCalendarGreetsAReturningPlayerOnceADay)
     StartAtHome();
     Wait(1);
     EXPECT_EQ(calendars(), 0) << "Not at the second start of a day";
+}
+
+TEST_F(VorlaneAdapterTest, TheScreenTurnsAsTheSettingsAskForThisClassOfDevice)
+{
+    StartAtHome();
+    const auto* canvas = Stage::Root()->findChild<ScreenCanvas*>();
+    const QSizeF upright = canvas->size();
+
+    GameSettings::Edit().OrientationOnTablets = ScreenOrientationSimple::Landscape;
+    VorlaneAdapter::instance().Initialize();
+    EXPECT_EQ(canvas->size(), upright);
+
+    GameSettings::Edit().OrientationOnPhones = ScreenOrientationSimple::Landscape;
+    VorlaneAdapter::instance().Initialize();
+    EXPECT_EQ(canvas->size(), upright.transposed());
+}
+
+TEST_F(VorlaneAdapterTest, TheEndAnimationPaysForAGameButNotForARound)
+{
+    config["RCVL_GAME_REWARD_CONFIG"] =
+        R"({"GameRewardConfigs": [{"GameModeName": "GT_Solo", "BaseReward": {"Currencies": {"GEMS": 7}}}]})";
+    StartAtHome();
+    GameflowController::StartOrContinueGame(ContinuePolicy::FORCE_NEW_GAME,
+                                            GameModeSettings::instance().GetGameMode("GT_Solo")->Index);
+    WaitForScene("GamePlay");
+    const auto& gems = Currencies::VirtualCurrenciesController::GetCurrency(Currencies::VirtualCurrencyType::GEMS);
+    const int before = gems.amount();
+    int completions = 0;
+    VorlaneAdapter::OnEndAnimationComplete.Subscribe(AppOwner(), [&] { ++completions; });
+
+    VorlaneAdapter::RequestEndAnimation(false, true).Forget();
+    WaitFor([&] { return completions == 1; });
+    EXPECT_EQ(gems.amount(), before);
+
+    VorlaneAdapter::RequestEndAnimation(true, true).Forget();
+    WaitFor([&] { return completions == 2; });
+    EXPECT_EQ(gems.amount(), before + 7);
 }
 
 TEST_F(VorlaneAdapterTest, TheCloudDocumentDescribesThePlayer)

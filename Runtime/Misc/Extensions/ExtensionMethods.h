@@ -4,9 +4,23 @@
 #include "Platform/Engine/Random.h"
 #include "Runtime/Namespaces.h"
 
+#include <QPointF>
+
 #include <ranges>
 
+namespace Platform {
+class Node;
+class ScrollView;
+} // namespace Platform
+
 namespace Vorlane::ExtensionMethods {
+
+/// The direct children, in order.
+std::vector<Node*> Chidrens(Node* parent);
+
+/// Lays the view out, and tells where its content has to stand (y up) for `child` to begin at the view's top left.
+/// `ScrollView::ScrollTo` is the way to centre an item without leaving the content.
+QPointF GetSnapToPositionToBringChildIntoView(ScrollView* view, const Node* child);
 
 /// The members whose bits are all set in `flags`, in the order of their declaration. A member of value 0 always is.
 template <NamedEnum E>

@@ -42,6 +42,17 @@ public:
     QStringList* trace = nullptr;
 };
 
+template <class T>
+Task<bool> Throws(Task<T> task)
+{
+    try {
+        co_await task;
+    } catch (const std::runtime_error&) {
+        co_return true;
+    }
+    co_return false;
+}
+
 Task<int> FailAfter(Task<> awaited)
 {
     co_await awaited;
@@ -125,6 +136,40 @@ TEST_F(TaskTest, AFailureReachesTheAwaiterOrElseTheLog)
     const auto keptHandle = FailAfter(Completed());
     Frames(2);
     EXPECT_EQ(Logged("broken"), before + 1);
+}
+
+TEST_F(TaskTest, AFailureEndsTheWaitsAroundItAtOnceAndIsNotLoggedAsWell)
+{
+    const Promise<> never;
+
+    // The end of a frame comes after that frame's checks of the waits.
+    EXPECT_TRUE(Await(Throws(WhenAll(never.GetTask(), FailAfter(EndOfFrame())))));
+    EXPECT_TRUE(Await(Throws(Settled(FailAfter(EndOfFrame())))));
+    EXPECT_EQ(Logged("broken"), 0);
+}
+
+TEST_F(TaskTest, WhatAnEndedListenerOrTweenHeldMayUseTheEngineAsItGoes)
+{
+    Event<> event;
+    int calls = 0;
+    const auto subscribesAndTweensAsItGoes = [&] {
+        return std::shared_ptr<void>(nullptr, [&](void*) {
+            event.Subscribe(AppOwner(), [&] { ++calls; });
+            Tween::DelayedCall(AppOwner(), 0, [&] { ++calls; });
+        });
+    };
+    const QObject owner;
+    for (int count = 0; count < 2; ++count) {
+        event.Subscribe(&owner, [held = subscribesAndTweensAsItGoes()] {});
+        Tween::DelayedCall(&owner, 1, [held = subscribesAndTweensAsItGoes()] {});
+    }
+
+    event.Unsubscribe(&owner);
+    Tween::CancelAll(&owner);
+    Frames(2);
+    event.Raise();
+
+    EXPECT_EQ(calls, 8);
 }
 
 TEST_F(TaskTest, WhenAnyNamesTheFirstAndATimeOutCancels)
