@@ -1,10 +1,15 @@
+#include "Platform/Device/Device.h"
 #include "Platform/Engine/Scenes.h"
+#include "Platform/Services/Local/LocalStore.h"
+#include "Platform/Services/Reporting/LocalSocialNetwork.h"
 #include "Runtime/Bridges/Iubenda/IubendaManager.h"
 #include "Runtime/Bridges/Iubenda/IubendaSettings.h"
 #include "Runtime/Consent/ConsentController.h"
 #include "Runtime/VorlaneAdapter.h"
 #include "Tests/Support/Journey.h"
 #include "Tests/Support/LoopbackServer.h"
+#include "Tests/Support/OfflineComplaints.h"
+#include "Tests/Support/ReportedEvents.h"
 
 #include <QDir>
 
@@ -52,12 +57,15 @@ TEST_F(ConsentJourney, WhoIsAskedDependsOnWhereTheyAre)
         EXPECT_EQ(StartIn(country), scene) << country.toStdString();
         EXPECT_EQ(ConsentController::ConsentPolicy(), policy);
     }
+    EXPECT_EQ(LocalStore::Journal(LocalSocialNetwork::journal).back().details["collects_advertiser_id"], false)
+        << "not located and not asked yet";
     Shot("consent");
 }
 
 TEST_F(ConsentJourney, ConsentGivenOfflineIsPostedOnceAtTheNextOnlineStart)
 {
-    AllowLog("");
+    for (const char* complaint : Testing::offlineComplaints)
+        AllowLog(complaint);
     server.Answer("/consent", 200, "{}");
     setup.profile.online = false;
     ASSERT_EQ(StartIn("DE"), "GDPR");
@@ -97,6 +105,54 @@ TEST_F(ConsentJourney, AWithdrawalSurvivesQuittingDuringAPost)
     EXPECT_TRUE(server.Requests()[1].body.contains(R"("general":false)"));
 }
 
+TEST_F(ConsentJourney, APostThatHangsIsGivenUpSoThatTheNextAnswerGetsThrough)
+{
+    StartIn("FR");
+    Tap("GiveConsentButton");
+    WaitForRequests(1);
+    WaitForScene("Home");
+    ConsentController::WithdrawConsent();
+
+    server.Answer("/consent", 200, "<html>");
+    ExpectLog("Request timeout");
+    ExpectLog("parse error");
+    Clock::Skip(30);
+    WaitForAnswers(2);
+    EXPECT_TRUE(server.Requests().at(1).body.contains(R"("general":false)"));
+
+    StartIn("FR");
+    EXPECT_EQ(server.Requests().size(), 2) << "an unreadable answer still confirms";
+}
+
+TEST_F(ConsentJourney, WithoutAUsableRecordThePlayerIsAskedAgainAndCanGoOn)
+{
+    StartIn("FR");
+    Tap("GiveConsentButton");
+    Device::Data().WriteText("LocalConsent", "damaged");
+    ExpectLog("Exception occured when trying to load LocalConsent");
+    ASSERT_EQ(StartIn("FR"), "GDPR");
+
+    ASSERT_TRUE(QDir(dataFolder.path()).remove("LocalConsent") && QDir(dataFolder.path()).mkdir("LocalConsent"));
+    ExpectLog("LocalConsent: Filename refers to a directory");
+    ExpectLog("LocalConsent is kept for this run only");
+    Tap("GiveConsentButton");
+    WaitForScene("Home");
+}
+
+TEST_F(ConsentJourney, TheShippedServiceKeepsWhatItIsTold)
+{
+    setup.profile.country = "GB";
+    StartAtHome();
+    ASSERT_EQ(Testing::ReportedEvents("consent_optin").size(), 1);
+
+    std::vector<Iubenda::Consent> kept;
+    const auto read = IubendaManager::instance().GetConsent([&](const auto& answer) { kept = answer.value(); });
+    WaitFor([&] { return !read.IsRunning(); });
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_EQ(kept[0].subject.id, VorlaneAdapter::userKTRID());
+    EXPECT_TRUE(kept[0].preferences.general);
+}
+
 TEST_F(ConsentJourney, ACalifornianGetsTheNoticeEveryRunAndMayWithdraw)
 {
     for (const QByteArray path : {"/consent", "/subjects"})
@@ -113,6 +169,11 @@ TEST_F(ConsentJourney, ACalifornianGetsTheNoticeEveryRunAndMayWithdraw)
     EXPECT_TRUE(Reads("California"));
     Tap("GiveConsentButton");
     WaitForScene("Home");
+
+    EXPECT_TRUE(ConsentController::IsCCPANoticeRequired());
+    server.Answer("/subjects", 200, R"([{"preferences": {"general": {"value": true}}}])");
+    IubendaManager::instance().FetchUserPreferences().Forget();
+    WaitFor([] { return !ConsentController::IsCCPANoticeRequired(); }, "the subject's preferences");
 }
 
 TEST_F(ConsentJourney, AnAcceptedNoticeGoesOutOfDateWhenTheServiceHasANewerOne)

@@ -2,6 +2,8 @@
 #include "Platform/Services/Local/LocalStore.h"
 #include "Runtime/Debug/Debug.h"
 #include "Runtime/Debug/DebugController.h"
+#include "Runtime/Debug/DebugInternal.h"
+#include "Runtime/Debug/UI/OverlayTabbedSheetTemplate.h"
 #include "Runtime/UserDataHelpers/UserData.h"
 #include "Runtime/UserDataHelpers/UserStatistics.h"
 #include "Runtime/VorlaneAdapter.h"
@@ -65,6 +67,23 @@ TEST_F(DebugWindowJourney, ShowingTheOpenWindowAgainKeepsOneButtonPerTab)
     EXPECT_FALSE(Sees("buttonShowMediationDebbuger"));
 }
 
+TEST_F(DebugWindowJourney, ATabShownAloneHasNoButtonsAndTheClosedWindowReturnsWhole)
+{
+    constexpr int adsTab = 3;
+    StartAsDeveloper();
+    DebugController& controller = *DebugController::instance();
+    controller.overlayTabbedSheet->Show(adsTab);
+    Wait(0.5);
+    EXPECT_TRUE(CanTap("buttonShowMediationDebbuger"));
+    EXPECT_FALSE(Sees("tab-Ads") || Sees("txtLog"));
+
+    controller.Close();
+    OpenMenu();
+    controller.Show();
+    Tap("tab-Log");
+    EXPECT_TRUE(Sees("txtLog"));
+}
+
 TEST_F(DebugWindowJourney, TheLogIsFilteredClearedAndExported)
 {
     StartAsDeveloper();
@@ -88,6 +107,10 @@ TEST_F(DebugWindowJourney, TheLogIsFilteredClearedAndExported)
     Tap("btnExportLog");
     Tap("system-0");
     EXPECT_EQ(Device::Data().ReadText(QFileInfo(Clipboard::Text()).fileName()), "\nA zebra came\n\nThe zebra left\n");
+
+    Tap("btnShareLog");
+    Tap("system-0");
+    EXPECT_EQ(Clipboard::Text(), DebugInternal::LogFile());
 }
 
 TEST_F(DebugWindowJourney, TheOtherTabsShowLiveData)

@@ -8,6 +8,7 @@
 #include "Runtime/VorlaneInitializer.h"
 #include "Tests/Support/EditableContent.h"
 #include "Tests/Support/Journey.h"
+#include "Tests/Support/OfflineComplaints.h"
 
 #include <QFile>
 
@@ -49,8 +50,7 @@ TEST_F(SharedServicesJourney, ALanguageAddedInTheCloudIsOfferedFromTheSecondRun)
 TEST_F(SharedServicesJourney, OfflineFromTheFirstStartEveryServiceFinishesStarting)
 {
     setup.profile.online = false;
-    for (const char* complaint : {"The cloud cannot be reached", "No network connection",
-                                  "Firestore plugin is not usable", "Trying to Update notifications from firestore"})
+    for (const char* complaint : Testing::offlineComplaints)
         AllowLog(complaint);
     StartFully();
 

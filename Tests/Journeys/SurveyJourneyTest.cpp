@@ -211,6 +211,18 @@ TEST_F(SurveyJourney, ALostRollIsFinalButNoneIsSpentOffline)
     EXPECT_FALSE(RoundEndOpensSurvey());
 }
 
+TEST_F(SurveyJourney, ADamagedHistoryStartsAfresh)
+{
+    OpenShippedSurvey();
+    Device::Data().WriteText("SurveyData", "damaged");
+    ExpectLog("SurveyController : DataError");
+    PowerOff();
+    OpenShippedSurvey();
+
+    StartAtHome();
+    EXPECT_FALSE(RoundEndOpensSurvey());
+}
+
 TEST_F(SurveyJourney, SurveysWithoutADefinitionAreKeptForLaterAndSpareTheOthers)
 {
     Define("broken", R"("survey_question_configs/none")");

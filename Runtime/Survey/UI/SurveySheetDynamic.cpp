@@ -1,9 +1,27 @@
 #include "Runtime/Survey/UI/SurveySheetDynamic.h"
 
 #include "Platform/Engine/TemplateType.h"
+#include "Runtime/Common.h"
 #include "Runtime/Misc/GameSettings.h"
 
+#include <QLocale>
+
 namespace Vorlane::Survey::UI {
+namespace {
+
+/// A word that is all capitals stays so.
+QString TitleCase(const QString& text)
+{
+    const QLocale culture = Common::GetCurrentCulture();
+    QStringList words = text.split(' ');
+    for (QString& word : words) {
+        if (!word.isUpper())
+            word = culture.toUpper(word.left(1)) + culture.toLower(word.mid(1));
+    }
+    return words.join(' ');
+}
+
+} // namespace
 
 TEMPLATE_TYPE(SurveySheetDynamic);
 
@@ -29,7 +47,7 @@ Toggle* SurveySheetDynamic::CreateAnswer(const QString& answerId)
     auto* toggle = Instantiate<Toggle>(answerTemplate.data(), content, {{"multiChoice", IsMultiChoice()}});
     toggle->setObjectName(QString("answer-%1-%2").arg(QuestionId(), answerId));
     toggle->GetComponentInChildren<LocalizedText>()->Set("VL_Survey_Answer_" + answerId,
-                                                         {GameSettings::instance().gameName});
+                                                         {TitleCase(GameSettings::instance().gameName)});
     return toggle;
 }
 

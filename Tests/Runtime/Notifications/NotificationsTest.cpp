@@ -5,6 +5,7 @@
 #include "Runtime/Notifications/Android/AndroidNotificationsPlatform.h"
 #include "Runtime/Notifications/NotificationController.h"
 #include "Runtime/Notifications/NotificationData.h"
+#include "Runtime/Notifications/VL_NotificationScheduler.h"
 #include "Runtime/UserDataHelpers/UserData.h"
 #include "Runtime/UserDataHelpers/UserStatistics.h"
 #include "Runtime/VorlaneAdapter.h"
@@ -154,6 +155,42 @@ TEST_F(NotificationsJourney, OneMissedWhileTheAppWasClosedShowsOnceAndItsTapIsRe
     EXPECT_FALSE(Sees("btnNotification"));
 }
 
+TEST_F(NotificationsJourney, ATapFromBeforeTheSchedulerExistedIsReportedOnce)
+{
+    StartAtHome();
+    Center().Opened.Clear();
+    Center().Send({.fireTime = DateTime::Now(), .intentData = R"({"notifId": "early"})"}, "Default", std::nullopt);
+    Tap("btnNotification");
+
+    const VL_NotificationScheduler first;
+    const VL_NotificationScheduler second;
+    Wait(0.5);
+    ASSERT_EQ(ReportedOpenings().size(), 1U);
+    EXPECT_EQ(ReportedOpenings()[0]["notif_id"], "early");
+}
+
+TEST_F(NotificationsJourney, SingleOnesAreCancelledReceivedAndDismissedByTheirId)
+{
+    StartAtHome();
+    AndroidNotificationsPlatform platform;
+    std::vector<int> received;
+    platform.NotificationReceived.Subscribe(&platform,
+                                            [&](const IVLNotification& due) { received.push_back(*due.id()); });
+    const int kept = Center().Send({.fireTime = DateTime::Now()}, "Default", std::nullopt);
+    const int cancelled = Center().Send({.fireTime = DateTime::Now()}, "Default", std::nullopt);
+
+    platform.CancelNotification(cancelled);
+    Wait(0.5);
+    EXPECT_THAT(received, ElementsAre(kept));
+
+    platform.DismissNotification(cancelled);
+    Wait(0.5);
+    EXPECT_TRUE(Sees("btnNotification"));
+    platform.DismissNotification(kept);
+    Wait(0.5);
+    EXPECT_FALSE(Sees("btnNotification"));
+}
+
 TEST_F(NotificationsJourney, InDebugModeDaysPassAsMinutesAndAnUntappedBannerReportsNothing)
 {
     StartAtHome();
@@ -234,11 +271,18 @@ TEST_F(NotificationsJourney, TheSavedCloudPoolServesUntilABetterOneComesOrItIsDa
     NotificationController::ApplyCurrentSchedule("Again");
     EXPECT_EQ(First().title, "Hello");
 
+    PublishOnly(R"({"active": true, "title": "Nameless"})");
+    content.Publish("notification_categories/X", "{}");
+    ExpectLog("Trying to Update notifications from firestore");
+    ExpectLog("has no categoryName");
+    StartAtHome();
+    EXPECT_EQ(First().title, "Hello");
+
     Device::Data().WriteText("NotificationsPool", "damaged");
     config.erase("RCVL_NOTIF_SEGMENTS");
-    AllowLog("");
+    ExpectLog("Using fallback instead");
+    ExpectLog("NotificationController : DataError: The cipherText");
     StartAtHome();
-    EXPECT_EQ(Logged("Using fallback instead"), 1);
     EXPECT_THAT(ScheduledDays(), SizeIs(22));
 }
 
