@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QLocale>
 #include <QStandardPaths>
 
 namespace Platform::Installation {
@@ -20,7 +21,13 @@ DeviceProfile Profile(const QString& appName)
 {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + '/' + appName;
     const QString path = folder + "/device.json";
-    return QFile::exists(path) ? DeviceProfile::Load(path) : DeviceProfile{};
+    if (QFile::exists(path))
+        return DeviceProfile::Load(path);
+
+    DeviceProfile profile;
+    if (const QLocale desktop = QLocale::system(); desktop.language() != QLocale::C)
+        profile.locale = desktop.name();
+    return profile;
 }
 
 EngineSetup EngineFor(const DeviceSetup& device)

@@ -96,19 +96,32 @@ TEST_F(SettingsJourney, EachKindOfOptionHasItsDrawer)
     EXPECT_EQ(fixed.LoadValue(), 3);
 }
 
-TEST_F(SettingsJourney, TheOpenSheetFollowsTheLanguage)
+TEST_F(SettingsJourney, TheLanguageIsTheDevicesUntilThePlayerChoosesAnother)
 {
-    EditableContent content;
-    content.WriteText("Packaged/languages/gmlocalization_fr.json", R"({"GM_GameOption_SFX_Title": "Bruitages"})");
-    setup.contentFolder = content.Path();
-    config["RCVL_LOCALIZATION_CONFIG"] = R"(["en", "fr"])";
+    setup.profile.locale = "de-AT";
     StartAtHome();
+    EXPECT_TRUE(Reads("Gegen den Roboter"));
+
     OpenSettings();
     Tap("setting-SelectedLanguage");
-    Tap("item-1");
-    WaitFor([&] { return Reads("Bruitages"); }, "the French title");
+    Tap("item-3");
+    WaitFor([&] { return Reads("Effets sonores"); }, "the open sheet in French");
     EXPECT_EQ(TextOf("setting-SelectedLanguage"), "Français");
-    Close();
+    EXPECT_TRUE(Reads("Contre le robot"));
+
+    StartAtHome();
+    EXPECT_TRUE(Reads("Contre le robot"));
+}
+
+TEST_F(SettingsJourney, ADeviceInAnotherLanguageGetsEnglishAndKeepsIt)
+{
+    setup.profile.locale = "ja-JP";
+    StartAtHome();
+    OpenSettings();
+    EXPECT_EQ(TextOf("setting-SelectedLanguage"), "English");
+    Tap("btnClose");
+    Wait(1);
+    EXPECT_TRUE(Reads("Play the robot"));
 }
 
 TEST_F(SettingsJourney, TheStandAloneLanguageChoiceCountsOnlyOnceSaved)

@@ -22,11 +22,11 @@ Popup {
         spacing: Theme.gapTiny
         alignment: Qt.AlignHCenter
 
-        Star { id: one; accessibleName: "1 star" }
-        Star { id: two; accessibleName: "2 stars" }
-        Star { id: three; accessibleName: "3 stars" }
-        Star { id: four; accessibleName: "4 stars" }
-        Star { id: five; accessibleName: "5 stars" }
+        Star { id: one; accessibleName: "1/5" }
+        Star { id: two; accessibleName: "2/5" }
+        Star { id: three; accessibleName: "3/5" }
+        Star { id: four; accessibleName: "4/5" }
+        Star { id: five; accessibleName: "5/5" }
     }
 
     buttons: PrimaryButton { id: submit; key: "VL_RateApp_Submit" }
