@@ -1,6 +1,8 @@
 #include "Runtime/Launch.h"
 
+#include "Platform/Engine/Clock.h"
 #include "Platform/Engine/Scenes.h"
+#include "Platform/Engine/TemplatePreloading.h"
 #include "Platform/Services/Ads/LocalPictureHost.h"
 #include "Platform/Services/Consent/LocalConsentService.h"
 #include "Platform/Services/Geo/LocalGeoService.h"
@@ -25,6 +27,8 @@ void Launch(const std::map<QString, QString>& remoteConfig)
     LocalGeoService::Serve();
     LocalPictureHost::Serve();
     Scenes::Open(ToString(GameScene::Preloader));
+    if (!Clock::IsSteppedByHand()) // A stepped clock waits for a slow frame.
+        PreloadTemplates({"LoadingScreenScene", "HomeScene"});
 }
 
 } // namespace Vorlane

@@ -12,6 +12,8 @@ namespace {
 
 constexpr double largestShareOfMonitor = 0.9;
 constexpr QSize smallestWindow{180, 320};
+constexpr int millisecondsUntilRest = 1000;
+constexpr int restingFrameRate = 20;
 
 volatile std::sig_atomic_t askedToQuit = 0;
 
@@ -32,6 +34,7 @@ DesktopPhone::DesktopPhone(const DeviceSetup& device) : engine(Prepare(window, d
     connect(&window, &QWindow::windowStateChanged, this,
             [this](Qt::WindowState state) { engine.SetPaused(state == Qt::WindowMinimized); });
     connect(&window, &QWindow::activeChanged, this, [this] { engine.SetFocused(window.isActive()); });
+    window.installEventFilter(this);
     engine.QuitRequested.Subscribe(this, [] { QCoreApplication::exit(); });
     for (const int signal : {SIGINT, SIGTERM})
         std::signal(signal, [](int) { askedToQuit = 1; });
@@ -50,11 +53,19 @@ int DesktopPhone::Run()
 {
     window.show();
     sinceLastFrame.start();
-    frameTimer.start(0);
+    Wake();
     const int exitCode = QGuiApplication::exec();
     window.disconnect(this);
+    window.removeEventFilter(this);
     engine.Quit();
     return exitCode;
+}
+
+bool DesktopPhone::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->isInputEvent() || event->type() == QEvent::UpdateRequest)
+        Wake();
+    return QObject::eventFilter(watched, event);
 }
 
 void DesktopPhone::Frame()
@@ -66,9 +77,21 @@ void DesktopPhone::Frame()
     const std::chrono::duration<double> elapsed = std::chrono::nanoseconds(sinceLastFrame.nsecsElapsed());
     sinceLastFrame.start();
     engine.Frame(elapsed.count());
+    Pace();
+}
 
-    if (const int interval = 1000 / engine.TargetFrameRate(); interval != frameTimer.interval())
-        frameTimer.setInterval(interval);
+void DesktopPhone::Wake()
+{
+    sinceLastActivity.start();
+    Pace();
+}
+
+void DesktopPhone::Pace()
+{
+    const int target = engine.TargetFrameRate();
+    const int rate = sinceLastActivity.hasExpired(millisecondsUntilRest) ? std::min(target, restingFrameRate) : target;
+    if (const int interval = 1000 / rate; interval != frameTimer.interval())
+        frameTimer.start(interval);
 }
 
 } // namespace Platform

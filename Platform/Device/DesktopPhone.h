@@ -10,7 +10,7 @@
 namespace Platform {
 
 /// The window that stands in for the phone. Minimising it pauses the app; closing it, SIGINT and SIGTERM pause the app
-/// and then quit.
+/// and then quit. While nothing is drawn and nobody touches it, it runs fewer frames.
 class DesktopPhone : public QObject {
 public:
     explicit DesktopPhone(const DeviceSetup& device);
@@ -20,12 +20,16 @@ public:
 
 private:
     static QQuickWindow& Prepare(QQuickWindow& window, const DeviceSetup& device);
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void Frame();
+    void Wake();
+    void Pace();
 
     QQuickWindow window;
     Engine engine;
     QTimer frameTimer;
     QElapsedTimer sinceLastFrame;
+    QElapsedTimer sinceLastActivity;
 };
 
 } // namespace Platform

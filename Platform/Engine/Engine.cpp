@@ -34,13 +34,20 @@ private:
     double startTime = 0;
 };
 
+std::unique_ptr<QQmlEngine> NewQmlEngine()
+{
+    // Templates hold only short bindings, which take longer to turn into machine code than to interpret.
+    qputenv("QV4_FORCE_INTERPRETER", "1");
+    return std::make_unique<QQmlEngine>();
+}
+
 } // namespace
 
 Engine::Engine(QQuickWindow& hostWindow, EngineSetup engineSetup)
     : window(hostWindow),
       setup(std::move(engineSetup)),
       animationDriver(std::make_unique<ClockAnimationDriver>()),
-      qml(std::make_unique<QQmlEngine>()),
+      qml(NewQmlEngine()),
       root(std::make_unique<QQuickItem>())
 {
     if (current)

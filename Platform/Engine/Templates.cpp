@@ -2,6 +2,7 @@
 
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/PerRun.h"
+#include "Platform/Engine/TemplatePreloading.h"
 #include "Platform/Engine/World.h"
 
 #include <QDir>
@@ -31,6 +32,26 @@ QUrl UrlOf(const QString& name)
     return {"qrc:/Templates/" + name + ".qml"};
 }
 
+/// The QML engine keeps a compiled file for as long as a component refers to it: the components are its children.
+class Preloader : public QObject {
+public:
+    QStringList waiting;
+
+    // One at a time, since a template that is needed now queues up behind those that are loading.
+    void LoadNext()
+    {
+        while (!waiting.isEmpty()) {
+            const QUrl url = UrlOf(waiting.takeFirst());
+            auto* component = new QQmlComponent(&Engine::Current().Qml(), url, QQmlComponent::Asynchronous, this);
+            if (component->isLoading()) {
+                connect(component, &QQmlComponent::statusChanged, this, &Preloader::LoadNext,
+                        static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+                return;
+            }
+        }
+    }
+};
+
 } // namespace
 
 Template* Templates::Find(const QString& name)
@@ -43,6 +64,13 @@ Template* Templates::Find(const QString& name)
     if (found->isError())
         throw std::runtime_error(found->errorString().toStdString());
     return found.get();
+}
+
+void PreloadTemplates(const QStringList& first)
+{
+    auto& preloader = PerRun<Preloader>();
+    preloader.waiting = first + Templates::Names();
+    preloader.LoadNext();
 }
 
 bool Templates::Exists(const QString& name)

@@ -13,6 +13,39 @@ namespace {
 constexpr int largestTexture = 4096;
 constexpr int fullTurn = 360 * 16;
 
+/// Smooths its image only while a tween turns or scales it. The software renderer copies an image several times
+/// faster than it smooths one, and an image that meets the screen pixel for pixel gains nothing by smoothing.
+class SmoothingSwitch : public QSGNode {
+public:
+    /// `restingScale` is what the transforms above the image multiply to at the resolution that it was painted for.
+    SmoothingSwitch(QSGImageNode* imageNode, double restingScale) : image(imageNode), scaleAtRest(restingScale)
+    {
+        setFlag(UsePreprocess);
+        appendChildNode(image);
+    }
+
+    void preprocess() override { image->setFiltering(IsAtRest() ? QSGTexture::Nearest : QSGTexture::Linear); }
+
+private:
+    bool IsAtRest() const
+    {
+        double scale = 1;
+        for (const QSGNode* node = parent(); node; node = node->parent()) {
+            if (node->type() != TransformNodeType)
+                continue;
+            const QMatrix4x4& matrix = static_cast<const QSGTransformNode*>(node)->matrix();
+            if (matrix(0, 1) != 0 || matrix(0, 0) != matrix(1, 1))
+                return false;
+            scale *= matrix(0, 0);
+        }
+        constexpr double tolerance = 1e-4;
+        return std::abs(scale - scaleAtRest) < tolerance;
+    }
+
+    QSGImageNode* image;
+    double scaleAtRest;
+};
+
 } // namespace
 
 PaintedGraphic::PaintedGraphic(QQuickItem* parent) : Graphic(parent)
@@ -52,7 +85,9 @@ QSGNode* PaintedGraphic::updatePaintNode(QSGNode* previous, UpdatePaintNodeData*
     node->setFiltering(QSGTexture::Linear);
     node->setSourceRect(image.rect());
     node->setRect(area);
-    return node;
+    if (window()->rendererInterface()->graphicsApi() != QSGRendererInterface::Software)
+        return node;
+    return new SmoothingSwitch(node, Stage::DevicePixelsPerUnit(this) / window()->effectiveDevicePixelRatio());
 }
 
 QImage PaintedGraphic::Render(const QRectF& area) const

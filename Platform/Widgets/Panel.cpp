@@ -69,8 +69,11 @@ void Panel::Paint(QPainter& painter) const
 {
     if (shadowBlur > 0)
         PaintShadow(painter);
+    else // With nothing below it, the fill need not be blended.
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
     // Under an opaque border the fill stops short, so that it does not fringe the border's smoothed edge.
     painter.fillPath(Outline(borderColor.alpha() == 255 ? -borderWidth / 2 : 0), FillBrush());
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     if (borderWidth > 0)
         painter.strokePath(Outline(-borderWidth / 2), QPen(borderColor, borderWidth));
 }
@@ -110,18 +113,18 @@ QBrush Panel::FillBrush() const
     return ramp;
 }
 
-// Translucent layers, ever further apart, fade out as a blur does and need no shader.
+// Layers, ever further apart, fade out as a blur does and need no shader. Each one replaces the fainter one around it,
+// which is far cheaper than blending them.
 void Panel::PaintShadow(QPainter& painter) const
 {
+    const double clearness = 1 - shadowColor.alphaF() / shadowLayers;
     QColor layer = shadowColor;
-    layer.setAlphaF(shadowColor.alphaF() / shadowLayers);
-    for (int index = 1; index <= shadowLayers; ++index) {
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    for (int index = shadowLayers; index >= 1; --index) {
         const double spread = std::pow(static_cast<double>(index) / shadowLayers, 1.5) * (1 + shadowDrop) - shadowDrop;
+        layer.setAlphaF(static_cast<float>(1 - std::pow(clearness, shadowLayers - index + 1)));
         painter.fillPath(Outline(shadowBlur * spread).translated(0, shadowBlur * shadowDrop), layer);
     }
-    // Layers this faint lose their hue to rounding.
-    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
-    painter.fillRect(PaintedArea(), QColor(shadowColor.rgb()));
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 

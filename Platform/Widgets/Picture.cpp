@@ -6,6 +6,21 @@
 
 namespace Platform {
 
+namespace {
+
+/// For a raster that has the size at which it is shown.
+void Copy(QPainter& painter, QPointF corner, const QImage& raster)
+{
+    const QPoint pixel = painter.transform().map(corner).toPoint();
+    painter.save();
+    painter.resetTransform();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawImage(pixel, raster);
+    painter.restore();
+}
+
+} // namespace
+
 Picture::Picture(QQuickItem* parent) : PaintedGraphic(parent) {}
 
 void Picture::SetSource(const QString& name)
@@ -56,7 +71,7 @@ void Picture::Paint(QPainter& painter) const
     else if (tiled)
         PaintTiled(painter);
     else
-        painter.drawImage(SpriteArea(), Tinted(painter, SpriteArea().size()));
+        Copy(painter, SpriteArea().topLeft(), Tinted(painter, SpriteArea().size()));
 }
 
 void Picture::PaintSliced(QPainter& painter) const

@@ -1,0 +1,62 @@
+#include "Tests/Benchmarks/Census.h"
+
+#include "Platform/Engine/Engine.h"
+#include "Platform/Engine/TaskState.h"
+#include "Runtime/Debug/DebugInternal.h"
+
+#include <QQmlEngine>
+#include <private/qhooks_p.h>
+
+#include <atomic>
+#include <set>
+
+#include <malloc.h>
+
+namespace Testing {
+namespace {
+
+std::atomic<std::int64_t> liveObjects = 0;
+
+template <int Change>
+void Count(QObject* /*object*/)
+{
+    liveObjects += Change;
+}
+
+std::size_t LogBytes()
+{
+    // A set, since texts share their storage.
+    std::set<const void*> blocks{Vorlane::DebugInternal::Logs().data()};
+    for (Vorlane::Log entry : Vorlane::DebugInternal::Logs())
+        blocks.insert({entry.Message.data_ptr().d_ptr(), entry.Context.data_ptr().d_ptr()});
+    blocks.erase(nullptr);
+
+    constexpr std::size_t blockHeader = sizeof(std::size_t);
+    std::size_t bytes = 0;
+    for (const void* block : blocks)
+        bytes += blockHeader + malloc_usable_size(const_cast<void*>(block));
+    return bytes;
+}
+
+} // namespace
+
+void Census::Begin()
+{
+    qtHookData[QHooks::AddQObject] = reinterpret_cast<quintptr>(&Count<1>);
+    qtHookData[QHooks::RemoveQObject] = reinterpret_cast<quintptr>(&Count<-1>);
+}
+
+Census Census::Take()
+{
+    Platform::Engine::Current().Qml().collectGarbage();
+    const auto heap = mallinfo2();
+    const auto log = static_cast<std::int64_t>(LogBytes());
+    return {
+        .objects = liveObjects,
+        .tasksAndTweens = static_cast<std::int64_t>(Platform::RunningTaskCount()),
+        .heapBytes = static_cast<std::int64_t>(heap.uordblks + heap.hblkhd) - log,
+        .logBytes = log,
+    };
+}
+
+} // namespace Testing

@@ -1,0 +1,183 @@
+// yatzy-scenarios SCENARIO: plays the app as shipped and prints what it measures, one "name: number" a line. A line
+// without a number marks a moment. `figures` runs the scenarios and makes a table of them.
+
+#include "Platform/Device/DesktopPhone.h"
+#include "Platform/Device/Installation.h"
+#include "Platform/Engine/Scenes.h"
+#include "Runtime/Launch.h"
+#include "Runtime/State/SceneController.h"
+#include "Runtime/UI/ModalManager.h"
+#include "Tests/Benchmarks/Census.h"
+#include "Tests/Benchmarks/Player.h"
+#include "Tests/Benchmarks/TimedApplication.h"
+#include "Tests/Driver/Driver.h"
+
+#include <ctime>
+#include <iostream>
+
+using namespace Platform;
+using namespace Testing;
+
+namespace {
+
+constexpr auto appName = "yatzy";
+constexpr auto homeButton = "mode-3";
+constexpr double settleSeconds = 3;
+
+using Scenario = void (*)(TimedApplication& app, Player& player);
+
+void Mark(const char* moment)
+{
+    std::cout << moment << std::endl;
+}
+
+void Report(const std::string& name, auto number)
+{
+    std::cout << name << ": " << number << std::endl;
+}
+
+/// Leaves the saved data of a player who is past consent and tutorial.
+void FirstRun(TimedApplication& /*app*/, Player& player)
+{
+    player.Reach(homeButton);
+}
+
+void Launch(TimedApplication& /*app*/, Player& /*player*/)
+{
+    constexpr double glanceSeconds = 0.002;
+    while (Scenes::ActiveName() != "Home" || Vorlane::SceneController::sceneChangeInProgress())
+        TimedApplication::Wait(glanceSeconds);
+    if (Player::CanTap(homeButton))
+        Mark("home");
+}
+
+/// Each for the first time in the run, which is the slowest.
+void Dialogs(TimedApplication& app, Player& player)
+{
+    using Vorlane::Currencies::VirtualCurrencyType;
+    using Vorlane::UI::ModalManager;
+    const std::vector<std::pair<std::string, std::function<void()>>> dialogs{
+        {"settings", ModalManager::RequestSettingsPrompt},
+        {"rules", ModalManager::RequestRulesDialog},
+        {"statistics", ModalManager::RequestStatisticsDialog},
+        {"customization", ModalManager::RequestCustomizationPrompt},
+        {"profile", [] { ModalManager::RequestPlayerProfileModal().Forget(); }},
+        {"daily reward", [] { ModalManager::RequestDailyRewardCalendar().Forget(); }},
+        {"store", [] { ModalManager::RequestVCStore().Forget(); }},
+        {"free gems", [] { ModalManager::RequestFreeVCPopup(VirtualCurrencyType::GEMS, 1); }},
+        {"remove ads", ModalManager::RequestRemoveAdsConfirmationPopup},
+        {"more games", ModalManager::RequestCrossPromotionModal},
+        {"about", ModalManager::RequestAboutUsDialog},
+        {"rating", [] { ModalManager::RequestRateAppDialog([](bool, int, int) {}); }},
+        {"feedback", [] { ModalManager::RequestUserFeedbackDialog([](const QStringList&) {}); }},
+    };
+    const auto measure = [&](const std::string& name, const auto& open) {
+        constexpr double openingSeconds = 1;
+        player.Reach(homeButton);
+        app.TakeFrames();
+        open();
+        TimedApplication::Wait(openingSeconds);
+        Report(name, app.TakeFrames().back());
+    };
+
+    TimedApplication::Wait(settleSeconds);
+    for (const auto& [name, request] : dialogs)
+        measure(name, [&] { QTimer::singleShot(0, &app, request); });
+    measure("side menu", [&] { player.Tap("menuButton"); });
+}
+
+/// In per cent of a core, over all threads.
+double IdleLoad()
+{
+    constexpr double seconds = 20;
+    TimedApplication::Wait(settleSeconds);
+    const std::clock_t start = std::clock();
+    TimedApplication::Wait(seconds);
+    return 100.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC / seconds;
+}
+
+void Idle(TimedApplication& /*app*/, Player& player)
+{
+    player.Reach(homeButton);
+    Report("home", IdleLoad());
+    player.Tap(homeButton);
+    player.Reach("die-0");
+    Report("board", IdleLoad());
+}
+
+void Game(TimedApplication& app, Player& player)
+{
+    player.Tap(homeButton);
+    player.Reach("btnRoll");
+    app.TakeFrames();
+    player.Reach("HomeButton");
+    const std::vector<double> frames = app.TakeFrames();
+    Report("median", frames[frames.size() / 2]);
+    Report("99th percentile", frames[frames.size() * 99 / 100]);
+    Report("longest", frames.back());
+}
+
+/// In the same window as the game's own `main` opens.
+int RunInWindow(TimedApplication& app, Scenario scenario)
+{
+    DesktopPhone phone({
+        .dataFolder = Installation::DataFolder(appName),
+        .contentFolder = Installation::ContentFolder(appName),
+        .profile = Installation::Profile(appName),
+        .playsSound = true,
+    });
+    QObject::connect(
+        Stage::Root()->window(), &QQuickWindow::frameSwapped, &phone, [] { Mark("first frame"); },
+        Qt::SingleShotConnection);
+    Vorlane::Launch();
+
+    Player player(TimedApplication::Wait);
+    app.Follow([&] { scenario(app, player); });
+    return phone.Run();
+}
+
+/// On the stepped clock, as this many games would take a working day.
+int RunManyGames()
+{
+    constexpr int gamesToFillCaches = 20;
+    constexpr int games = 200;
+    Census::Begin();
+    Driver driver({.dataFolder = Installation::DataFolder(appName), .seed = 1}, {});
+    Player player([&](double seconds) { driver.Wait(seconds); });
+    const auto censusAfter = [&](int count) {
+        for (int game = 0; game < count; ++game) {
+            player.PlayAgainstRobot();
+            driver.Draw();
+            driver.TakeLog();
+        }
+        driver.Wait(settleSeconds);
+        player.Reach(homeButton);
+        return Census::Take();
+    };
+
+    const Census before = censusAfter(gamesToFillCaches);
+    const Census after = censusAfter(games);
+    Report("objects", after.objects - before.objects);
+    Report("tasks and tweens", after.tasksAndTweens - before.tasksAndTweens);
+    Report("heap", after.heapBytes - before.heapBytes);
+    Report("log", after.logBytes - before.logBytes);
+    return EXIT_SUCCESS;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const std::map<QString, Scenario> inWindow{
+        {"first-run", FirstRun}, {"launch", Launch}, {"dialogs", Dialogs}, {"idle", Idle}, {"game", Game},
+    };
+    TimedApplication app(argc, argv);
+    QGuiApplication::setApplicationName(appName);
+    const QString name = QGuiApplication::arguments().value(1);
+    try {
+        return name == "growth" ? RunManyGames() : RunInWindow(app, inWindow.at(name));
+    } catch (const std::exception& error) {
+        std::cerr << "The scenario '" << qUtf8Printable(name) << "' failed: " << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
+}
