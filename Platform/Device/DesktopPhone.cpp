@@ -7,6 +7,10 @@
 
 #include <csignal>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace Platform {
 namespace {
 
@@ -23,10 +27,21 @@ QSize InitialSize(const DeviceProfile& profile, const QScreen& monitor)
     return phone.scaled(phone.boundedTo(monitor.availableSize() * largestShareOfMonitor), Qt::KeepAspectRatio);
 }
 
+/// Screens come and go with their pictures, and memory that the system has taken back is slow to touch again.
+void KeepFreedMemory()
+{
+#ifdef __GLIBC__
+    constexpr int keptBytes = 16 << 20;
+    mallopt(M_MMAP_THRESHOLD, keptBytes);
+    mallopt(M_TRIM_THRESHOLD, keptBytes);
+#endif
+}
+
 } // namespace
 
 DesktopPhone::DesktopPhone(const DeviceSetup& device) : engine(Prepare(window, device), Installation::EngineFor(device))
 {
+    KeepFreedMemory();
     Device::Start(device);
 
     frameTimer.setTimerType(Qt::PreciseTimer);

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QQuickWindow>
 #include <QSGImageNode>
+#include <QtMath>
 
 namespace Platform {
 
@@ -13,18 +14,59 @@ namespace {
 constexpr int largestTexture = 4096;
 constexpr int fullTurn = 360 * 16;
 
-/// Smooths its image only while a tween turns or scales it. The software renderer copies an image several times
-/// faster than it smooths one, and an image that meets the screen pixel for pixel gains nothing by smoothing.
-class SmoothingSwitch : public QSGNode {
+/// Kept between two corners: the middle one is stretched, and smoothing reads its neighbours.
+constexpr int pixelsBetweenCorners = 3;
+
+/// A stretch of an image along one axis, and where in the painted area it is shown.
+struct Slice {
+    double source, sourceLength;
+    double target, targetLength;
+};
+
+/// How an image of `kept` pixels stands for `whole` ones, which cover `length`.
+std::vector<Slice> SlicesOf(int kept, int whole, double length)
+{
+    if (kept == whole)
+        return {{0, static_cast<double>(kept), 0, length}};
+    const double corner = (kept - 1) / 2.0;
+    const double shown = corner * length / whole;
+    return {
+        {0, corner, 0, shown},
+        {corner, 1, shown, length - 2 * shown},
+        {corner + 1, corner, length - shown, shown},
+    };
+}
+
+/// Shows a texture, whole or in slices. With the software renderer it smooths them only while a tween turns or scales
+/// them: copying is several times faster, and an image that meets the screen pixel for pixel gains nothing by
+/// smoothing.
+class SlicedImage : public QSGNode {
 public:
-    /// `restingScale` is what the transforms above the image multiply to at the resolution that it was painted for.
-    SmoothingSwitch(QSGImageNode* imageNode, double restingScale) : image(imageNode), scaleAtRest(restingScale)
+    /// `restingScale` is what the transforms above multiply to at the resolution that the image was painted for.
+    SlicedImage(QQuickWindow& window, const QImage& image, QSize whole, const QRectF& area, double restingScale)
+        : texture(window.createTextureFromImage(image, QQuickWindow::TextureCanUseAtlas)), scaleAtRest(restingScale)
     {
-        setFlag(UsePreprocess);
-        appendChildNode(image);
+        setFlag(UsePreprocess, window.rendererInterface()->graphicsApi() == QSGRendererInterface::Software);
+        for (const Slice& y : SlicesOf(image.height(), whole.height(), area.height())) {
+            for (const Slice& x : SlicesOf(image.width(), whole.width(), area.width())) {
+                QSGImageNode* slice = window.createImageNode();
+                slice->setTexture(texture.get());
+                slice->setFiltering(QSGTexture::Linear);
+                slice->setSourceRect(x.source, y.source, x.sourceLength, y.sourceLength);
+                slice->setRect(area.x() + x.target, area.y() + y.target, x.targetLength, y.targetLength);
+                appendChildNode(slice);
+            }
+        }
     }
 
-    void preprocess() override { image->setFiltering(IsAtRest() ? QSGTexture::Nearest : QSGTexture::Linear); }
+    void preprocess() override
+    {
+        const auto filtering = IsAtRest() ? QSGTexture::Nearest : QSGTexture::Linear;
+        if (static_cast<QSGImageNode*>(firstChild())->filtering() == filtering)
+            return;
+        for (QSGNode* slice = firstChild(); slice; slice = slice->nextSibling())
+            static_cast<QSGImageNode*>(slice)->setFiltering(filtering);
+    }
 
 private:
     bool IsAtRest() const
@@ -42,7 +84,7 @@ private:
         return std::abs(scale - scaleAtRest) < tolerance;
     }
 
-    QSGImageNode* image;
+    std::unique_ptr<QSGTexture> texture;
     double scaleAtRest;
 };
 
@@ -78,33 +120,44 @@ QSGNode* PaintedGraphic::updatePaintNode(QSGNode* previous, UpdatePaintNodeData*
     if (area.isEmpty() || filled == 0)
         return nullptr;
 
-    const QImage image = Render(area);
-    QSGImageNode* node = window()->createImageNode();
-    node->setTexture(window()->createTextureFromImage(image, QQuickWindow::TextureCanUseAtlas));
-    node->setOwnsTexture(true);
-    node->setFiltering(QSGTexture::Linear);
-    node->setSourceRect(image.rect());
-    node->setRect(area);
-    if (window()->rendererInterface()->graphicsApi() != QSGRendererInterface::Software)
-        return node;
-    return new SmoothingSwitch(node, Stage::DevicePixelsPerUnit(this) / window()->effectiveDevicePixelRatio());
+    const double density = Stage::DevicePixelsPerUnit(this);
+    const std::optional<double> reach = filled == 1 ? CornerReach() : std::nullopt;
+    const QSize pixels = reach == 0 ? QSize() : (area.size() * density).toSize();
+    const QSize whole = pixels.expandedTo({1, 1}).boundedTo({largestTexture, largestTexture});
+    const int corners = reach ? 2 * (qCeil(*reach * density) + 1) + pixelsBetweenCorners : largestTexture;
+    // Slicing pays only where it saves most of a side.
+    const auto keep = [corners](int length) { return length > 2 * corners ? corners : length; };
+    const QImage image = Render(area, whole, {keep(whole.width()), keep(whole.height())});
+    return new SlicedImage(*window(), image, whole, area, density / window()->effectiveDevicePixelRatio());
 }
 
-QImage PaintedGraphic::Render(const QRectF& area) const
+QImage PaintedGraphic::Render(const QRectF& area, QSize whole, QSize kept) const
 {
-    const double density = IsUniform() && filled == 1 ? 0 : Stage::DevicePixelsPerUnit(this);
-    const QSize pixels = (area.size() * density).toSize().expandedTo({1, 1});
-    QImage image(pixels.boundedTo({largestTexture, largestTexture}), QImage::Format_ARGB32_Premultiplied);
+    QImage image(kept, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
-
     QPainter painter(&image);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     painter.setPen(Qt::NoPen);
-    painter.scale(image.width() / area.width(), image.height() / area.height());
-    painter.translate(-area.topLeft());
-    Paint(painter);
-    if (filled < 1)
-        EraseUnfilled(painter, area);
+
+    // Along a shortened axis, the second half of the image is moved in from the far end.
+    const auto halves = [](int length, int leftOut) {
+        using Half = std::tuple<int, int, int>;
+        return leftOut == 0 ? std::vector<Half>{{0, length, 0}}
+                            : std::vector<Half>{{0, length / 2, 0}, {length / 2, length, leftOut}};
+    };
+    for (const auto& [top, bottom, shiftUp] : halves(kept.height(), whole.height() - kept.height())) {
+        for (const auto& [left, right, shiftLeft] : halves(kept.width(), whole.width() - kept.width())) {
+            painter.save();
+            painter.setClipRect(left, top, right - left, bottom - top);
+            painter.translate(-shiftLeft, -shiftUp);
+            painter.scale(whole.width() / area.width(), whole.height() / area.height());
+            painter.translate(-area.topLeft());
+            Paint(painter);
+            if (filled < 1)
+                EraseUnfilled(painter, area);
+            painter.restore();
+        }
+    }
     return image;
 }
 

@@ -2,6 +2,8 @@
 
 #include "Platform/Widgets/Graphic.h"
 
+#include <optional>
+
 class QPainter;
 
 namespace Platform {
@@ -32,14 +34,16 @@ protected:
     virtual QRectF PaintedArea() const = 0;
     /// Paints in the item's coordinates.
     virtual void Paint(QPainter& painter) const = 0;
-    /// Whether the area is all of one colour, so that a single pixel can stand for it.
-    virtual bool IsUniform() const { return false; }
+    /// For a graphic that is even along its sides and in its middle: how far its corners reach into the area. Only they
+    /// are painted then, and what lies between them is stretched. 0 for an area that is all of one colour.
+    virtual std::optional<double> CornerReach() const { return std::nullopt; }
 
     void geometryChange(const QRectF& now, const QRectF& before) override;
     QSGNode* updatePaintNode(QSGNode* previous, UpdatePaintNodeData*) override;
 
 private:
-    QImage Render(const QRectF& area) const;
+    /// Of the `whole` pixels that the area covers, the image holds all, or only the corners.
+    QImage Render(const QRectF& area, QSize whole, QSize kept) const;
     void EraseUnfilled(QPainter& painter, const QRectF& area) const;
 
     double filled = 1;

@@ -60,9 +60,12 @@ QRectF Panel::PaintedArea() const
     return boundingRect().adjusted(-reach, -reach, reach, reach);
 }
 
-bool Panel::IsUniform() const
+std::optional<double> Panel::CornerReach() const
 {
-    return cornerRadius == 0 && borderWidth == 0 && shadowBlur == 0 && stops.isEmpty();
+    if (!stops.isEmpty())
+        return std::nullopt;
+    // The shadow's innermost layer is both inset and dropped.
+    return -PaintedArea().left() + std::max(cornerRadius, borderWidth) + 2 * shadowBlur * shadowDrop;
 }
 
 void Panel::Paint(QPainter& painter) const

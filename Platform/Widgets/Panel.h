@@ -53,7 +53,7 @@ Q_SIGNALS:
 protected:
     QRectF PaintedArea() const override;
     void Paint(QPainter& painter) const override;
-    bool IsUniform() const override;
+    std::optional<double> CornerReach() const override;
 
 private:
     QVariantList GradientColors() const;

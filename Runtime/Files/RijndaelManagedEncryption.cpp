@@ -1,16 +1,24 @@
 #include "Runtime/Files/RijndaelManagedEncryption.h"
 
 #include "Platform/Data/DataError.h"
+#include "Platform/Engine/PerRun.h"
 #include "Runtime/Files/LocalFileSettings.h"
 
 #include <QRegularExpression>
 #include <QStringDecoder>
+
+#include <map>
 
 namespace Vorlane {
 
 namespace {
 
 constexpr int keyIterations = 1000;
+
+/// Deriving a key is slow by design, and a game is saved again and again.
+struct DerivedKeys {
+    std::map<std::pair<QString, QString>, QByteArray> byPasswordAndSalt;
+};
 
 void RequireText(const QString& argument, const std::string& name)
 {
@@ -40,8 +48,10 @@ Crypto::Aes RijndaelManagedEncryption::NewRijndaelManaged(const QString& salt)
 {
     using Crypto::Aes;
     RequireText(salt, "salt");
-    const QByteArray derived = Crypto::Pbkdf2(LocalFileSettings::instance().Inputkey.toUtf8(), salt.toLatin1(),
-                                              keyIterations, Aes::keySize + Aes::blockSize);
+    const QString& password = LocalFileSettings::instance().Inputkey;
+    QByteArray& derived = PerRun<DerivedKeys>().byPasswordAndSalt[{password, salt}];
+    if (derived.isEmpty())
+        derived = Crypto::Pbkdf2(password.toUtf8(), salt.toLatin1(), keyIterations, Aes::keySize + Aes::blockSize);
     return {.key = derived.left(Aes::keySize), .iv = derived.mid(Aes::keySize)};
 }
 

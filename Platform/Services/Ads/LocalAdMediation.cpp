@@ -14,7 +14,7 @@
 namespace Platform {
 namespace {
 
-constexpr double loadSeconds = 0.2;
+constexpr double loadSeconds = 0.1;
 constexpr int narrowestTablet = 600;
 
 struct Offer {

@@ -4,6 +4,6 @@ import Vorlane
 ScreenCanvas {
     sortingOrder: Theme.layerSceneFade
 
-    VL_LoadingOverlay { fadeDuration: 0.2 }
+    VL_LoadingOverlay { fadeDuration: 0.15 }
     Blocker { anchors.fill: parent; color: Theme.tableBottom }
 }

@@ -110,6 +110,27 @@ TEST_F(GraphicsTest, APanelRoundsTheCornersItNames)
     EXPECT_EQ(ColorAt(50, 50), "#ffffff");
 }
 
+TEST_F(GraphicsTest, APanelStretchedFromItsCornersLooksLikeOnePaintedWhole)
+{
+    const QStringList looks{
+        "radius: 24; shadowBlur: 12; shadowColor: 'lime'",
+        "radius: 0; shadowBlur: 18; shadowColor: 'lime'; color: '#80FFFFFF'",
+        "radius: 20; corners: Panel.TopCorners; borderWidth: 3; borderColor: 'red'",
+        "radius: 2; borderWidth: 9; borderColor: '#80FF0000'",
+    };
+    for (const QString& look : looks) {
+        const QString panel = "Panel { x: 40; y: 40; width: 300; height: 500; " + look;
+        OnBlack(panel + "; gradient: ['white', 'white'] }"); // A gradient cannot be stretched.
+        const QImage whole = Phone().Draw().copy();
+        OnBlack(panel + " }");
+        const QImage stretched = Phone().Draw().copy();
+
+        const auto bytesOf = [](const QImage& image) { return std::span(image.constBits(), image.sizeInBytes()); };
+        const auto areAlike = [](int first, int second) { return std::abs(first - second) <= 3; };
+        EXPECT_TRUE(std::ranges::equal(bytesOf(whole), bytesOf(stretched), areAlike)) << look.toStdString();
+    }
+}
+
 TEST_F(GraphicsTest, ParticlesLeaveNothingBehind)
 {
     auto* confetti = OnBlack("Particles { anchors.fill: parent; count: 5; lifetime: 0.5 }")->GetComponent<Particles>();
