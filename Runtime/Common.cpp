@@ -66,7 +66,7 @@ std::optional<QString> persistentDataPathExternal()
 
 std::optional<QString> GetPersistentDataPath(const QStringList& components)
 {
-    const QString path = '/' + components.join('/');
+    QString path = '/' + components.join('/');
     if (!QFileInfo(path).dir().exists())
         return std::nullopt;
     if (!QFileInfo::exists(path)) {

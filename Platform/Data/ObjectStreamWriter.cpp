@@ -83,7 +83,7 @@ private:
         for (; length >= lengthContinues; length >>= lengthBitsPerByte)
             Put(static_cast<std::uint8_t>(length | lengthContinues));
         Put(static_cast<std::uint8_t>(length));
-        bytes.append(utf8.data(), std::ssize(utf8));
+        bytes.append(QByteArrayView(utf8));
     }
 
     void Put(const QString& text) { Put(std::string_view(text.toStdString())); }

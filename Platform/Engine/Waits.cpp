@@ -161,7 +161,7 @@ void ResumeWaits()
 {
     auto& waits = PerRun<Queues>().update;
     // By index, since a task that resumes appends its next wait.
-    for (std::size_t index = 0, count = waits.size(); index < count; ++index) {
+    for (std::size_t index = 0, count = waits.size(); index < count; ++index) { // NOLINT(modernize-loop-convert)
         const auto wait = waits[index].lock();
         if (wait && Clock::FrameCount() >= wait->firstFrame && !wait->Poll())
             waits[index].reset();

@@ -14,7 +14,7 @@ BundleAsset AssetOf(const Bundle::Entry& entry)
         return AudioClip::FromBytes(entry.name, entry.data);
     if (entry.kind == Bundle::Kind::Object)
         return FromJson<BundleObject>(QString::fromUtf8(entry.data));
-    if (const Sprite sprite = Sprite::FromBytes(entry.data))
+    if (Sprite sprite = Sprite::FromBytes(entry.data))
         return sprite;
     throw BundleError("The picture cannot be decoded");
 }

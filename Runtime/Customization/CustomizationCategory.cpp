@@ -37,7 +37,7 @@ bool IsPresent(const CustomizationProduct& product)
 
 bool CustomizationProduct::IsFree() const
 {
-    return !RewardedVideoCost && !(GemCost > 0 && VorlaneAdapter::GemEnabled());
+    return !RewardedVideoCost && (GemCost <= 0 || !VorlaneAdapter::GemEnabled());
 }
 
 CustomizationCategory::CustomizationCategory(const CustomStoreCategoryRemoteConfig& config)

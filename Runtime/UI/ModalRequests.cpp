@@ -6,6 +6,7 @@
 #include "Runtime/Currencies/VirtualCurrenciesController.h"
 #include "Runtime/CurrenciesStore/UI/FreeVCPopupBase.h"
 #include "Runtime/CurrenciesStore/UI/VCStore.h"
+#include "Runtime/Customization/UI/VL_CustomizationStore.h"
 #include "Runtime/Home/HomeController.h"
 #include "Runtime/IAP/IAPController.h"
 #include "Runtime/Localization/LocalizationController.h"
@@ -16,6 +17,7 @@
 #include "Runtime/PlayerProfile/UI/PlayerProfileScreen.h"
 #include "Runtime/Rating/UI/VL_RateOurApp.h"
 #include "Runtime/Rating/UI/VL_UserFeedback.h"
+#include "Runtime/RemoteConfig/RemoteConfigController.h"
 #include "Runtime/Rewards/UI/VL_DailyRewardCalendar.h"
 #include "Runtime/Statistics/ShownStatistics.h"
 #include "Runtime/Survey/SurveyController.h"
@@ -28,10 +30,6 @@
 #include "Runtime/UI/ModalWindows/VL_RulesSheet.h"
 #include "Runtime/UI/Settings/VL_BottomSheetGameSettings.h"
 #include "Runtime/UI/VL_ConfirmationPopup.h"
-
-#include "Runtime/Customization/UI/VL_CustomizationStore.h"
-#include "Runtime/Localization/LocalizationController.h"
-#include "Runtime/RemoteConfig/RemoteConfigController.h"
 
 namespace Vorlane::UI {
 

@@ -149,7 +149,7 @@ std::optional<QString> VL_AbstractShowable::ScreenName() const
     const auto& [type, customName] = screenDefinition;
     if (type == ScreenType::CONFIRMATION && !customName.isEmpty())
         return customName;
-    if (const QString name = screenDefinition.StringTypeStr(); !name.isEmpty())
+    if (QString name = screenDefinition.StringTypeStr(); !name.isEmpty())
         return name;
     ShowableController::instance().LogError(
         node()->objectName() +

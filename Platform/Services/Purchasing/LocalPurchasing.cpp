@@ -126,7 +126,7 @@ Task<> LocalPurchasing::Checkout(QString productId)
 
 QString LocalPurchasing::CheckoutText(const StoreProduct& product) const
 {
-    const QString notice = "Test purchase: no money is charged";
+    QString notice = "Test purchase: no money is charged";
     if (product.type != ProductType::Subscription)
         return notice;
     const int months = catalogue.listings.at(product.id).periodMonths;

@@ -37,7 +37,7 @@ void GenericRewardDisplay::Clear()
 Task<> GenericRewardDisplay::Reveal()
 {
     // By index, since `Append` may add to the items meanwhile.
-    for (std::size_t index = 0; index < Items.size(); ++index)
+    for (std::size_t index = 0; index < Items.size(); ++index) // NOLINT(modernize-loop-convert)
         co_await PopIn(Items[index].second);
 }
 

@@ -19,7 +19,7 @@ namespace Vorlane::UI {
 
 void MainMenuBase::OnCreated()
 {
-    VL_AbstractShowable::OnCreated();
+    VL_AbstractShowable::OnCreated(); // NOLINT(bugprone-parent-virtual-call): the singleton base does not pass it on
     SoftSingletonBehaviour::OnCreated();
     Ads::AdController::AdsEnabledChange.Subscribe(this, &MainMenuBase::OnAdsEnabledChange);
     IAP::IAPController::VIPStatusChange.Subscribe(this, &MainMenuBase::OnVIPStatusChange);
@@ -40,7 +40,7 @@ void MainMenuBase::OnDisabled()
 void MainMenuBase::OnDestroyed()
 {
     SoftSingletonBehaviour::OnDestroyed();
-    VL_AbstractShowable::OnDestroyed();
+    VL_AbstractShowable::OnDestroyed(); // NOLINT(bugprone-parent-virtual-call): the singleton base does not pass it on
 }
 
 void MainMenuBase::SetNewGameButtonAction(const QObject* owner, std::function<void()> newGameAction)
