@@ -11,16 +11,19 @@ namespace Platform {
 namespace {
 
 constexpr auto fileName = "preferences.json";
+constexpr auto damagedFileName = "preferences.json.damaged";
 
 QJsonObject Load(const Folder& folder)
 {
     try {
         if (!folder.Exists(fileName))
             return {};
-        const QJsonDocument document = QJsonDocument::fromJson(folder.Read(fileName));
-        if (!document.isObject())
-            throw FileError(folder.PathOf(fileName), "not a JSON object");
-        return document.object();
+        const QByteArray bytes = folder.Read(fileName);
+        if (const QJsonDocument document = QJsonDocument::fromJson(bytes); document.isObject())
+            return document.object();
+        if (!bytes.isEmpty())
+            folder.Write(damagedFileName, bytes);
+        throw FileError(folder.PathOf(fileName), "not a JSON object");
     } catch (const FileError& error) {
         Log::Warning(QString("The preferences start afresh. ") + error.what());
         return {};

@@ -1,6 +1,7 @@
 #include "Runtime/Avatar/AvatarPickerItem.h"
 
 #include "Platform/Engine/TemplateType.h"
+#include "Runtime/Localization/LocalizationController.h"
 
 namespace Vorlane {
 
@@ -11,7 +12,7 @@ void AvatarPickerItem::Init(const ABAddress& avatarAddress, std::function<void(A
     avatar->Set(avatarAddress);
     SetSelected(false);
     button->setObjectName("avatar-" + avatarName());
-    button->SetAccessibleName(avatarName());
+    button->SetAccessibleName(LocalizationController::GetString(QString("VL_Avatar_" + avatarName())));
     button->Clicked.Subscribe(this, [this, onSelected = std::move(onItemSelected)] { onSelected(*this); });
 }
 

@@ -4,6 +4,7 @@
 #include "Runtime/Customization/CustomizationController.h"
 #include "Runtime/Customization/UI/CustomizationTile.h"
 #include "Runtime/Customization/UserCustomization.h"
+#include "Runtime/Localization/LocalizationController.h"
 #include "Runtime/Online/OnlineStatusController.h"
 
 namespace Vorlane::Customization::UI {
@@ -17,7 +18,7 @@ void ACustomizationStoreItem::Init(const QString& category, const CustomizationP
 
     Button* button = Tile().itemButton;
     button->setObjectName("item-" + category + "-" + optionName);
-    button->SetAccessibleName(optionName);
+    button->SetAccessibleName(LocalizationController::GetString(NameKey()));
     button->Clicked.Subscribe(this, std::bind_front(std::move(onOptionSelected), optionName));
 
     SetSelected(false);
@@ -57,6 +58,11 @@ Task<> ACustomizationStoreItem::AnimPurchaseSuccess()
 CustomizationTile& ACustomizationStoreItem::Tile() const
 {
     return *node()->GetComponent<CustomizationTile>();
+}
+
+QString ACustomizationStoreItem::NameKey() const
+{
+    return "VL_GameOption_" + Capitalized(categoryName) + "_" + Capitalized(optionName);
 }
 
 void ACustomizationStoreItem::ShowPrice(const CustomizationProduct& variant) const

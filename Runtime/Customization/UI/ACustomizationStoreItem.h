@@ -32,6 +32,8 @@ protected:
     virtual QString GetButtonSpriteAlias(bool asSelected) const = 0;
 
     CustomizationTile& Tile() const;
+    /// The key of the variant's name, such as "VL_GameOption_Dice_Ruby".
+    QString NameKey() const;
 
     QString categoryName;
     QString optionName;

@@ -9,9 +9,8 @@ void CustomizationStoreAudioItem::Init(const QString& category, const Customizat
                                        std::function<void(const QString&)> onOptionSelected)
 {
     ACustomizationStoreItem::Init(category, variant, std::move(onOptionSelected));
-    Tile().caption->Set(QString("VL_GameOption_" + Capitalized(categoryName) + "_" + Capitalized(optionName)));
+    Tile().caption->Set(NameKey());
     Tile().caption->SetActive(true);
-    Tile().itemButton->SetAccessibleName(Tile().caption->Text());
 }
 
 QString CustomizationStoreAudioItem::GetButtonSpriteAlias(bool asSelected) const

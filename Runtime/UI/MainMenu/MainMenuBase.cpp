@@ -105,7 +105,7 @@ bool MainMenuBase::CanShowItem(ButtonType item)
     const auto& game = GameflowController::CurrentGameInfo();
     switch (item) {
     case ButtonType::Home: return Home::HomeController::HomeEnabled();
-    // Only the iPhone's store asks for such an entry.
+    // The other platforms' stores restore purchases by themselves.
     case ButtonType::RestorePurchases: return QSysInfo::productType() == "ios";
     case ButtonType::RemoveAds:
         return VorlaneAdapter::GemEnabled() && !Ads::AdController::PermanentRemoveAdsActive() &&

@@ -17,7 +17,7 @@ public:
     TEMPLATE_REF(Vorlane::LocalizedText, txt)
     TEMPLATE_REF(Platform::Button, withdrawConsentButton)
     TEMPLATE_REF(Platform::Button, dataDeletionRequestButton)
-    /// Optional. Only the iPhone has the tracking prompt that it would lead to, so it is hidden.
+    /// Optional. Hidden, since this platform has no tracking prompt for it to lead to.
     TEMPLATE_REF(Platform::Button, idfaTriggerButton)
 
     void Prompt();

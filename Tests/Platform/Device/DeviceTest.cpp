@@ -119,6 +119,7 @@ TEST_F(DeviceTest, PreferencesOutliveADamagedOrUnwritableFile)
 {
     Device::Data().Write("preferences.json", "{\"level\": ");
     EXPECT_FALSE(Preferences::HasKey("level"));
+    EXPECT_EQ(Device::Data().ReadText("preferences.json.damaged"), "{\"level\": ");
 
     Device::Data().Remove("preferences.json");
     const QString blocker = Device::Data().PathOf("preferences.json");

@@ -1,3 +1,4 @@
+#include "Platform/Widgets/GradientText.h"
 #include "Platform/Widgets/Label.h"
 #include "Platform/Widgets/Markup.h"
 #include "Platform/Widgets/Particles.h"
@@ -62,6 +63,35 @@ TEST_F(GraphicsTest, HiddenCharactersKeepTheirRoom)
     EXPECT_NEAR(label->width(), fullWidth, 1);
     EXPECT_FALSE(halfIsBlank(0));
     EXPECT_TRUE(halfIsBlank(1));
+}
+
+TEST_F(GraphicsTest, AGradientTextFollowsItsLabelAndHasAColourInEachCorner)
+{
+    auto* label =
+        OnBlack("Label { wrap: false; fontSize: 200; fontWeight: Font.Black; GradientText {} }")->GetComponent<Label>();
+    label->findChild<GradientText*>()->SetCorners({Qt::red, Qt::green, Qt::blue, Qt::white});
+    Frames(1);
+    label->SetText("H");
+    Frames(1);
+
+    const QImage screen = Phone().Draw();
+    QRect letter;
+    for (int y = 0; y < screen.height() / 2; ++y) {
+        for (int x = 0; x < screen.width() / 2; ++x) {
+            if (screen.pixelColor(x, y) != Qt::black)
+                letter |= QRect(x, y, 1, 1);
+        }
+    }
+    ASSERT_FALSE(letter.isEmpty());
+    letter.adjust(8, 8, -8, -8);
+    const auto nearestPureColor = [&](QPoint point) {
+        const QColor color = screen.pixelColor(point);
+        return QColor::fromRgbF(std::round(color.redF()), std::round(color.greenF()), std::round(color.blueF())).name();
+    };
+    EXPECT_EQ(nearestPureColor(letter.topLeft()), "#ff0000");
+    EXPECT_EQ(nearestPureColor(letter.topRight()), "#00ff00");
+    EXPECT_EQ(nearestPureColor(letter.bottomLeft()), "#0000ff");
+    EXPECT_EQ(nearestPureColor(letter.bottomRight()), "#ffffff");
 }
 
 TEST_F(GraphicsTest, OnlyALinkOfALabelTakesATap)

@@ -51,8 +51,10 @@ void VCStoreWelcomePack::SetupBadges(const Product& /*product*/)
 
 void VCStoreWelcomePack::SetupHeader()
 {
-    for (Label* text : headerTexts) {
-        text->SetColor(Shade(headerTextColor, variant_80));
+    const QColor pale = Shade(headerTextColor, variant_40);
+    const QColor full = Shade(headerTextColor, variant_100);
+    for (GradientText* text : headerTexts) {
+        text->SetCorners({.topLeft = pale, .topRight = full, .bottomLeft = full, .bottomRight = pale});
         text->SetOutlineColor(Shade(headerColor, variant_100));
     }
     headerGradient->SetGradient(PanelGradient(headerColor));

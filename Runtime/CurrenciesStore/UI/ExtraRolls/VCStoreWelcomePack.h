@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Widgets/GradientText.h"
 #include "Platform/Widgets/Panel.h"
 #include "Runtime/CurrenciesStore/UI/VCStoreLimitedOfferPackBase.h"
 #include "Runtime/UI/Components/Colored/VL_ColorTextMesh.h"
@@ -19,7 +20,7 @@ public:
     TEMPLATE_REF(Platform::Panel, headerGradient)
     TEMPLATE_REFS(Platform::Panel, goodDealRibbonGradients)
     TEMPLATE_REF(Platform::Panel, pricePanelGradient)
-    TEMPLATE_REFS(Platform::Label, headerTexts)
+    TEMPLATE_REFS(Platform::GradientText, headerTexts)
     TEMPLATE_REF(Vorlane::LocalizedText, headerBonusText)
     TEMPLATE_REFS(Vorlane::UI::VL_ColorTextMesh, goodDealRibbonTextColors)
     TEMPLATE_REF(Platform::Label, extraRollCount)

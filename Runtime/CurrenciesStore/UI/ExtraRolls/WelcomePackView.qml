@@ -20,7 +20,7 @@ PackCard {
         priceText: price.label
         pricePanelGradient: priceFrame
         headerGradient: header
-        headerTexts: [title, bonus]
+        headerTexts: [titleLetters, bonusLetters]
         headerBonusText: bonus
         goodDealRibbonGradients: [ribbon]
         goodDealRibbonTextColors: [timerCaptionTint, timerTint]
@@ -35,6 +35,7 @@ PackCard {
             padding: Theme.gapMedium
             leftPadding: Theme.margin
             rightPadding: Theme.margin
+            spacing: Theme.gapMedium
             alignment: Qt.AlignVCenter
 
             Panel {
@@ -45,8 +46,15 @@ PackCard {
                 gradientAngle: 90
                 LayoutElement.ignoreLayout: true
             }
-            PackText { id: title; fontSize: Theme.sizeHeading; fontWeight: Font.ExtraBold; wrap: false; autoSize: true }
-            LocalizedText { id: bonus; fontWeight: Font.ExtraBold; wrap: false }
+            PackText {
+                id: title
+                fontSize: Theme.sizeHeading
+                fontWeight: Font.ExtraBold
+                wrap: false
+                autoSize: true
+                GradientText { id: titleLetters }
+            }
+            LocalizedText { id: bonus; fontWeight: Font.ExtraBold; wrap: false; GradientText { id: bonusLetters } }
         }
         HorizontalGroup {
             padding: Theme.gapMedium
