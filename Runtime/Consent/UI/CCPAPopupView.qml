@@ -24,7 +24,7 @@ Popup {
     }
 
     buttons: [
-        PrimaryButton { id: proceed; key: "VL_Generic_Button_Continue" },
-        SecondaryButton { id: withdraw; objectName: "WithdrawConsentButton"; key: "VL_Consent_CCPA_Withdraw_Consent" }
+        SecondaryButton { id: withdraw; objectName: "WithdrawConsentButton"; key: "VL_Consent_CCPA_Withdraw_Consent" },
+        PrimaryButton { id: proceed; key: "VL_Generic_Button_Continue" }
     ]
 }

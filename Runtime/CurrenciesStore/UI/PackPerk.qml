@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Vorlane
 
 // Says that a pack removes the ads: for good, or for the time in `duration`.
@@ -7,9 +8,15 @@ HorizontalGroup {
     readonly property alias duration: duration
 
     spacing: Theme.gapTiny
-    alignment: Qt.AlignVCenter
+    alignment: Qt.AlignTop
 
-    Picture { source: "Icons/check"; color: Theme.success; width: 14; height: 14 }
-    LocalizedText { id: caption; key: "VL_VCStore_NoAds"; fontSize: Theme.sizeCaption; fontWeight: Font.Bold; wrap: false }
-    PackText { id: duration; fontSize: Theme.sizeCaption; fontWeight: Font.Bold }
+    Picture { source: "Icons/check"; color: Theme.success; width: 14; height: 16 }
+    VerticalGroup {
+        Layout.fillWidth: true
+        Layout.preferredWidth: 0
+        spacing: 0
+
+        PackText { id: caption; key: "VL_VCStore_NoAds"; fontSize: Theme.sizeCaption; fontWeight: Font.Bold }
+        PackText { id: duration; active: text !== ""; fontSize: Theme.sizeCaption; fontWeight: Font.Bold }
+    }
 }

@@ -6,8 +6,8 @@ ScaledCanvas {
     id: root
 
     readonly property real sideMargin: Math.max(Theme.marginLarge, (width - 400) / 2)
-    // A short screen needs the room: there the logo's block begins behind the top bar.
-    readonly property real barOverlap: height < 680 ? Theme.marginHuge : 0
+    // A short screen needs the room: there the logo's block begins behind the top bar. On a shorter one it scrolls.
+    readonly property real barOverlap: safe.height >= 640 && safe.height < 680 ? Theme.marginHuge : 0
 
     HomeScreenController {
         background: table
@@ -29,9 +29,12 @@ ScaledCanvas {
     TableBackground { id: table; address: "" }
 
     SafeArea {
+        id: safe
+
         VerticalGroup {
             anchors.fill: parent
             topPadding: Theme.topBarHeight - root.barOverlap
+            bottomPadding: hint.active ? hint.height : 0
             stretch: true
 
             ScrollView {
@@ -64,12 +67,11 @@ ScaledCanvas {
             }
         }
 
-        Panel {
+        Node {
             id: hint
             objectName: "scrollHint"
             anchors { bottom: parent.bottom; left: parent.left; right: parent.right }
-            height: Theme.marginHuge
-            gradient: [Qt.alpha(Theme.scrim, 0), Theme.scrim]
+            height: Theme.iconSize
             active: false
 
             Picture { id: arrow; anchors.centerIn: parent; source: "Icons/chevron-down"; color: Theme.textOnTable }

@@ -10,6 +10,7 @@ Button {
     property alias text: row.text
     property alias icon: row.icon
     property alias fontSize: row.fontSize
+    property real sidePadding: Theme.margin
     property color color: Theme.primarySoft
     property color textColor: Theme.primaryEdge
 
@@ -24,5 +25,10 @@ Button {
         color: !root.interactable ? Qt.alpha(Theme.surfaceSunken, root.color.a)
              : root.pressed ? Qt.tint(root.color, Qt.alpha(root.textColor, 0.15)) : root.color
     }
-    ButtonCaption { id: row; color: root.interactable ? root.textColor : Theme.textDisabled }
+    ButtonCaption {
+        id: row
+        leftPadding: root.sidePadding
+        rightPadding: root.sidePadding
+        color: root.interactable ? root.textColor : Theme.textDisabled
+    }
 }

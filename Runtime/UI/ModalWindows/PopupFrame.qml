@@ -52,6 +52,7 @@ Node {
                 fontSize: Theme.sizeTitle
                 fontWeight: Font.Bold
                 horizontalAlignment: Text.AlignHCenter
+                autoSize: true
             }
 
             VerticalGroup {

@@ -8,8 +8,8 @@ Popup {
     titleKey: "VL_ContinueGame_Title"
     screenType: "CONTINUE_GAME"
     buttons: [
-        PrimaryButton { id: resume; key: "VL_Generic_Button_Continue" },
-        SecondaryButton { id: startAnew; key: "VL_Generic_Button_NewGame" }
+        SecondaryButton { id: startAnew; key: "VL_Generic_Button_NewGame" },
+        PrimaryButton { id: resume; key: "VL_Generic_Button_Continue" }
     ]
 
     VL_ContinueGamePromptPopup {

@@ -7,7 +7,6 @@ Popup {
 
     screenType: "CONTINUE_GAME"
     buttons: [
-        PrimaryButton { id: resume; key: "VL_Generic_Button_Continue" },
         PrimaryButton {
             id: startAnew
             key: "VL_Generic_Button_NewGame"
@@ -15,7 +14,8 @@ Popup {
             color: resume.active ? Theme.primarySoft : Theme.primary
             textColor: resume.active ? Theme.primaryEdge : Theme.textOnFill
             depth: resume.active ? 0 : Theme.buttonEdge
-        }
+        },
+        PrimaryButton { id: resume; key: "VL_Generic_Button_Continue" }
     ]
 
     VL_ContinueGamePromptPopupWithRules {

@@ -10,8 +10,8 @@ Popup {
     screenType: "REPLAY_GAME"
     window.destroyOnClose: false
     buttons: [
-        PrimaryButton { id: restart; key: "VL_Generic_Button_NewGame" },
-        SecondaryButton { id: keepPlaying; key: "VL_ReplayGame_KeepPlaying" }
+        SecondaryButton { id: keepPlaying; key: "VL_ReplayGame_KeepPlaying" },
+        PrimaryButton { id: restart; key: "VL_Generic_Button_NewGame" }
     ]
 
     VL_ReplayGamePromptPopup { id: prompt; popup: root.window; btnRestart: restart; btnKeepPlaying: keepPlaying }

@@ -54,7 +54,7 @@ Node {
         Caption {
             anchors.fill: parent
             anchors.leftMargin: Theme.gap
-            anchors.rightMargin: Theme.gap + slide.assignShown * countCircle.width
+            anchors.rightMargin: Theme.gap + slide.assignShown * (countCircle.width + Theme.gap)
             key: "GM_Generic_Button_Roll"
             fontSize: Theme.sizeTitle
             color: roll.interactable ? Theme.textOnFill : Theme.textDisabled

@@ -13,7 +13,7 @@ protected:
         RemoteConfigController::OverrideDefault(RCVorlaneInternal::RCVL_ENDGAME_AUTO_NEWGAME_TIMER, "4.5");
         StartServices<LocalizationController>();
         countdown = Build(R"(LocalizedText {
-            id: label; objectName: "caption"; width: 200; key: "GM_Gameplay_EndGame_NewGameIn"; args: ["0"]
+            id: label; objectName: "caption"; width: 200; key: "GM_GamePlay_GridMultiplier"; args: ["0"]
             VL_EndGameAutoContinue { newGameButtonText: label }
         })")
                         ->GetComponent<VL_EndGameAutoContinue>();
@@ -30,13 +30,13 @@ protected:
 
 TEST_F(VL_EndGameAutoContinueTest, CountsWholeSecondsDownAndThenActs)
 {
-    EXPECT_EQ(TextOf("caption"), "New game in 5");
+    EXPECT_EQ(TextOf("caption"), "5x");
     Start();
     Wait(4.4);
-    EXPECT_EQ(TextOf("caption"), "New game in 1");
+    EXPECT_EQ(TextOf("caption"), "1x");
     EXPECT_EQ(continued, 0);
     Wait(0.2);
-    EXPECT_EQ(TextOf("caption"), "New game in 0");
+    EXPECT_EQ(TextOf("caption"), "0x");
     EXPECT_EQ(continued, 1);
 }
 
@@ -47,7 +47,7 @@ TEST_F(VL_EndGameAutoContinueTest, ACancelHoldsForGood)
     countdown->Cancel();
     Start();
     Wait(6);
-    EXPECT_EQ(TextOf("caption"), "New game in 3");
+    EXPECT_EQ(TextOf("caption"), "3x");
     EXPECT_EQ(continued, 0);
     EXPECT_EQ(Logged("AutoContinue Cancelled"), 2);
 }

@@ -33,6 +33,7 @@ PackCard {
 
         HorizontalGroup {
             padding: Theme.gapMedium
+            spacing: Theme.gap
             leftPadding: Theme.margin
             rightPadding: Theme.margin
             spacing: Theme.gapMedium

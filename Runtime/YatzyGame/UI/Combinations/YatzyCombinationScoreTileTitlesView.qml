@@ -17,13 +17,20 @@ HorizontalGroup {
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
                 wrap: false
-                fontSize: Theme.sizeSmall
+                fontSize: Theme.sizeCaption
                 fontWeight: Font.ExtraBold
                 autoSize: true
-                minFontSize: Theme.sizeCaption
                 horizontalAlignment: Text.AlignHCenter
 
                 YTZ_ScoreTileTitle { txtTitle: title }
+                // The waiting player's name is dimmed, and would be lost on a bright table.
+                Panel {
+                    anchors { fill: parent; leftMargin: 1; rightMargin: 1 }
+                    z: -1
+                    radius: Theme.radiusSmall
+                    corners: Panel.TopCorners
+                    color: Theme.text
+                }
             }
         }
     }

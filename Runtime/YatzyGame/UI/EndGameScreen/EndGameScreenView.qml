@@ -62,7 +62,7 @@ Node {
             anchors.topMargin: Theme.topBarHeight
             anchors.bottomMargin: Theme.bannerHeight + Theme.gap
             width: Math.min(parent.width - 2 * Theme.marginLarge, 360)
-            spacing: root.height < 700 ? Theme.gap : Theme.margin
+            spacing: height < 500 ? Theme.gapTiny : height < 590 ? Theme.gap : Theme.margin
             stretch: true
 
             Node {
@@ -121,7 +121,7 @@ Node {
                     horizontalAlignment: Text.AlignHCenter
                 }
             }
-            GenericRewardDisplayView { id: rewards; Layout.preferredHeight: 56 }
+            GenericRewardDisplayView { id: rewards; Layout.preferredHeight: column.height < 500 ? 48 : 56 }
             XPBarAnimatorView { id: experience }
             Node {
                 implicitHeight: 48

@@ -19,7 +19,7 @@ Panel {
         running: root.visible
         loops: Animation.Infinite
 
-        NumberAnimation { from: 1; to: 0.3; duration: 500; easing.type: Easing.InOutSine }
-        NumberAnimation { from: 0.3; to: 1; duration: 500; easing.type: Easing.InOutSine }
+        NumberAnimation { from: 1; to: 0.55; duration: 500; easing.type: Easing.InOutSine }
+        NumberAnimation { from: 0.55; to: 1; duration: 500; easing.type: Easing.InOutSine }
     }
 }

@@ -68,7 +68,10 @@ ScaledCanvas {
             SecondaryButton {
                 id: skipButton
                 anchors.right: parent.right
+                // The score takes the middle third of the row.
+                width: Math.min(implicitWidth + Theme.margin, board.canvas.width / 3)
                 height: Theme.touchTarget
+                sidePadding: Theme.gap
                 active: false
                 key: "GM_GamePlay_Skip"
                 fontSize: Theme.sizeBody
