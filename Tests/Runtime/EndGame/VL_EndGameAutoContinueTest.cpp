@@ -12,6 +12,7 @@ protected:
     {
         RemoteConfigController::OverrideDefault(RCVorlaneInternal::RCVL_ENDGAME_AUTO_NEWGAME_TIMER, "4.5");
         StartServices<LocalizationController>();
+        // No shipped screen counts down, so any text with one argument serves as the caption.
         countdown = Build(R"(LocalizedText {
             id: label; objectName: "caption"; width: 200; key: "GM_GamePlay_GridMultiplier"; args: ["0"]
             VL_EndGameAutoContinue { newGameButtonText: label }
