@@ -25,6 +25,11 @@ struct Screen {
     DeviceProfile profile;
 };
 
+void PrintTo(const Screen& screen, std::ostream* out)
+{
+    *out << screen.name;
+}
+
 const std::array screens{
     Screen{"small", {.width = 360, .height = 640}},
     Screen{"notch", {.width = 390, .height = 844, .safeTop = 47, .safeBottom = 34}},
@@ -82,12 +87,12 @@ void CollectFlaws(const QQuickItem* item, QStringList& flaws)
 
 /// Visits every screen, and fails on a text that cannot be read whole. With $YATZY_SHOTS set it leaves a picture of
 /// each.
-class Tour : public GameJourney, public testing::WithParamInterface<std::tuple<Screen, const char*>> {
+class Tour : public GameJourney, public testing::WithParamInterface<std::tuple<Screen, std::string>> {
 protected:
     Tour()
     {
         setup.profile = std::get<Screen>(GetParam()).profile;
-        setup.profile.locale = std::get<const char*>(GetParam());
+        setup.profile.locale = QString::fromStdString(std::get<std::string>(GetParam()));
         setup.profile.country = "CH";
     }
 
@@ -316,7 +321,7 @@ TEST_P(Tour, EndOfAGame)
 
 std::string NameOf(const testing::TestParamInfo<Tour::ParamType>& tour)
 {
-    return std::string(std::get<Screen>(tour.param).name) + '_' + std::get<const char*>(tour.param);
+    return std::string(std::get<Screen>(tour.param).name) + '_' + std::get<std::string>(tour.param);
 }
 
 INSTANTIATE_TEST_SUITE_P(OnEveryScreen, Tour, Combine(ValuesIn(screens), Values("en", "de", "ru")), NameOf);

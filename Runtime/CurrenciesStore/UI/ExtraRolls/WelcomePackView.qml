@@ -33,7 +33,6 @@ PackCard {
 
         HorizontalGroup {
             padding: Theme.gapMedium
-            spacing: Theme.gap
             leftPadding: Theme.margin
             rightPadding: Theme.margin
             spacing: Theme.gapMedium
