@@ -32,6 +32,8 @@ void ShowableController::PushWindow(VL_AbstractShowable* window)
 void ShowableController::PopWindow(VL_AbstractShowable* window)
 {
     ShowableController& self = instance();
+    if (std::erase(self.leftBehind, window) > 0)
+        return;
     const QString complaint = "Attempt of poping unregistered active window " + window->node()->objectName() + " :\n";
     if (activeWindowCount() == 0) {
         self.LogWarning(complaint + "Stack is empty");
@@ -82,6 +84,8 @@ Task<> ShowableController::SetupInternal()
 
 void ShowableController::OnSceneChangeRequest(GameScene next)
 {
+    std::erase(leftBehind, nullptr);
+    std::ranges::copy(activeWindowsFlatten(), std::back_inserter(leftBehind));
     activeWindowsByLayer.clear();
     scene = next;
 }

@@ -38,6 +38,8 @@ private:
     bool Unregister(const VL_AbstractShowable* window);
 
     std::map<int, std::vector<Ref<VL_AbstractShowable>>> activeWindowsByLayer;
+    /// Windows that were open when their scene was left. They still close, but are no longer on the stack.
+    std::vector<Ref<VL_AbstractShowable>> leftBehind;
     /// The scene whose rules apply. Before the first scene change there are none.
     std::optional<GameScene> scene;
 };

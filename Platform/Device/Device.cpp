@@ -4,6 +4,7 @@
 #include "Platform/Engine/PerRun.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QUuid>
 
 #include <optional>
@@ -23,8 +24,12 @@ QString LoadOrCreateId(const Folder& data)
 {
     QString id = QUuid::createUuid().toString(QUuid::Id128);
     try {
-        if (const QString stored = data.Exists(idFile) ? data.ReadText(idFile).trimmed() : ""; !stored.isEmpty())
-            return stored;
+        if (data.Exists(idFile)) {
+            const QString stored = data.ReadText(idFile).trimmed();
+            if (QRegularExpression("^[0-9a-f]{32}$").match(stored).hasMatch())
+                return stored;
+            Log::Warning(data.PathOf(idFile) + " is damaged, and the device gets a new id");
+        }
         data.WriteText(idFile, id);
     } catch (const FileError& error) {
         Log::Warning(QString("The device id lasts for this run only. ") + error.what());
@@ -36,8 +41,10 @@ QString LoadOrCreateId(const Folder& data)
 
 void Device::Start(DeviceSetup setup)
 {
-    if (setup.dataFolder.isEmpty() || !QDir().mkpath(setup.dataFolder))
-        throw FileError(setup.dataFolder, "the data folder cannot be created");
+    if (setup.dataFolder.isEmpty())
+        throw FileError(setup.dataFolder, "the data folder has no path");
+    if (!QDir().mkpath(setup.dataFolder))
+        Log::Error("Nothing will be saved: the data folder " + setup.dataFolder + " cannot be created");
     auto& state = PerRun<DeviceState>();
     state.online = setup.profile.online;
     state.id = LoadOrCreateId(Folder(setup.dataFolder));

@@ -52,6 +52,7 @@ void SavedFile::WriteBytes(const QByteArray& bytes) const
 
 void SavedFile::KeepAside(const QByteArray& damaged) const
 {
+    Debug::LogWarning(GetAbsolutePath() + " is damaged");
     if (damaged.isEmpty())
         return;
     try {

@@ -2,6 +2,7 @@
 
 #include "Platform/Data/Format.h"
 #include "Platform/Device/Device.h"
+#include "Platform/Device/Folder.h"
 #include "Platform/Engine/Waits.h"
 #include "Platform/Services/Services.h"
 #include "Runtime/Ads/AdController.h"
@@ -184,8 +185,15 @@ Task<bool> IAPController::PurchaseProductInternal(QString productId)
         co_return false;
     }
 
-    AddPurchaseStatus(productId);
-    UpdatePurchaseStatus(productId, PENDING);
+    try {
+        AddPurchaseStatus(productId);
+        UpdatePurchaseStatus(productId, PENDING);
+    } catch (const FileError&) {
+        // No money is taken for what could not be saved, and the next attempt must not find this one pending.
+        purchaseDataFile.instance->PurchasesStatus.erase(productId);
+        Vorlane::UI::ModalManager::RequestErrorPrompt(VL_Localization_Key::VL_Generic_Error_Message_Store);
+        co_return false;
+    }
     Services::Get<Purchasing>().InitiatePurchase(productId);
     co_await WaitForOutcome(productId);
     const bool purchased = GetPurchaseStatus(productId) == PAYOUT_GRANTED;

@@ -7,6 +7,8 @@
 #include "Runtime/PlayerProfile/PlayerProfileData.h"
 #include "Runtime/RemoteConfig/RemoteConfigController.h"
 #include "Runtime/Rewards/RewardController.h"
+#include "Runtime/UserDataHelpers/UserData.h"
+#include "Runtime/UserDataHelpers/UserStatistics.h"
 
 namespace Vorlane {
 
@@ -40,6 +42,8 @@ PlayerProfileData& PlayerProfileController::Profile()
     ObjectLocalFile<PlayerProfileData>& file = *instance().profileFile;
     if (!file.instance) {
         file.LoadOrCreate();
+        // Like the other records on a device that cannot save: the end of a game waits for its experience points.
+        file.instance->objectFile.toleratesSaveErrors = UserData::userStats().objectFile.toleratesSaveErrors;
         file.instance->OnLoad();
     }
     return *file.instance;

@@ -51,6 +51,13 @@ Task<> RemoteConfigController::InitializeInternal()
     co_await FirebaseManager::instance().WaitUntilUsable();
 }
 
+void RemoteConfigController::WarnIfSet(const RemoteConfigKey& key)
+{
+    const QString text = GetRCValueStr(key);
+    if (!text.isEmpty() && instance().unreadableKeys.insert(key.Key).second)
+        Debug::LogWarning(Format("{0}: \"{1}\" is not a value of its type", key.Key, text), &instance());
+}
+
 bool RemoteConfigController::TryReadJson(const RemoteConfigKey& key, Slot value, JsonCollections collections)
 {
     const QString text = GetRCValueStr(key);

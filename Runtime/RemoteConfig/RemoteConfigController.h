@@ -7,6 +7,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 
 namespace Vorlane {
 
@@ -23,7 +24,10 @@ public:
     template <class T>
     static T GetRCValueForGeneric(const RemoteConfigKey& key, T fallback)
     {
-        return ParseInvariant<T>(GetRCValueStr(key)).value_or(fallback);
+        const std::optional<T> value = ParseInvariant<T>(GetRCValueStr(key));
+        if (!value)
+            WarnIfSet(key);
+        return value.value_or(fallback);
     }
 
     /// Reads the text as JSON into a new `T`. An error is logged; it and "null" give the fallback.
@@ -50,9 +54,12 @@ protected:
     Task<> InitializeInternal() override;
 
 private:
+    /// Once a run for each key, since some are read with every roll.
+    static void WarnIfSet(const RemoteConfigKey& key);
     static bool TryReadJson(const RemoteConfigKey& key, Slot value, JsonCollections collections);
 
     std::map<QString, QString> RCValuesDefaults;
+    std::set<QString> unreadableKeys;
 };
 
 } // namespace Vorlane

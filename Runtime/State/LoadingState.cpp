@@ -19,6 +19,8 @@ namespace Vorlane {
 namespace {
 
 constexpr double defaultAppOpenTimeout = 3;
+/// Whatever is configured, since the ad may never come.
+constexpr double longestAppOpenTimeout = 30;
 
 /// A task of its own, so that a missing sound is logged and does not keep the player on the loading screen.
 Task<> PlayLoadingSound()
@@ -80,9 +82,9 @@ Task<> LoadingState::Load()
 
 Task<> LoadingState::TryDisplayAppOpen()
 {
-    const double deadline =
-        Clock::Time() + RemoteConfigController::GetRCValueForGeneric(
-                            RCVorlaneInternal::RCVL_ADS_APPOPEN_COLD_START_TIMEOUT, defaultAppOpenTimeout);
+    const double timeout = RemoteConfigController::GetRCValueForGeneric(
+        RCVorlaneInternal::RCVL_ADS_APPOPEN_COLD_START_TIMEOUT, defaultAppOpenTimeout);
+    const double deadline = Clock::Time() + std::min(timeout, longestAppOpenTimeout);
     co_await WaitUntil([this, deadline] { return appOpenReceived || Clock::Time() >= deadline; });
 
     if (appOpenReceived)

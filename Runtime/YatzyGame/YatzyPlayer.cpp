@@ -13,14 +13,17 @@ namespace {
 using enum YatzyWinCategoryType;
 
 constexpr int defaultExtraRollsPerTurn = 1;
+/// As good as unlimited, and still safe to add to and to save.
+constexpr int mostExtraRollsPerTurn = 1000;
 constexpr int defaultExtraYatzyPoints = 100;
 /// Up to this level, the robot has to throw a lucky first roll again.
 constexpr int highestHandicappedLevel = 3;
 
 int ConfiguredExtraRollsPerTurn()
 {
-    return std::max(
-        0, RemoteConfigController::GetRCValueForGeneric(RCGameKeys::RCG_EXTRA_ROLL_PER_TURN, defaultExtraRollsPerTurn));
+    const int configured =
+        RemoteConfigController::GetRCValueForGeneric(RCGameKeys::RCG_EXTRA_ROLL_PER_TURN, defaultExtraRollsPerTurn);
+    return std::clamp(configured, 0, mostExtraRollsPerTurn);
 }
 
 auto Filled(const YatzyPlayer& player)

@@ -1,8 +1,10 @@
 #include "Tests/Driver/Driver.h"
 
 #include "Platform/Engine/Engine.h"
+#include "Platform/Engine/Random.h"
 #include "Platform/Engine/Scenes.h"
 #include "Runtime/Launch.h"
+#include "Tests/Driver/Monkey.h"
 
 #include <nlohmann/json.hpp>
 
@@ -77,6 +79,17 @@ Answer Drag(Driver& driver, const QString& arguments)
     return Done();
 }
 
+Answer RunMonkey(Driver& driver, const QString& arguments)
+{
+    const auto actions = ParseNumbers(arguments, 1);
+    if (!actions)
+        throw std::invalid_argument("Usage: monkey ACTIONS");
+    Monkey monkey(driver, Random::Generator()());
+    for (int action = 0; action < actions->front(); ++action)
+        monkey.Act();
+    return Done();
+}
+
 Answer TakeLog(Driver& driver, const QString&)
 {
     auto lines = Answer::array();
@@ -121,6 +134,7 @@ Command CommandNamed(const QString& name)
         {"tap", Tap},
         {"drag", Drag},
         {"type", WithText<&Driver::Type>},
+        {"monkey", RunMonkey},
         {"shot", WithText<&Driver::Shot>},
         {"log", TakeLog},
         {"pause", SetPaused<true>},

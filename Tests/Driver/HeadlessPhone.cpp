@@ -74,11 +74,11 @@ HeadlessPhone::~HeadlessPhone()
     renderControl.reset();
 }
 
-void HeadlessPhone::Frame()
+void HeadlessPhone::Frame(double seconds)
 {
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    engine->Frame(frameSeconds);
+    engine->Frame(seconds);
 }
 
 void HeadlessPhone::Wait(double seconds)

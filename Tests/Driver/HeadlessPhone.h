@@ -44,7 +44,7 @@ public:
     explicit HeadlessPhone(const PhoneSetup& setup);
     ~HeadlessPhone() override;
 
-    void Frame();
+    void Frame(double seconds = frameSeconds);
     void Wait(double seconds);
 
     std::vector<ScreenItem> See();

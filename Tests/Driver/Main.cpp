@@ -55,7 +55,7 @@ int main(int argc, char** argv)
     QCommandLineParser options;
     options.setApplicationDescription("Plays Yatzy without a display. Reads one command a line: wait SECONDS, see, "
                                       "tap NAME, tap X Y, drag X1 Y1 X2 Y2, type TEXT, shot FILE, log, pause, resume, "
-                                      "network on, network off, quit.");
+                                      "network on, network off, monkey ACTIONS, quit.");
     options.addHelpOption();
     options.addOptions({
         {"data", "The folder of the saved data.", "DIR"},

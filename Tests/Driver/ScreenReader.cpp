@@ -31,20 +31,6 @@ QList<QQuickItem*> BottomToTop(const QQuickItem* parent)
     return children;
 }
 
-/// The topmost item that takes a press at this point of the window.
-QQuickItem* Hit(QQuickItem* item, QPointF point)
-{
-    const bool inside = item->contains(item->mapFromScene(point));
-    if (!item->isVisible() || !item->isEnabled() || qFuzzyIsNull(item->scale()) || (item->clip() && !inside))
-        return nullptr;
-    const auto children = BottomToTop(item);
-    for (auto child = children.rbegin(); child != children.rend(); ++child) {
-        if (QQuickItem* hit = Hit(*child, point))
-            return hit;
-    }
-    return inside && item->acceptedMouseButtons().testFlag(Qt::LeftButton) ? item : nullptr;
-}
-
 QString TextOf(const QQuickItem* item)
 {
     if (!item->isVisible())
@@ -59,44 +45,67 @@ QString TextOf(const QQuickItem* item)
 
 class Reader {
 public:
-    explicit Reader(QQuickItem* rootItem) : root(rootItem) { Visit(root, WindowRect(root), 1); }
+    explicit Reader(QQuickItem* root) { Visit(root, WindowRect(root), 1); }
 
-    std::vector<ScreenItem> items;
-
-private:
-    void Visit(QQuickItem* item, QRectF clip, double opacity)
+    std::vector<ScreenItem> Items() const
     {
-        opacity *= item->opacity();
-        if (!item->isVisible() || opacity < faintestOpacity)
-            return;
-        const QRectF rect = WindowRect(item);
-        if ((IsControl(item) || IsLabel(item)) && rect.intersects(clip))
+        std::vector<ScreenItem> items;
+        for (const auto& [item, rect] : shown)
             items.push_back({item->objectName(), TextOf(item), rect, IsTappable(item, rect.center()),
                              item->property("accessibleName").toString()});
+        return items;
+    }
+
+private:
+    struct Area {
+        QQuickItem* item;
+        QRectF rect;
+    };
+
+    void Visit(QQuickItem* item, QRectF clip, double opacity)
+    {
+        if (!item->isVisible())
+            return;
+        opacity *= item->opacity();
+        if (opacity >= faintestOpacity && (IsControl(item) || IsLabel(item)) && WindowRect(item).intersects(clip))
+            shown.push_back({item, WindowRect(item)});
+        if (item->isEnabled() && item->acceptedMouseButtons().testFlag(Qt::LeftButton))
+            pressable.push_back({item, WindowRect(item) & clip});
         if (item->clip())
-            clip &= rect;
+            clip &= WindowRect(item);
         for (QQuickItem* child : BottomToTop(item))
             Visit(child, clip, opacity);
+    }
+
+    /// The topmost item that takes a press at this point of the window.
+    QQuickItem* Hit(QPointF point) const
+    {
+        const auto hit = std::find_if(pressable.rbegin(), pressable.rend(), [&](const Area& area) {
+            return area.rect.contains(point) && area.item->contains(area.item->mapFromScene(point));
+        });
+        return hit != pressable.rend() ? hit->item : nullptr;
     }
 
     bool IsTappable(QQuickItem* item, QPointF centre) const
     {
         if (IsControl(item) && !item->property("interactable").toBool())
             return false;
-        QQuickItem* hit = Hit(root, centre);
+        QQuickItem* hit = Hit(centre);
         while (hit && hit != item && !IsControl(hit))
             hit = hit->parentItem();
         return hit == item;
     }
 
-    QQuickItem* root;
+    // Both from the bottom to the top.
+    std::vector<Area> shown;
+    std::vector<Area> pressable;
 };
 
 } // namespace
 
 std::vector<ScreenItem> ReadScreen(QQuickItem* root)
 {
-    return Reader(root).items;
+    return Reader(root).Items();
 }
 
 } // namespace Testing

@@ -24,7 +24,6 @@ void Try(const QByteArray& stream)
 
 } // namespace
 
-/// The files "Stats", "Prefs" and "Wallet" of any data folder make a good first corpus.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const QByteArray stream(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));

@@ -39,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
 extern "C" std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size, std::size_t maxSize);
 
-/// Now and then starts over from a sound game, which needs a `-max_len` of 16384.
+/// Now and then starts over from a sound game, which needs a `-max_len` of at least 16384.
 extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size, std::size_t maxSize, unsigned seed)
 {
     constexpr unsigned startOverEvery = 100;

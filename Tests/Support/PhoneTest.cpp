@@ -38,9 +38,8 @@ void PhoneTest::TearDown()
     PowerOff();
 
     for (const LogLine& line : earlierLog) {
-        const auto isIn = [&](const QString& text) { return line.text.contains(text); };
-        expectedTexts.removeIf(isIn);
-        if (IsFault(line) && std::ranges::none_of(allowedTexts, isIn))
+        expectedTexts.removeIf([&](const QString& text) { return line.text.contains(text); });
+        if (IsUnexpected(line))
             ADD_FAILURE() << "Unexpected in the log: " << line.text.toStdString();
     }
     for (const QString& text : expectedTexts)
@@ -129,6 +128,12 @@ void PhoneTest::ExpectLog(const QString& text)
 void PhoneTest::AllowLog(const QString& text)
 {
     allowedTexts.append(text);
+}
+
+bool PhoneTest::IsUnexpected(const LogLine& line) const
+{
+    return IsFault(line) &&
+           std::ranges::none_of(allowedTexts, [&](const auto& text) { return line.text.contains(text); });
 }
 
 int PhoneTest::Logged(const QString& text) const

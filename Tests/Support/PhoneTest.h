@@ -46,6 +46,8 @@ protected:
     void ExpectLog(const QString& text);
     /// Lets faults with this text pass, without asking for them.
     void AllowLog(const QString& text);
+    /// Whether this line fails the test.
+    bool IsUnexpected(const LogLine& line) const;
     /// How many lines of this run contain the text.
     int Logged(const QString& text) const;
 

@@ -3,7 +3,7 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_L
                         "Configure with a preset, which uses clang: cmake --preset dev")
 endif()
 
-option(YATZY_FUZZ "Instrument the code for libFuzzer and build the fuzzers" OFF)
+option(YATZY_FUZZ "Instrument the code that the fuzzers test" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)

@@ -2,16 +2,20 @@
 
 #include "Platform/Device/Device.h"
 #include "Platform/Engine/Clock.h"
+#include "Platform/Engine/Log.h"
 #include "Platform/Engine/PerRun.h"
 
+#include <QFileInfo>
 #include <QUuid>
 
 namespace Platform::LocalStore {
 namespace {
 
-SqliteDatabase Open()
+SqliteDatabase Open(const QString& path)
 {
-    SqliteDatabase database(Device::Data().PathOf(fileName));
+    SqliteDatabase database(path);
+    if (const QString verdict = database.Execute("PRAGMA quick_check(1)").at(0).at(0); verdict != "ok")
+        throw DamagedDatabase(verdict.toStdString());
     // Reports are written in the middle of frames, which must not wait for the disk.
     database.Execute("PRAGMA synchronous = OFF");
     database.Execute("PRAGMA journal_mode = WAL");
@@ -25,18 +29,34 @@ SqliteDatabase Open()
 }
 
 /// A damaged file would otherwise keep every service from working, run after run.
-SqliteDatabase OpenOrReplace()
+SqliteDatabase OpenOrReplace(const QString& path)
 {
     try {
-        return Open();
-    } catch (const DatabaseError&) {
-        Device::Data().Remove(fileName);
-        return Open();
+        if (QFileInfo(path).isFile() && QFileInfo(path).size() == 0)
+            throw DamagedDatabase("the file is empty");
+        return Open(path);
+    } catch (const DamagedDatabase& damage) {
+        Log::Warning(path + " is damaged, and the local services start afresh: " + damage.what());
+        for (const char* suffix : {"", "-wal", "-shm"})
+            Device::Data().Remove(QString(fileName) + suffix);
+        return Open(path);
+    }
+}
+
+/// A file that is sound but cannot be used now, as on a full disk, is left for the next run.
+SqliteDatabase OpenOrImprovise()
+{
+    const QString path = Device::Data().PathOf(fileName);
+    try {
+        return OpenOrReplace(path);
+    } catch (const std::runtime_error& error) {
+        Log::Warning(path + " cannot be used, and the local services keep nothing of this run: " + error.what());
+        return Open(":memory:");
     }
 }
 
 struct Connection {
-    SqliteDatabase database = OpenOrReplace();
+    SqliteDatabase database = OpenOrImprovise();
 };
 
 } // namespace

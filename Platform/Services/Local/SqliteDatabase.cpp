@@ -47,6 +47,8 @@ std::vector<SqliteDatabase::Row> SqliteDatabase::Execute(Sql sql, const QStringL
 
 void SqliteDatabase::Check(int status) const
 {
+    if (status == SQLITE_CORRUPT || status == SQLITE_NOTADB)
+        throw DamagedDatabase(sqlite3_errmsg(connection.get()));
     if (status != SQLITE_OK && status != SQLITE_DONE)
         throw DatabaseError(sqlite3_errmsg(connection.get()));
 }

@@ -15,6 +15,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// The content of the file is at fault, not the disk or the statement.
+class DamagedDatabase : public DatabaseError {
+public:
+    using DatabaseError::DatabaseError;
+};
+
 /// An SQLite file. Every operation throws DatabaseError when it fails.
 class SqliteDatabase {
 public:

@@ -53,7 +53,7 @@ Task<VCStore*> VCStore::Show(std::optional<VirtualCurrencyType> vcFocused)
 {
     if (!OnlineStatusController::Connected() || !IAPController::IsStoreReady() || Config().CurrencyConfigs.empty()) {
         co_await ShowUnavailablePrompt();
-        bottomSheet->Hide();
+        Destroy(bottomSheet->node()); // It was never shown, so there is nothing to hide.
         co_return nullptr;
     }
 

@@ -1,0 +1,222 @@
+#include "Platform/Device/Preferences.h"
+#include "Runtime/RemoteConfig/RemoteConfigKey.h"
+#include "Tests/Driver/Monkey.h"
+#include "Tests/Robustness/Effort.h"
+#include "Tests/Support/GameJourney.h"
+
+#include <QDirIterator>
+#include <QScopeGuard>
+#include <linux/capability.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <csignal>
+
+using namespace Testing;
+using namespace Vorlane;
+
+namespace {
+
+/// What to damage in each round: everything at once and, in the long form, each by itself.
+std::vector<QStringList> Rounds(const QStringList& all)
+{
+    std::vector rounds{all};
+    if (Effort::OneByOne())
+        std::ranges::transform(all, std::back_inserter(rounds), [](const QString& one) { return QStringList{one}; });
+    return rounds;
+}
+
+class DamageTest : public GameJourney {
+protected:
+    DamageTest() { AllowLog(""); }
+
+    /// Leaves the files of a player who has finished one game and is in the middle of another.
+    void LiveIn()
+    {
+        StartAtHome();
+        StartGame(Mode::Solo);
+        Monkey monkey(Phone(), random());
+        monkey.FinishAGame();
+        monkey.GoHome();
+        StartGame(Mode::Robot);
+        PlayTurn();
+        Close();
+    }
+
+    /// Starts the app, goes through a whole game and back to Home.
+    void ExpectPlayable()
+    {
+        Start();
+        Monkey monkey(Phone(), random());
+        EXPECT_NO_THROW({
+            monkey.GoHome();
+            monkey.FinishAGame();
+            monkey.GoHome();
+        });
+        EXPECT_EQ(Logged(".qml"), 0);
+    }
+
+    bool Complained(const QString& about)
+    {
+        return std::ranges::any_of(Phone().PeekLog(), [&](const LogLine& line) {
+            return line.level >= Log::Level::Warning && line.text.contains(about);
+        });
+    }
+
+    std::mt19937 random{static_cast<unsigned>(Effort::Seed())};
+};
+
+NAMED_ENUM(Damage, Emptied, Truncated, Garbled, GarbledAfterItsHead);
+
+class DamagedFileTest : public DamageTest, public testing::WithParamInterface<Damage> {
+protected:
+    QByteArray Damaged(QByteArray bytes)
+    {
+        const auto garbleFrom = [&](qsizetype start) {
+            std::generate(bytes.begin() + start, bytes.end(), [&] { return static_cast<char>(random()); });
+            return bytes;
+        };
+        switch (GetParam()) {
+        case Damage::Truncated: return bytes.left(bytes.size() / 2);
+        case Damage::Garbled: return garbleFrom(0);
+        case Damage::GarbledAfterItsHead: return garbleFrom(bytes.size() / 4);
+        case Damage::Emptied: break;
+        }
+        return {};
+    }
+};
+
+TEST_P(DamagedFileTest, IsReportedAndAGameCanBePlayed)
+{
+    LiveIn();
+    const Folder sound(dataFolder.path());
+
+    for (const QStringList& victims : Rounds(sound.Files())) {
+        SCOPED_TRACE(victims.join(", ").toStdString());
+        const QTemporaryDir copy;
+        setup.dataFolder = copy.path();
+        for (const QString& file : sound.Files())
+            Folder(copy.path()).Write(file, victims.contains(file) ? Damaged(sound.Read(file)) : sound.Read(file));
+
+        StartAtHome();
+        Preferences::SetInt("GameModePending_3", 1); // Else the saved game would go unread with damaged preferences.
+        ContinueGame(Mode::Robot);
+        for (const QString& file : victims) {
+            // The pool is written afresh at every start until the cloud has notifications.
+            EXPECT_TRUE(file == "NotificationsPool" || Complained(file)) << file.toStdString();
+        }
+
+        ExpectPlayable();
+        for (const LogLine& line : Phone().PeekLog())
+            EXPECT_LT(line.level, Log::Level::Error) << "It outlasts a restart: " << line.text.toStdString();
+        PowerOff();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, DamagedFileTest, testing::ValuesIn(EnumValues<Damage>()),
+                         [](const auto& each) { return ToString(each.param).toStdString(); });
+
+class UnwritableFolderTest : public DamageTest {
+protected:
+    /// Until the result is destroyed. Also for root, whom file permissions otherwise do not bind.
+    [[nodiscard]] auto MakeReadOnly()
+    {
+        SetWritable(false);
+        return qScopeGuard([this] { SetWritable(true); });
+    }
+
+    /// Until the result is destroyed, files can be created but not written to.
+    [[nodiscard]] static auto FillTheDisk()
+    {
+        rlimit before{};
+        getrlimit(RLIMIT_FSIZE, &before);
+        const rlimit nothing{0, before.rlim_max};
+        std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &nothing);
+        return qScopeGuard([before] { setrlimit(RLIMIT_FSIZE, &before); });
+    }
+
+private:
+    void SetWritable(bool writable)
+    {
+        constexpr auto readable = QFile::ReadOwner | QFile::ExeOwner;
+        for (QDirIterator entries(dataFolder.path(), QDir::AllEntries | QDir::NoDotDot, QDirIterator::Subdirectories);
+             entries.hasNext();)
+            QFile::setPermissions(entries.next(), writable ? readable | QFile::WriteOwner : readable);
+
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> sets{};
+        syscall(SYS_capget, &header, sets.data());
+        sets[0].effective = sets[0].permitted & ~(writable ? 0 : CAP_TO_MASK(CAP_DAC_OVERRIDE));
+        syscall(SYS_capset, &header, sets.data());
+    }
+};
+
+TEST_F(UnwritableFolderTest, OneThatCannotBeCreated)
+{
+    const auto readOnly = MakeReadOnly();
+    setup.dataFolder = dataFolder.filePath("yatzy");
+    ExpectPlayable();
+    EXPECT_TRUE(Complained("cannot be created"));
+}
+
+TEST_F(UnwritableFolderTest, OneThatHasBecomeReadOnly)
+{
+    LiveIn();
+    const auto readOnly = MakeReadOnly();
+    ExpectPlayable();
+    EXPECT_TRUE(Complained(dataFolder.filePath("Stats")));
+}
+
+TEST_F(UnwritableFolderTest, AFullDiskCostsNoRecord)
+{
+    LiveIn();
+    const Folder data(dataFolder.path());
+    const QByteArray statistics = data.Read("Stats");
+    {
+        const auto fullDisk = FillTheDisk();
+        ExpectPlayable();
+    }
+    EXPECT_TRUE(Complained(data.PathOf("Stats")));
+    EXPECT_EQ(data.Read("Stats"), statistics);
+}
+
+struct BadValue {
+    const char* name;
+    const char* text;
+};
+
+class BadConfigTest : public DamageTest, public testing::WithParamInterface<BadValue> {};
+
+TEST_P(BadConfigTest, AGameCanBePlayed)
+{
+    QStringList keys;
+    for (const RemoteConfigKey key : EnumValues<RCVorlaneInternal>())
+        keys.append(key.Key);
+    for (const RemoteConfigKey key : EnumValues<RCGameKeys>())
+        keys.append(key.Key);
+
+    for (const QStringList& victims : Rounds(keys)) {
+        SCOPED_TRACE(victims.first(1).join("").toStdString() + (victims.size() > 1 ? " and all others" : ""));
+        const QTemporaryDir fresh;
+        setup.dataFolder = fresh.path();
+        config = {{"RCVL_TUTORIAL_CONFIG", "{}"}};
+        for (const QString& key : victims)
+            config[key] = GetParam().text;
+        ExpectPlayable();
+        if (victims == keys && GetParam().name == std::string("Garbage")) {
+            EXPECT_TRUE(Complained("RCVL_HOME_CONFIG"));
+            EXPECT_TRUE(Complained("RCG_EXTRA_YATZY"));
+        }
+        PowerOff();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, BadConfigTest,
+                         testing::Values(BadValue{"Garbage", "}{ \"%1 ../{0 ☠"}, BadValue{"Null", "null"},
+                                         BadValue{"List", R"([null, {}])"}, BadValue{"Object", R"({"default": null})"},
+                                         BadValue{"Negative", "-1"}, BadValue{"Huge", "2147483647"}),
+                         [](const auto& each) { return each.param.name; });
+
+} // namespace
