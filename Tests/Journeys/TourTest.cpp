@@ -1,6 +1,7 @@
 #include "Platform/Device/Device.h"
 #include "Platform/Widgets/Label.h"
 #include "Runtime/Currencies/VirtualCurrenciesController.h"
+#include "Runtime/Online/OnlineMultiplayerController.h"
 #include "Runtime/UI/ModalManager.h"
 #include "Tests/Support/GameJourney.h"
 #include "Tests/Support/HeadlessGame.h"
@@ -102,6 +103,9 @@ protected:
         Shot(QString("tour-%1-%2-%3").arg(std::get<Screen>(GetParam()).name, setup.profile.locale, name));
         QStringList flaws;
         CollectFlaws(qobject_cast<QQuickWindow*>(QGuiApplication::allWindows().first())->contentItem(), flaws);
+        // Other players' names may be longer than a column is wide.
+        if (const auto& opponent = OnlineMultiplayer::OnlineMultiplayerController::OpponentProfile())
+            flaws.removeAll('"' + opponent->Username + "\" is elided");
         EXPECT_TRUE(flaws.isEmpty()) << qPrintable(name + ": " + flaws.join("; "));
     }
 
@@ -195,10 +199,15 @@ TEST_P(Tour, HomeAndItsSheets)
     Visit("avatarEditButton", "Avatars");
     Dismiss("btnCloseAvatars");
     Dismiss();
-    for (const QString entry : {"Statistics", "About", "CrossPromotion"}) {
+    for (const QString entry : {"Statistics", "CrossPromotion"}) {
         VisitFromMenu(entry);
         Dismiss();
     }
+    VisitFromMenu("About");
+    Visit("withdrawConsentButton", "Withdraw");
+    Dismiss();
+    if (CanTap("btnClose"))
+        Dismiss();
     VisitFromMenu("Rules");
     Visit("rule-1", "Rule");
     Dismiss();
@@ -269,6 +278,10 @@ TEST_P(Tour, Boards)
     Wait(5);
     Visit("btnReplay", "Restart");
     Dismiss("btnKeepPlaying");
+    VisitFromMenu("Settings");
+    Tap("setting-ExtraYatzy_JockerRule");
+    Visit("btnClose", "NewRule");
+    Dismiss("option-No");
     Leave();
     Visit("mode-1", "Continue");
     Dismiss();
@@ -305,6 +318,8 @@ TEST_P(Tour, EndOfAGame)
     Roll();
     Roll();
     Look("LastTurn");
+    Visit("btnExtraRoll", "ExtraRollOffer");
+    Dismiss("option-Cancel");
     const std::vector<ScreenItem> screen = Phone().See();
     for (const ScreenItem& item : screen) {
         if (item.tappable && item.name.startsWith("tile-0-") && !CanTap("btnSubmit"))

@@ -71,7 +71,7 @@ ScaledCanvas {
             id: hint
             objectName: "scrollHint"
             anchors { bottom: parent.bottom; left: parent.left; right: parent.right }
-            height: Theme.iconSize
+            height: Theme.marginHuge
             active: false
 
             Picture { id: arrow; anchors.centerIn: parent; source: "Icons/chevron-down"; color: Theme.textOnTable }
