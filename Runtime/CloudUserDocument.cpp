@@ -177,9 +177,12 @@ Task<> Write()
 
 double Interval()
 {
-    return DebugController::IsDebugActive() ? debugInterval
-                                            : RemoteConfigController::GetRCValueForGeneric(
-                                                  RCVorlaneInternal::RCVL_FSTORE_UPDATE_INTERVAL_SEC, defaultInterval);
+    if (DebugController::IsDebugActive())
+        return debugInterval;
+    // An interval that is no time would rewrite the document on every frame.
+    const double configured = RemoteConfigController::GetRCValueForGeneric(
+        RCVorlaneInternal::RCVL_FSTORE_UPDATE_INTERVAL_SEC, defaultInterval);
+    return configured > 0 ? configured : defaultInterval;
 }
 
 } // namespace

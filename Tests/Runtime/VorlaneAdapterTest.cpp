@@ -169,6 +169,17 @@ TEST_F(VorlaneAdapterTest, TheCloudDocumentIsWrittenOncePerIntervalWhateverFails
     EXPECT_EQ(DocumentWrites(), 3);
 }
 
+TEST_F(VorlaneAdapterTest, AnIntervalThatIsNoTimeGivesTheDefaultOne)
+{
+    for (const char* interval : {"0", "-5"}) {
+        config["RCVL_FSTORE_UPDATE_INTERVAL_SEC"] = interval;
+        StartAtHome();
+        Wait(10);
+        EXPECT_EQ(DocumentWrites(), 1) << interval;
+        Close();
+    }
+}
+
 TEST_F(VorlaneAdapterTest, TheQuestionAboutNotificationsReturnsAfterActiveDays)
 {
     config["RCVL_NOTIF_OPTIN_REPEAT_INTERVAL"] = "[1, 2]";
