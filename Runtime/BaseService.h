@@ -13,9 +13,11 @@ class ServiceBehaviour : public Behaviour, public IService {
 public:
     QString ServiceName() const final;
     ServiceStatus Status() const final { return serviceStatus; }
+    void SetStatus(ServiceStatus status) final;
     bool IsUsable() const final { return serviceUsable; }
     bool IsInitialized() const final { return serviceInitialized; }
     std::exception_ptr InitializationException() const final { return serviceFailure; }
+    void SetInitializationException(std::exception_ptr exception) final { serviceFailure = std::move(exception); }
     const std::vector<IService*>& Dependencies() const final { return serviceDependencies; }
 
     Task<> InitializeService(std::vector<IService*> dependencies) final;
@@ -45,7 +47,6 @@ protected:
     virtual void OnServiceInitialized();
 
 private:
-    void SetStatus(ServiceStatus status);
     void Fail(ServiceStatus status, const std::exception_ptr& exception);
 
     ServiceStatus serviceStatus = ServiceStatus::Idle;

@@ -22,11 +22,14 @@ public:
 
     virtual QString ServiceName() const = 0;
     virtual ServiceStatus Status() const = 0;
+    /// Logs the new status. Only the life cycle itself changes it.
+    virtual void SetStatus(ServiceStatus status) = 0;
     virtual bool IsUsable() const = 0;
     /// True once the initialisation has ended, even in failure.
     virtual bool IsInitialized() const = 0;
     /// What the last failed step threw.
     virtual std::exception_ptr InitializationException() const = 0;
+    virtual void SetInitializationException(std::exception_ptr exception) = 0;
     virtual const std::vector<IService*>& Dependencies() const = 0;
 
     /// Runs both steps as soon as every dependency is usable. A step that fails becomes a status and a log entry.

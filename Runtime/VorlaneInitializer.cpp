@@ -38,12 +38,14 @@
 #include "Runtime/Tutorial/TutorialController.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace Vorlane {
 namespace {
 
 struct Registry {
     std::vector<ServiceInitialization> serviceInits;
+    std::vector<IService*> services;
 };
 
 template <class Service>
@@ -99,11 +101,19 @@ void VorlaneInitializer::CreateServices()
         AfterRemoteConfig<TutorialController>(),
         AtOnce<Currencies::VirtualCurrenciesController>(),
     };
+    auto& [inits, services] = PerRun<Registry>();
+    services.clear();
+    std::ranges::transform(inits, std::back_inserter(services), &ServiceInitialization::service);
 }
 
 const std::vector<ServiceInitialization>& VorlaneInitializer::ServiceInits()
 {
     return PerRun<Registry>().serviceInits;
+}
+
+const std::vector<IService*>& VorlaneInitializer::Services()
+{
+    return PerRun<Registry>().services;
 }
 
 Task<> VorlaneInitializer::Inititalize()

@@ -16,6 +16,8 @@ public:
     static void CreateServices();
     /// In the order in which they start.
     static const std::vector<ServiceInitialization>& ServiceInits();
+    /// The same services, without their dependencies.
+    static const std::vector<IService*>& Services();
 
     /// Starts every service. Ends when all have finished starting, and reports how long that took.
     static Task<> Inititalize();

@@ -10,6 +10,10 @@
 
 namespace Vorlane {
 
+enum class LogEntryType;
+/// What an engine's console would do with a line. The log capture keeps every line alike.
+enum class LogOption { None, NoStacktrace };
+
 /// How the framework and the game log. Each call becomes one entry of `DebugInternal` and one line of the platform's
 /// log. Logging never throws.
 class Debug {
@@ -55,6 +59,14 @@ public:
     static void LogErrorFormat(const QObject* context, const QString& format, const Args&... args)
     {
         LogError(Format(format, args...), context);
+    }
+
+    /// The console's own form: whatever the type and the options, it records a plain entry.
+    template <class... Args>
+    static void LogFormat(LogEntryType /*type*/, LogOption /*options*/, const LogContext& context,
+                          const QString& format, const Args&... args)
+    {
+        Log(Format(format, args...), context);
     }
 
     /// Aids for an editor and its console, neither of which the app has: they are accepted and have no effect.

@@ -38,11 +38,13 @@ TEST_F(DebugTest, CapturesTheAppsAndThePlatformsLinesOnceEach)
     Debug::LogException(std::make_exception_ptr(std::range_error("burnt")));
     Debug::LogException(std::exception_ptr());
     Platform::Log::Warning("from below");
+    Debug::LogFormat(LogEntryType::Warning, LogOption::None, &baker, "{0} loaves", 12);
 
-    EXPECT_THAT(Captured(),
-                ElementsAre("<b>Ads</b> : ready", "<b>Baker</b> : hot", "\nrange_error: burnt", "from below"));
+    EXPECT_THAT(Captured(), ElementsAre("<b>Ads</b> : ready", "<b>Baker</b> : hot", "\nrange_error: burnt",
+                                        "from below", "<b>Baker</b> : 12 loaves"));
     EXPECT_EQ(DebugInternal::Logs()[2].Type, LogEntryType::Exception);
     EXPECT_EQ(DebugInternal::Logs()[3].Type, LogEntryType::Warning);
+    EXPECT_EQ(DebugInternal::Logs()[4].Type, LogEntryType::Log);
     EXPECT_EQ(Logged("Baker : hot"), 1);
 }
 
