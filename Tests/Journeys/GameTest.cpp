@@ -92,6 +92,30 @@ TEST_P(EveryModeTest, ClosingTheAppKeepsTheGame)
     EXPECT_EQ(Board(), before);
 }
 
+TEST_F(GameTest, EachModeKeepsItsOwnGame)
+{
+    const auto playUntilMidTurn = [&](Mode mode) {
+        StartGame(mode);
+        PlayTurn();
+        WaitForTurn();
+        Roll();
+        Tap("die-0");
+        return Board();
+    };
+    const QStringList solo = playUntilMidTurn(Mode::Solo);
+    GoHome();
+    const QStringList friends = playUntilMidTurn(Mode::TwoPlayers);
+
+    StartAtHome();
+    ContinueGame(Mode::Solo);
+    WaitForDice();
+    EXPECT_EQ(Board(), solo);
+    GoHome();
+    ContinueGame(Mode::TwoPlayers);
+    WaitForDice();
+    EXPECT_EQ(Board(), friends);
+}
+
 TEST_P(EveryModeTest, WildTappingNeitherStallsTheGameNorFillsTwoBoxes)
 {
     config["RCVL_CHEATS_CONFIG"] = R"({"PWR_HINT": {"Amount": 0}, "PWR_EXTRA_ROLL": {"Amount": 0}})";
