@@ -79,6 +79,7 @@ Task<> YatzyBoardGameManager::OnAfterTurnToPlayer(YatzyPlayer* playerTurnedTo)
     UpdateCombinations(false).Forget();
     UpdateAllPlayersTotalPoints();
     uiController->OnAfterTurnToPlayer(*playerTurnedTo);
+    OfferStandingChoice();
     rollsLeftGO->UpdateRollsLeft(*playerTurnedTo);
     if (playerTurnedTo->BeforeFirstRoll())
         mainPlayerUI->HideHand();
@@ -145,16 +146,25 @@ void YatzyBoardGameManager::OnCombinationClicked(const YatzyPlayer& associatedPl
     UpdateCombinations(false).Forget();
 }
 
-void YatzyBoardGameManager::OnSubmitClick()
+bool YatzyBoardGameManager::ChoiceCanBeAssigned() const
 {
-    if (!HumanMayAct())
-        return;
-
     const YatzyPlayer& player = game.activePlayer();
     const int chosen = combinationManager->lastCategoryIndexClicked;
-    if (player.availableActions.canSubmit && std::ranges::count(player.OpenCategoryIndexes(), chosen) > 0) {
+    return combinationManager->lastPlayerClicked == &player && !player.isRobotPlayer() &&
+           player.availableActions.canSubmit && std::ranges::count(player.OpenCategoryIndexes(), chosen) > 0;
+}
+
+void YatzyBoardGameManager::OfferStandingChoice()
+{
+    if (ChoiceCanBeAssigned())
+        uiController->UpdateUIForSubmit(game.activePlayer(), false);
+}
+
+void YatzyBoardGameManager::OnSubmitClick()
+{
+    if (HumanMayAct() && ChoiceCanBeAssigned()) {
         Audio::SFXController::instance()->PlayButtonClickSFX();
-        SubmitCategory(chosen).Forget();
+        SubmitCategory(combinationManager->lastCategoryIndexClicked).Forget();
     }
 }
 

@@ -51,6 +51,8 @@ protected:
     virtual void OnCombinationClicked(const YatzyPlayer& associatedPlayer);
 
     [[nodiscard]] bool HumanMayAct() const;
+    /// Makes Assign live again for a tile that the sheet still shows as chosen, as after an undo or a refused roll.
+    void OfferStandingChoice();
     [[nodiscard]] bool UserSubmited() const { return lastActionMade == YatzyActionType::SubmitToCategory; }
     [[nodiscard]] bool UserRolled() const { return lastActionMade && !UserSubmited(); }
 
@@ -81,6 +83,8 @@ protected:
     AINodeManager aiNodeManager;
 
 private:
+    /// The tile chosen on the sheet is the active human's, and could be filled now.
+    [[nodiscard]] bool ChoiceCanBeAssigned() const;
     void ShowRobotReasoning();
 };
 

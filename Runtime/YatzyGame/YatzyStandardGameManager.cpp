@@ -318,6 +318,7 @@ void YatzyStandardGameManager::RestoreRollButtons()
         return;
     uiController->btnRoll->SetInteractable(player.availableActions.canRoll);
     uiController->btnExtraRoll->SetInteractable(player.availableActions.canExtraRoll);
+    OfferStandingChoice();
 }
 
 void YatzyStandardGameManager::TurnDie(int diceIndex, void (GameDie::*turn)())

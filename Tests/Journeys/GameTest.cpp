@@ -156,6 +156,7 @@ TEST_F(GameTest, HeldDiceStayAndFiveOfThemRefuseTheRoll)
     StartGame(Mode::Solo);
     Roll();
     const Dice first = DiceShown().value();
+    Tap(Tile(0, CategoryIndexOf(CHANCE)));
     for (int die = 0; die < 5; ++die)
         Tap(QString("die-%1").arg(die));
 
@@ -163,6 +164,7 @@ TEST_F(GameTest, HeldDiceStayAndFiveOfThemRefuseTheRoll)
     EXPECT_FALSE(CanTap("btnRoll"));
     Wait(0.6);
     EXPECT_EQ(TextOf("txtRollsLeft"), "2");
+    EXPECT_TRUE(CanTap("btnSubmit")) << "the chosen tile can still be filled";
 
     Tap("die-4");
     Roll();
@@ -180,6 +182,7 @@ TEST_F(GameTest, UndoTakesBackOneFillingUntilTheNextRoll)
     WaitForDice();
     EXPECT_EQ(Board(), before);
     EXPECT_FALSE(CanTap("btnUndo"));
+    EXPECT_TRUE(CanTap("btnSubmit")) << "the tile is still chosen";
 
     Assign(0, CategoryIndexOf(ONES));
     Roll();
