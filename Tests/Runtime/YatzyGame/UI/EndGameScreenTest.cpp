@@ -94,6 +94,16 @@ TEST_F(EndGameScreenTest, TheOutcomeDecidesPodiumMessageAndReward)
     }
 }
 
+TEST_F(EndGameScreenTest, APlayersNameIsShownAsTyped)
+{
+    const QString name = R"(<b>Ada</b> & <img src="file:///etc/passwd">)";
+    StartAtHome();
+    PlayerProfileController::SetUsername(name);
+    Open(GT_VsRobot, {1, 2, 3, 4, 6}, {1, 2, 3, 4, 6});
+    Wait(0.25);
+    EXPECT_TRUE(Reads(name));
+}
+
 TEST_F(EndGameScreenTest, LeavingAtAnyMomentCostsNeitherTheRewardNorTheExperience)
 {
     for (const double seconds : {0.1, 4.5, 7.0, 12.0}) {
