@@ -25,12 +25,19 @@ void Decision(benchmark::State& state)
     EndRun();
 }
 
-/// Whole games on one grid with the robot's own luck; the argument is its level.
+/// Whole games with the robot's own luck, at its level, on one grid or on two, and with or without the joker rule
+/// and the extra-Yatzy bonus (the shipped option has them).
 void WholeGame(benchmark::State& state)
 {
+    const HeadlessGame::Options options{
+        .type = state.range(1) == 2 ? GameplayType::GT_Solo_Double : GameplayType::GT_Solo,
+        .level = static_cast<int>(state.range(0)),
+        .yatzyRules = state.range(2) != 0,
+        .robotsOnly = true,
+    };
     double points = 0;
     for ([[maybe_unused]] const auto iteration : state) {
-        HeadlessGame table({.level = static_cast<int>(state.range(0)), .robotsOnly = true});
+        HeadlessGame table(options);
         table.PlayToTheEnd();
         points += table.player().TotalPoints();
         EndRun(); // A run keeps its whole log.
@@ -59,7 +66,11 @@ void AtEveryLevel(benchmark::internal::Benchmark* games)
 }
 
 BENCHMARK(Decision)->Unit(benchmark::kMicrosecond);
-BENCHMARK(WholeGame)->Apply(AtEveryLevel)->Iterations(gamesPerLevel);
+BENCHMARK(WholeGame)
+    ->ArgNames({"level", "grids", "yatzyRules"})
+    ->ArgsProduct({benchmark::CreateDenseRange(0, AINodeManager::strongestLevel, 1), {1, 2}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(gamesPerLevel);
 BENCHMARK(Match)->Apply(AtEveryLevel)->Iterations(matchesPerLevel);
 
 } // namespace
