@@ -3,6 +3,8 @@
 #include "Platform/Data/JsonTree.h"
 #include "Platform/Data/SecureRandom.h"
 #include "Platform/Engine/Random.h"
+#include "Runtime/Files/JsonObjectLocalFile.h"
+#include "Runtime/YatzyGame/SavedGameSlot.h"
 #include "Tests/Support/EngineTest.h"
 #include "Tests/Support/HeadlessGame.h"
 
@@ -95,6 +97,23 @@ TEST_F(SavedGameTest, RefusesWhatCannotBePlayed)
         damaged.at(JsonTree::json_pointer(path)) = ParseJson(value);
         EXPECT_THROW(std::ignore = FromJsonTree<SavedGame>(damaged).Restore(), DataError) << path << " = " << value;
     }
+}
+
+TEST_F(SavedGameTest, ASlotWhoseFileCannotBePlayedHasNoGame)
+{
+    JsonTree damaged = GameAfterOneTurn();
+    const SavedGameSlot slot(GT_VsRobot);
+    const auto write = [&] {
+        JsonObjectLocalFile<SavedGame>(SavedGameSlot::GetRelativeGameStateFileName(GT_VsRobot), true)
+            .Save(QString::fromStdString(damaged.dump()));
+    };
+    write();
+    ASSERT_TRUE(slot.Load());
+
+    damaged["gamePlayers"][0]["DiceGameHand"]["items"][2]["currentFaceIndex"] = 7;
+    write();
+    ExpectLog("Trying to load last game state failed: The saved game has an impossible face index");
+    EXPECT_FALSE(slot.Load());
 }
 
 } // namespace
