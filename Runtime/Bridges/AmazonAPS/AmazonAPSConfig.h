@@ -26,24 +26,27 @@ struct AmazonAPSConfig {
     Table AppOpenSlotIds_IOS;
 
     QString AppID() const { return AppID_Android.trimmed(); }
-    QString GetBannerPhoneSlotId(const QString& placement) const { return Slot(BannerPhoneSlotIds_Android, placement); }
-    QString GetBannerTabletSlotId(const QString& placement) const
-    {
-        return Slot(BannerTabletSlotIds_Android, placement);
-    }
+
+    // The tables of the running platform.
+    const Table& BannerPhoneSlotIds() const { return BannerPhoneSlotIds_Android; }
+    const Table& BannerTabletSlotIds() const { return BannerTabletSlotIds_Android; }
+    const Table& InterstitialStaticSlotIds() const { return InterstitialStaticSlotIds_Android; }
+    const Table& InterstitialVideoSlotIds() const { return InterstitialVideoSlotIds_Android; }
+    const Table& RewardedVideoSlotIds() const { return RewardedVideoSlotIds_Android; }
+    const Table& AppOpenSlotIds() const { return AppOpenSlotIds_Android; }
+
+    QString GetBannerPhoneSlotId(const QString& placement) const { return Slot(BannerPhoneSlotIds(), placement); }
+    QString GetBannerTabletSlotId(const QString& placement) const { return Slot(BannerTabletSlotIds(), placement); }
     QString GetInterstitialStaticSlotId(const QString& placement) const
     {
-        return Slot(InterstitialStaticSlotIds_Android, placement);
+        return Slot(InterstitialStaticSlotIds(), placement);
     }
     QString GetInterstitialVideoSlotId(const QString& placement) const
     {
-        return Slot(InterstitialVideoSlotIds_Android, placement);
+        return Slot(InterstitialVideoSlotIds(), placement);
     }
-    QString GetRewardedVideoSlotId(const QString& placement) const
-    {
-        return Slot(RewardedVideoSlotIds_Android, placement);
-    }
-    QString GetAppOpenSlotId(const QString& placement) const { return Slot(AppOpenSlotIds_Android, placement); }
+    QString GetRewardedVideoSlotId(const QString& placement) const { return Slot(RewardedVideoSlotIds(), placement); }
+    QString GetAppOpenSlotId(const QString& placement) const { return Slot(AppOpenSlotIds(), placement); }
 
     RECORD_FIELDS(AppID_Android, AppID_IOS, BannerPhoneSlotIds_Android, BannerTabletSlotIds_Android,
                   InterstitialStaticSlotIds_Android, InterstitialVideoSlotIds_Android, RewardedVideoSlotIds_Android,

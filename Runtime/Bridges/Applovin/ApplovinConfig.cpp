@@ -1,11 +1,12 @@
 #include "Runtime/Bridges/Applovin/ApplovinConfig.h"
 
 #include <array>
+#include <stdexcept>
 
 namespace Vorlane::Ads::Mediation::Config {
 namespace {
 
-/// In the order of `AdType`.
+/// Those of the running platform.
 constexpr std::array tablesInUse{
     &ApplovinConfig::BannerAdUnitIds_Android,
     &ApplovinConfig::InterstitialAdUnitIds_Android,
@@ -25,7 +26,13 @@ void TrimAdUnits(ApplovinConfig::Table& table)
 
 const ApplovinConfig::Table& ApplovinConfig::TableOf(AdType type) const
 {
-    return this->*tablesInUse.at(static_cast<std::size_t>(type));
+    switch (type) {
+    case AdType::Banner: return BannerAdUnitIds();
+    case AdType::Interstitial: return InterstitialAdUnitIds();
+    case AdType::RewardedVideo: return RewardedVideoAdUnitIds();
+    case AdType::AppOpen: return AppOpenAdUnitIds();
+    }
+    throw std::invalid_argument("Unknown ad type");
 }
 
 QStringList ApplovinConfig::GetAdUnits() const

@@ -23,7 +23,23 @@ struct ApplovinConfig {
     Table RewardedVideoAdUnitIds_IOS;
     Table AppOpenAdUnitIds_IOS;
 
+    // The tables of the running platform.
+    const Table& BannerAdUnitIds() const { return BannerAdUnitIds_Android; }
+    const Table& InterstitialAdUnitIds() const { return InterstitialAdUnitIds_Android; }
+    const Table& RewardedVideoAdUnitIds() const { return RewardedVideoAdUnitIds_Android; }
+    const Table& AppOpenAdUnitIds() const { return AppOpenAdUnitIds_Android; }
     const Table& TableOf(AdType type) const;
+
+    AdUnitIds GetBannerAdUnitIds(const QString& placement) const { return Lookup(BannerAdUnitIds(), placement); }
+    AdUnitIds GetInterstitialAdUnitIds(const QString& placement) const
+    {
+        return Lookup(InterstitialAdUnitIds(), placement);
+    }
+    AdUnitIds GetRewardedVideoAdUnitIds(const QString& placement) const
+    {
+        return Lookup(RewardedVideoAdUnitIds(), placement);
+    }
+    AdUnitIds GetAppOpenAdUnitIds(const QString& placement) const { return Lookup(AppOpenAdUnitIds(), placement); }
     AdUnitIds GetAdUnitIds(AdType type, const QString& placement) const { return Lookup(TableOf(type), placement); }
     /// Every unit once, where it first appears.
     QStringList GetAdUnits() const;

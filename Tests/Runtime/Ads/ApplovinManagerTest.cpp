@@ -20,7 +20,8 @@ TEST(ApplovinConfigTest, PlacementEntryWinsOverDefaultAndUnitsAreTrimmedAndListe
         "BannerAdUnitIds_Android": {"N_B1": ["a"]},
         "BannerAdUnitIds_IOS": {"N_B1": ["other"]}})");
 
-    EXPECT_THAT(config.GetAdUnitIds(AdType::Interstitial, "N_I5"), ElementsAre("b", "a"));
+    EXPECT_THAT(config.GetInterstitialAdUnitIds("N_I5"), ElementsAre("b", "a"));
+    EXPECT_THAT(config.GetBannerAdUnitIds("N_B1"), ElementsAre("a"));
     EXPECT_THAT(config.GetAdUnitIds(AdType::Interstitial, "N_I2"), ElementsAre());
     EXPECT_THAT(config.GetAdUnitIds(AdType::AppOpen, "N_AO1"), ElementsAre());
     EXPECT_THAT(config.GetAdUnits(), ElementsAre("a", "b"));
