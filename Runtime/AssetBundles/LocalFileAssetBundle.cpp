@@ -6,17 +6,26 @@
 
 namespace Vorlane {
 
-LocalFileAssetBundle::LocalFileAssetBundle(InternalFileLocation location, const QString& fileName,
-                                           const QString& variant)
-    : LocalFile(location), relativePath(BundleNaming::RelativePath(fileName, variant))
+LocalFileAssetBundle::LocalFileAssetBundle(InternalFileLocation location, const QString& bundleName,
+                                           const QString& qualifiedVariant)
+    : LocalFile(location),
+      fileName(bundleName.toLower()),
+      variant(qualifiedVariant),
+      relativePath(BundleNaming::RelativePath(fileName, variant))
 {
 }
 
-LocalFileAssetBundle LocalFileAssetBundle::Locate(const QString& fileName, const QString& variant)
+std::optional<QString> LocalFileAssetBundle::GetCategoryFolder() const
 {
-    const LocalFileAssetBundle packaged(InternalFileLocation::StreamingAssets, fileName, variant);
-    return packaged.Exists() ? packaged
-                             : LocalFileAssetBundle(InternalFileLocation::PersistentDataPath, fileName, variant);
+    return BundleNaming::CategoryFolder(fileName);
+}
+
+LocalFileAssetBundle LocalFileAssetBundle::Locate(const QString& bundleName, const QString& qualifiedVariant)
+{
+    const LocalFileAssetBundle packaged(InternalFileLocation::StreamingAssets, bundleName, qualifiedVariant);
+    return packaged.Exists()
+               ? packaged
+               : LocalFileAssetBundle(InternalFileLocation::PersistentDataPath, bundleName, qualifiedVariant);
 }
 
 std::optional<Bundle> LocalFileAssetBundle::LoadAssetBundle() const

@@ -10,14 +10,19 @@ namespace Vorlane {
 /// The file of one variant of a bundle.
 class LocalFileAssetBundle final : public LocalFile {
 public:
-    /// `variant` includes the screen quality. Throws std::invalid_argument for names that would leave their folder.
-    LocalFileAssetBundle(InternalFileLocation location, const QString& fileName, const QString& variant);
+    /// The variant includes the screen quality. Throws std::invalid_argument for names that would leave their folder.
+    LocalFileAssetBundle(InternalFileLocation location, const QString& bundleName, const QString& qualifiedVariant);
 
     /// The packaged file if there is one, else the place for it in persistent storage.
-    static LocalFileAssetBundle Locate(const QString& fileName, const QString& variant);
+    static LocalFileAssetBundle Locate(const QString& bundleName, const QString& qualifiedVariant);
 
-    /// Also the bundle's path in the cloud.
+    /// Such as "assetbundles/CustomizationStore/android/Dice/dice.default_hd".
+    QString BuildRelativeFilePath() const { return relativePath; }
     QString GetRelativeFileName() const override { return relativePath; }
+    /// The path of the bundle in the cloud's file store, which is the same.
+    QString GetRemoteRelativeFilePath() const { return relativePath; }
+    /// The folder of the bundle's customization category, such as "Dice".
+    std::optional<QString> GetCategoryFolder() const;
 
     /// None, with the reason logged, unless the file is intact. A damaged download is deleted, to be fetched again.
     std::optional<Bundle> LoadAssetBundle() const;
@@ -25,6 +30,8 @@ public:
 private:
     QByteArray Read() const;
 
+    QString fileName;
+    QString variant;
     QString relativePath;
 };
 

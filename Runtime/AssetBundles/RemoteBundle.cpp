@@ -36,7 +36,7 @@ Task<> RemoteBundle::Download()
 
 Task<> RemoteBundle::Transfer()
 {
-    const QString path = localFileAB.GetRelativeFileName();
+    const QString path = localFileAB.GetRemoteRelativeFilePath();
     const QString name = path.section('/', -1);
     Debug::Log("Download started: " + name);
     progress = {};
@@ -52,7 +52,8 @@ Task<> RemoteBundle::Transfer()
         throw BundleError("The download of " + name.toStdString() + " does not match its size and checksum");
     static_cast<void>(Bundle::Parse(file));
 
-    Device::Data().Write(path, file);
+    // Written whole or not at all, so that a bundle never counts as downloaded while its file is incomplete.
+    Device::Data().Write(localFileAB.BuildRelativeFilePath(), file);
     Debug::Log("Download completed: " + name);
 }
 

@@ -76,6 +76,16 @@ QString RemoteBundleDownloader::ProgressInfo()
 
 void RemoteBundleDownloader::OnConnectionLost()
 {
+    StopDownload();
+}
+
+void RemoteBundleDownloader::OnConnectionRestored()
+{
+    ResumeDownload();
+}
+
+void RemoteBundleDownloader::StopDownload()
+{
     canDownload = false;
     if (!runningPack.IsRunning())
         return;
@@ -86,7 +96,7 @@ void RemoteBundleDownloader::OnConnectionLost()
     head->Answer(DownloadOutcome::Cancelled);
 }
 
-void RemoteBundleDownloader::OnConnectionRestored()
+void RemoteBundleDownloader::ResumeDownload()
 {
     canDownload = true;
     ProcessQueue();

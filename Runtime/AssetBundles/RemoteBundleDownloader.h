@@ -56,6 +56,8 @@ private:
     using Pack = std::shared_ptr<BundlePackDownload>;
 
     bool Request(RemoteBundles bundles, const DownloadListener& listener, bool cancelIfOffline, bool priority);
+    void StopDownload();
+    void ResumeDownload();
     void ProcessQueue();
     Task<> StartPackDownload(Pack pack);
     Task<> DownloadGuarded(std::shared_ptr<RemoteBundle> bundle);

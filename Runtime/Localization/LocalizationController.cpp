@@ -149,15 +149,19 @@ Task<> LocalizationController::LoadAllFirestoreLanguages()
     try {
         for (const bool development : {false, true}) {
             const char* collection = development ? remoteLanguageCollectionPath_DEV : remoteLanguageCollectionPath;
-            for (const LocalizationSource source : sources) {
-                const auto documents = co_await DatabaseOf(source).Collection(collection).GetAll();
-                for (const DocumentSnapshot& document : documents)
-                    remoteDocumentLanguages.push_back({development, source, document.reference});
-            }
+            for (const LocalizationSource source : sources)
+                co_await LoadFirestoreLanguages(collection, development, source);
         }
     } catch (const std::exception& error) {
         LogException(error);
     }
+}
+
+Task<> LocalizationController::LoadFirestoreLanguages(QString collection, bool development, LocalizationSource source)
+{
+    const auto documents = co_await DatabaseOf(source).Collection(collection).GetAll();
+    for (const DocumentSnapshot& document : documents)
+        remoteDocumentLanguages.push_back({development, source, document.reference});
 }
 
 Task<> LocalizationController::RefreshFallbackLocalization()

@@ -6,6 +6,7 @@
 namespace Vorlane {
 
 enum class ConfirmationOption;
+enum class LocalizationSource;
 enum class SystemLanguage;
 class LocalFileLanguage;
 class LocalizationData;
@@ -52,6 +53,7 @@ private:
     void RefreshAvailableLanguages();
     void LoadLocalLanguagesFiles();
     Task<> LoadAllFirestoreLanguages();
+    Task<> LoadFirestoreLanguages(QString collection, bool development, LocalizationSource source);
     Task<> RefreshFallbackLocalization();
     Task<> Apply(QString isoCode, bool applyRemote);
     std::shared_ptr<LocalizationData> LibraryOf(const QString& isoCode, bool withRemote) const;

@@ -95,6 +95,16 @@ Task<bool> OnlineStatusController::IsConnected()
     co_return (co_await Http::Send(this, request)).Succeeded();
 }
 
+Task<> OnlineStatusController::DisconnectedTask()
+{
+    return Debounce(false);
+}
+
+Task<> OnlineStatusController::ReconnectedTask()
+{
+    return Debounce(true);
+}
+
 Task<> OnlineStatusController::Debounce(bool value)
 {
     if (StableConnected() == value)
@@ -113,7 +123,7 @@ void OnlineStatusController::SetConnected(bool value)
             debounce.Cancel();
             Log("Reconnection Cancelled");
         }
-        debounce = Debounce(value);
+        debounce = value ? ReconnectedTask() : DisconnectedTask();
     });
 }
 

@@ -63,6 +63,9 @@ protected:
 private:
     Task<> Probe();
     Task<bool> IsConnected();
+    /// The stable state follows a loss, or a return, once it has lasted its threshold.
+    Task<> DisconnectedTask();
+    Task<> ReconnectedTask();
     Task<> Debounce(bool value);
     void SetConnected(bool value);
     void SetStableConnected(bool value);
@@ -73,6 +76,7 @@ private:
     std::optional<bool> connected;
     std::optional<bool> stableConnected;
     std::optional<bool> networkReachable;
+    /// The loss or return debounce that is waiting; the two never wait at once.
     Task<> debounce;
 };
 

@@ -22,11 +22,6 @@ QString UserId()
     return UserData::uniqueId().KTRID;
 }
 
-auto StatusLogger(const char* method)
-{
-    return [method](int status) { Sdk().DebugLog(method, Format(" status code {0}", status)); };
-}
-
 } // namespace
 
 QString AppsFlyerManager::AppsFlyerId()
@@ -46,11 +41,12 @@ void AppsFlyerManager::LogAdRevenue(const AdRevenue& revenue)
 
 Task<QString> AppsFlyerManager::GenerateAFUserInviteLink()
 {
-    std::optional<QString>& link = instance().userInviteLink;
-    link.reset();
+    AppsFlyerManager& self = instance();
+    self.userInviteGenerationResult.reset();
+    self.userInviteLink = "";
     Sdk().GenerateUserInviteLink({{"channel", "unspecified"}, {"campaign", "in_app_invite"}, {"KTRID", UserId()}});
-    co_await WaitUntil([&link] { return link.has_value(); });
-    co_return link.value_or("");
+    co_await WaitUntil([&self] { return self.userInviteGenerationResult.has_value(); });
+    co_return self.userInviteLink;
 }
 
 void AppsFlyerManager::CrossPromoteApp(const QString& appId)
@@ -90,8 +86,8 @@ Task<> AppsFlyerManager::SetupInternal()
 
 Task<> AppsFlyerManager::InitializeInternal()
 {
-    Sdk().RequestAnswered.Subscribe(this, StatusLogger("AppsFlyerOnRequestResponse"));
-    Sdk().InAppEventAnswered.Subscribe(this, StatusLogger("AppsFlyerOnInAppResponse"));
+    Sdk().RequestAnswered.Subscribe(this, &AppsFlyerManager::AppsFlyer_OnRequestResponse);
+    Sdk().InAppEventAnswered.Subscribe(this, &AppsFlyerManager::AppsFlyer_OnInAppResponse);
     Log("Start AppsFlyer SDK ...");
     Sdk().Start();
     Log("AppsFlyer SDK Started");
@@ -124,18 +120,34 @@ void AppsFlyerManager::ForwardCallbacks()
 
 void AppsFlyerManager::TrackAppUninstall()
 {
-    Services::Get<PushMessaging>().ListenForTokens(this, [](const QString& token) { Sdk().SetUninstallToken(token); });
+    Services::Get<PushMessaging>().ListenForTokens(this, &AppsFlyerManager::OnTokenReceived);
+}
+
+void AppsFlyerManager::AppsFlyer_OnRequestResponse(int statusCode)
+{
+    Sdk().DebugLog("AppsFlyerOnRequestResponse", Format(" status code {0}", statusCode));
+}
+
+void AppsFlyerManager::AppsFlyer_OnInAppResponse(int statusCode)
+{
+    Sdk().DebugLog("AppsFlyerOnInAppResponse", Format(" status code {0}", statusCode));
+}
+
+void AppsFlyerManager::OnTokenReceived(const QString& token)
+{
+    Sdk().SetUninstallToken(token);
 }
 
 void AppsFlyerManager::onInviteLinkGenerated(const QString& link)
 {
     userInviteLink = link;
+    userInviteGenerationResult = true;
     LogWarning("InviteGenerated: " + link);
 }
 
 void AppsFlyerManager::onInviteLinkGeneratedFailure(const QString& error)
 {
-    userInviteLink = "";
+    userInviteGenerationResult = false;
     LogError("AF invite failed to generate: " + error);
 }
 

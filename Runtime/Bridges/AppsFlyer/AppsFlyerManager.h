@@ -50,14 +50,18 @@ protected:
 private:
     void ForwardCallbacks();
     void TrackAppUninstall();
+    static void AppsFlyer_OnRequestResponse(int statusCode);
+    static void AppsFlyer_OnInAppResponse(int statusCode);
+    static void OnTokenReceived(const QString& token);
     void onInviteLinkGenerated(const QString& link);
     void onInviteLinkGeneratedFailure(const QString& error);
 
     IAppsFlyerConversionData* conversionDataListener = nullptr;
     IAppsFlyerCrossPromotionHandler* crossPromotionListener = nullptr;
     bool AppsFlyerConsent = false;
-    /// None while a request is unanswered.
-    std::optional<QString> userInviteLink;
+    /// None while an invite link is asked for: then whether it came.
+    std::optional<bool> userInviteGenerationResult;
+    QString userInviteLink;
 };
 
 } // namespace Vorlane

@@ -12,6 +12,12 @@ Task<> FacebookManager::InitializeInternal()
     SocialNetwork& sdk = Services::Get<SocialNetwork>();
     sdk.SetAdvertiserIdCollectionEnabled(ConsentController::HaveConsent() && !ConsentController::IsConsentRequired());
     co_await sdk.Initialize();
+    OnFBInitComplete();
+}
+
+void FacebookManager::OnFBInitComplete()
+{
+    const SocialNetwork& sdk = Services::Get<SocialNetwork>();
     Log(Format("Facebook Init Complete : LoggedIn [{0}]  - Initialized [{1}]", sdk.IsLoggedIn(), sdk.IsInitialized()));
 }
 

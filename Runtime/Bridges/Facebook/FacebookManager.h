@@ -9,6 +9,9 @@ namespace Vorlane {
 class FacebookManager : public BaseService<FacebookManager> {
 protected:
     Task<> InitializeInternal() override;
+
+private:
+    void OnFBInitComplete();
 };
 
 } // namespace Vorlane

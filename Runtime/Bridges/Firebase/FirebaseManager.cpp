@@ -149,7 +149,7 @@ Task<> FirebaseManager::InitializeInternal()
 {
     co_await CheckAndFixDependencies();
     const Task<> signIn = InitializeFirestore();
-    co_await WhenAll(signIn, FetchRCValues());
+    co_await WhenAll(signIn, InitializeRemoteConfig());
 }
 
 CloudProject& FirebaseManager::VorlaneProject()
@@ -179,13 +179,23 @@ Task<> FirebaseManager::InitializeFirestore()
     signedIn = co_await LogInFirebase();
 }
 
+Task<> FirebaseManager::InitializeRemoteConfig()
+{
+    return FetchRCValues();
+}
+
+void FirebaseManager::CreateVorlaneFirebaseApp()
+{
+    vorlaneFirebaseApp = &Services::Get<Cloud>().OpenProject(FirebaseSettings::instance().androidConfig.text);
+}
+
 Task<bool> FirebaseManager::LogInFirebase()
 {
     try {
         Log("Attempting Anonymous Login");
         SetUserProperty(CloudAnalytics::signUpMethodProperty, "Anonymous");
         GameProject().IdTokenChanged.Subscribe(this, [this] { Log("The id token has changed"); });
-        vorlaneFirebaseApp = &Services::Get<Cloud>().OpenProject(FirebaseSettings::instance().androidConfig.text);
+        CreateVorlaneFirebaseApp();
         co_await vorlaneFirebaseApp->SignInAnonymously();
         co_await GameProject().SignInAnonymously();
         Log("Login: succesfull");
@@ -235,7 +245,8 @@ Task<> FirebaseManager::ActivateLastFetchedRemoteConfigValues()
 Task<> FirebaseManager::FetchRCValues()
 {
     try {
-        co_await Configuration().Fetch();
+        fetchTask = Configuration().Fetch();
+        co_await fetchTask;
     } catch (const CloudError& error) {
         LogException(error);
         co_return;

@@ -29,6 +29,8 @@ public:
     static FileStore& VorlaneStorage();
     /// Whether this run has signed in to both projects.
     static bool FirestoreUsable() { return instance().signedIn; }
+    /// The backend's fetch of remote configuration in this run; no task before it starts.
+    static Task<> FetchTask() { return instance().fetchTask; }
 
     /// None for an unknown key, and for every key unless the cache is `UP_TO_DATE`.
     static std::optional<QString> GetRCValue(const QString& rcKey);
@@ -56,7 +58,9 @@ private:
 
     Task<> CheckAndFixDependencies();
     Task<> InitializeFirestore();
+    Task<> InitializeRemoteConfig();
     Task<bool> LogInFirebase();
+    void CreateVorlaneFirebaseApp();
 
     Task<> SetupRemoteConfig();
     Task<> SetDefaultRCValues();
@@ -64,6 +68,7 @@ private:
     Task<> FetchRCValues();
 
     CloudProject* vorlaneFirebaseApp = nullptr;
+    Task<> fetchTask;
     bool signedIn = false;
     std::optional<FirebaseCacheStatus> cacheStatus;
 };

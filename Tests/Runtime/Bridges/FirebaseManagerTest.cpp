@@ -37,6 +37,7 @@ TEST_F(FirebaseManagerTest, FetchedValuesCountFromTheNextRunUntilItsOwnFetch)
     content.PublishConfig(R"({"RCG_X": {"a": 1}})");
     EXPECT_EQ(Run(), std::nullopt);
     EXPECT_EQ(StoredStatus(), PENDING);
+    EXPECT_TRUE(FirebaseManager::FetchTask().HasSucceeded());
 
     content.PublishConfig(R"({"RCG_X": "second"})");
     EXPECT_EQ(Run(), R"({"a":1})");
