@@ -41,6 +41,15 @@ void SaveJournal::SaveTogether(const std::function<void()>& changes)
     Commit();
 }
 
+void SaveJournal::SaveTogetherOrLog(const std::function<void()>& changes)
+{
+    try {
+        SaveTogether(changes);
+    } catch (const FileError& error) {
+        Debug::LogException(error);
+    }
+}
+
 void SaveJournal::Recover()
 {
     if (!Device::Data().Exists(journalName))

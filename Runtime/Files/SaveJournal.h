@@ -19,6 +19,9 @@ public:
     /// Every `SavedFile` that `changes` writes is replaced, or none is. Throws `FileError` when the journal cannot be
     /// written.
     void SaveTogether(const std::function<void()>& changes);
+    /// The same for changes that the game goes on with when they cannot be saved: the failure is only logged, and
+    /// what has not been written waits in memory for the next save.
+    void SaveTogetherOrLog(const std::function<void()>& changes);
     /// Finishes what an earlier run began. Call it before any file is read; a failure is only logged.
     void Recover();
 

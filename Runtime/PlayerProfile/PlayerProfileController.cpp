@@ -3,6 +3,7 @@
 #include "Platform/Engine/Waits.h"
 #include "Runtime/Animation/AnimationController.h"
 #include "Runtime/Avatar/AvatarSettings.h"
+#include "Runtime/Files/SaveJournal.h"
 #include "Runtime/Misc/Utilities/Saturating.h"
 #include "Runtime/PlayerProfile/PlayerProfileData.h"
 #include "Runtime/RemoteConfig/RemoteConfigController.h"
@@ -166,8 +167,10 @@ Task<> PlayerProfileController::CrossLevels(bool reward, bool animate)
     const Reward earned = reward ? RewardForLeaving(CurrentLevel(), count) : Reward();
     if (reward && animate)
         return AnimationController::PlayLevelUpAnimation(newLevel, earned, [newLevel] { AdvanceTo(newLevel); });
-    RewardController::GrantReward(earned);
-    AdvanceTo(newLevel);
+    SaveJournal::instance().SaveTogetherOrLog([&] {
+        RewardController::GrantReward(earned);
+        AdvanceTo(newLevel);
+    });
     return Completed();
 }
 

@@ -3,6 +3,7 @@
 #include "Runtime/Animation/AnimationController.h"
 #include "Runtime/Common.h"
 #include "Runtime/Currencies/VirtualCurrenciesController.h"
+#include "Runtime/Files/SaveJournal.h"
 #include "Runtime/Misc/GameModeSettings.h"
 #include "Runtime/RemoteConfig/RemoteConfigController.h"
 #include "Runtime/UI/ModalManager.h"
@@ -112,9 +113,12 @@ Task<> RewardController::GrantDailyReward(DayRewardConfig config, bool animate)
     // The last active day rather than the clock's: with the clock set back, the claim would never catch up with it.
     const DateTime day = Common::MilleniumTimestampToDate(stats.todayTimestamp);
     const bool extraEarned = co_await Present(config, animate && instance().dailyRewardConfig.RewardAnimationEnabled);
-    stats.RegisterDailyRewardClaimed(day);
-    Pay(config, extraEarned);
-    stats.Save();
+    // The gems and the claim are in different files: a kill between the two saves must not pay the day twice.
+    SaveJournal::instance().SaveTogetherOrLog([&] {
+        stats.RegisterDailyRewardClaimed(day);
+        Pay(config, extraEarned);
+        stats.Save();
+    });
 }
 
 Task<> RewardController::ShowDailyRewardCalendar()

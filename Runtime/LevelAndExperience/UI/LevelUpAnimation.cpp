@@ -3,6 +3,7 @@
 #include "Platform/Engine/TemplateType.h"
 #include "Platform/Engine/Waits.h"
 #include "Runtime/Animation/AnimationController.h"
+#include "Runtime/Files/SaveJournal.h"
 #include "Runtime/Rewards/RewardController.h"
 
 #include <numbers>
@@ -83,8 +84,12 @@ Task<> LevelUpAnimation::GrantReward(Reward reward, std::function<void()> onGran
 {
     co_await rewardDisplay->Reveal();
     co_await Animations::AnimationController::PlayRewardAnimation(reward, true);
-    RewardController::GrantReward(reward);
-    onGranted();
+    // The payment and the level that it is for are in different files, and are saved as one.
+    SaveJournal::instance().SaveTogetherOrLog([&] {
+        RewardController::GrantReward(reward);
+        if (onGranted)
+            onGranted();
+    });
 }
 
 Task<> LevelUpAnimation::AnimateOutro(double duration)

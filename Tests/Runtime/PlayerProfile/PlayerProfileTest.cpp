@@ -5,6 +5,7 @@
 #include "Runtime/UI/ModalManager.h"
 #include "Tests/Runtime/Rewards/RewardsJourney.h"
 
+#include <QDir>
 #include <QRegularExpression>
 
 using namespace Vorlane;
@@ -76,6 +77,32 @@ TEST_F(PlayerProfileTest, ACelebrationCutShortLosesNothingAndPaysNothingTwice)
     ASSERT_TRUE(grant.IsRunning());
     killAndOpenProfile();
     EXPECT_EQ(LevelXPAndGems(), std::tuple(3, 10, 12));
+}
+
+TEST_F(PlayerProfileTest, AKillBetweenTheSavesOfALevelUpPaysItOnceWhicheverFileWasLeftBehind)
+{
+    QDir data(dataFolder.path());
+    const std::tuple<QString, std::tuple<int, int, int>> cases[] = {
+        {"PlayerProfile", {4, 5, 5 + 7 + 7}},
+        {"Wallet", {7, 10, 5 + 7 + 7 + 7 + 7 + 7}},
+    };
+    for (const auto& [file, after] : cases) {
+        UseRequirements("[1000]");
+        StartAtHome();
+        Finish(Profile::GrantXP(95, false));
+        UseRequirements("[30]");
+        StartAtHome();
+        // A folder in its place keeps every later save from the file, as the kill would.
+        ASSERT_TRUE(data.rename(file, "before") && data.mkdir(file));
+        ExpectLog(file + ": ");
+        OpenProfile();
+        PowerOff();
+        ASSERT_TRUE(data.rmdir(file) && data.rename("before", file));
+
+        StartAtHome();
+        OpenProfile();
+        EXPECT_EQ(LevelXPAndGems(), after) << file.toStdString();
+    }
 }
 
 TEST_F(PlayerProfileTest, ALevelsOwnRewardIsPaidOnRequest)

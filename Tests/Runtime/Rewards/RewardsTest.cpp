@@ -6,6 +6,8 @@
 #include "Runtime/UserDataHelpers/UserStatistics.h"
 #include "Tests/Runtime/Rewards/RewardsJourney.h"
 
+#include <QDir>
+
 using namespace Vorlane;
 using namespace std::chrono_literals;
 
@@ -125,6 +127,26 @@ TEST_F(CalendarTest, AClaimThatEndsAfterMidnightCountsForTheDayOfTheTap)
     OpenCalendar();
     Claim();
     EXPECT_EQ(Earned(), 1 + 2);
+}
+
+TEST_F(CalendarTest, AKillBetweenTheClaimsSavesPaysTheDayOnceWhicheverFileWasLeftBehind)
+{
+    UseCalendar();
+    QDir data(dataFolder.path());
+    for (int day = 1; const QString file : {"Stats", "Wallet"}) {
+        StartOnMarch(day);
+        // A folder in its place keeps every later save from the file, as the kill would.
+        ASSERT_TRUE(data.rename(file, "before") && data.mkdir(file));
+        ExpectLog(file + ": ");
+        Finish(RewardController::GrantTodayReward(false));
+        PowerOff();
+        ASSERT_TRUE(data.rmdir(file) && data.rename("before", file));
+
+        StartOnMarch(day);
+        Finish(RewardController::GrantTodayReward(false));
+        EXPECT_EQ(Earned(), day == 1 ? 1 : 1 + 2) << file.toStdString();
+        ++day;
+    }
 }
 
 TEST_F(CalendarTest, AClockSetBackAllowsOneClaim)
