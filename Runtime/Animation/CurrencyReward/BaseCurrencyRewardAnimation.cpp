@@ -26,8 +26,7 @@ void BaseCurrencyRewardAnimation::OnCreated()
 
 Task<bool> BaseCurrencyRewardAnimation::Play(Reward reward, Reward extra, bool closeByItself)
 {
-    baseReward = std::move(reward);
-    extraReward = std::move(extra);
+    SetRewards(std::move(reward), std::move(extra));
     autoContinue = closeByItself;
 
     OnOpening();
@@ -43,6 +42,12 @@ Task<bool> BaseCurrencyRewardAnimation::Play(Reward reward, Reward extra, bool c
     OnClosed();
     Destroy(node());
     co_return ExtraRewardGranted;
+}
+
+void BaseCurrencyRewardAnimation::SetRewards(Reward reward, Reward extra)
+{
+    baseReward = std::move(reward);
+    extraReward = std::move(extra);
 }
 
 Task<> BaseCurrencyRewardAnimation::Show()

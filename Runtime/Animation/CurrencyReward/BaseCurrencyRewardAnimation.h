@@ -34,6 +34,8 @@ protected:
     virtual Task<> OnExtraRewardGranted() = 0;
     virtual void RevealContinueButton() = 0;
 
+    void SetRewards(Reward reward, Reward extra);
+    /// An offer of nothing but zeros is still an offer.
     bool hasExtraReward() const { return !extraReward.Currencies.empty(); }
     void SetButtonsInteractable(bool interactable);
 

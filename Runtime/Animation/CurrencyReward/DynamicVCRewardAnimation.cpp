@@ -66,7 +66,7 @@ Task<> DynamicVCRewardAnimation::OnExtraRewardGranted()
 {
     PopOut(extraRewardButton);
     PopOut(skipButton, skipHideDelay);
-    return Present(extraReward);
+    return PlayExtraRewardAnim();
 }
 
 Task<> DynamicVCRewardAnimation::Present(Reward reward)
@@ -79,15 +79,24 @@ Task<> DynamicVCRewardAnimation::Present(Reward reward)
         Destroy(item->node());
 }
 
+Node* DynamicVCRewardAnimation::GetVCAnchors(std::size_t numberOfCurrencies) const
+{
+    return virtualCurrenciesAnchorRoot->ChildNodes().at(numberOfCurrencies - 1);
+}
+
 void DynamicVCRewardAnimation::SpawnCurrencies(const CurrencyAmounts& currencies)
 {
-    const std::vector<Node*> spots = virtualCurrenciesAnchorRoot->ChildNodes().at(currencies.size() - 1)->ChildNodes();
-    for (const auto& [type, amount] : currencies) {
-        auto* item = Instantiate<VCRewardAnimationItem>(
-            AnimationController::GetDynamicCurrencyAnimationItemTemplate(type), spots.at(vcItems.size()));
-        item->Init(type, amount);
-        vcItems.push_back(item);
-    }
+    const std::vector<Node*> spots = GetVCAnchors(currencies.size())->ChildNodes();
+    for (const auto& [type, amount] : currencies)
+        SpawnCurrency(spots.at(vcItems.size()), type, amount);
+}
+
+void DynamicVCRewardAnimation::SpawnCurrency(Node* anchor, Currencies::VirtualCurrencyType vcType, int amount)
+{
+    auto* item = Instantiate<VCRewardAnimationItem>(
+        AnimationController::GetDynamicCurrencyAnimationItemTemplate(vcType), anchor);
+    item->Init(vcType, amount);
+    vcItems.push_back(item);
 }
 
 Task<> DynamicVCRewardAnimation::RevealCurrencies()

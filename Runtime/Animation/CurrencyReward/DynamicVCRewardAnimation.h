@@ -25,8 +25,12 @@ private:
     Task<> OnExtraRewardGranted() override;
     void RevealContinueButton() override;
 
+    Task<> PlayExtraRewardAnim() { return Present(extraReward); }
     Task<> Present(Reward reward);
+    /// The layout of spots for that many currencies.
+    Node* GetVCAnchors(std::size_t numberOfCurrencies) const;
     void SpawnCurrencies(const CurrencyAmounts& currencies);
+    void SpawnCurrency(Node* anchor, Currencies::VirtualCurrencyType vcType, int amount);
     Task<> RevealCurrencies();
     Task<> AnimateCurrencies();
 

@@ -127,7 +127,12 @@ void GemRewardAnimation::Squash(double amount)
 void GemRewardAnimation::IncrementGemCount(int worth)
 {
     walletGemCount = SaturatingAdd(walletGemCount, worth);
-    gemCountText->SetText((walletGemCount > 0 ? "+" : "") + QString::number(walletGemCount));
+    gemCountText->SetText(GemCountStr());
+}
+
+QString GemRewardAnimation::GemCountStr() const
+{
+    return (walletGemCount > 0 ? "+" : "") + QString::number(walletGemCount);
 }
 
 } // namespace Vorlane::Animations

@@ -47,6 +47,8 @@ private:
     void BounceWallet(double duration);
     void Squash(double amount);
     void IncrementGemCount(int worth);
+    /// The gems counted into the wallet so far, with a plus once there are any.
+    QString GemCountStr() const;
 
     int walletGemCount = 0;
 };

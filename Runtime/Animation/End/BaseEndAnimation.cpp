@@ -55,13 +55,20 @@ double BaseEndAnimation::Duration() const
 
 Task<> BaseEndAnimation::Play()
 {
-    background->Clicked.Subscribe(this, [this] { SkipRequested = true; });
+    background->Clicked.Subscribe(this, &BaseEndAnimation::OnPointerClick);
     background->setOpacity(0);
     co_await Tween::Alpha(background, 1, BackgroundFadeDuration);
     StartPlay();
     co_await WhenAny(WaitSeconds(Duration()), WaitUntil([this] { return SkipRequested; }));
     co_await Tween::Alpha(background, 0, BackgroundFadeDuration);
-    Destroy(node());
+    AutoDestroy(0);
+}
+
+void BaseEndAnimation::AutoDestroy(double delay)
+{
+    if (delay <= 0)
+        return Destroy(node());
+    Tween::DelayedCall(this, delay, [this] { Destroy(node()); });
 }
 
 void BaseEndAnimation::AnimateEntity(EndAnimationEntity* entity, AnimationTypes inTweens, AnimationTypes outTweens)

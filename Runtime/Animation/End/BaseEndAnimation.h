@@ -28,6 +28,11 @@ public:
     double TotalDuration() const { return Duration() + 2 * BackgroundFadeDuration; }
     static LocalizationKeyGroup GetTitleLocalizationKey(AnimType type);
 
+    /// A tap anywhere on the banner ends its wait early.
+    virtual void OnPointerClick() { SkipRequested = true; }
+    /// Destroys the banner once `delay` seconds have passed.
+    void AutoDestroy(double delay);
+
 protected:
     enum class AnimationType { SwipeUp, SwipeDown, Alpha, AlphaText, Scale, GreyColor };
     using AnimationTypes = std::initializer_list<AnimationType>;

@@ -23,7 +23,12 @@ void WinEndAnimation::SetAnimType(AnimType type)
 void WinEndAnimation::SetCustomMessage(const QString& customMessage, const QString& customMessageAdditional)
 {
     customizationText->GetComponentInChildren<Label>()->SetText(
-        Format("{0}\n<size=48>{1}</size>", customMessage, customMessageAdditional));
+        FormatCustomMessage(customMessage, customMessageAdditional));
+}
+
+QString WinEndAnimation::FormatCustomMessage(const QString& customMessage, const QString& customMessageAdditional)
+{
+    return Format("{0}\n<size=48>{1}</size>", customMessage, customMessageAdditional);
 }
 
 void WinEndAnimation::StartPlay()

@@ -21,6 +21,8 @@ private:
     std::vector<EndAnimationEntity*> AnimationEntities() const override;
     void SetAnimType(AnimType type) override;
     void SetCustomMessage(const QString& customMessage, const QString& customMessageAdditional) override;
+    /// The second text one line lower, and smaller.
+    static QString FormatCustomMessage(const QString& customMessage, const QString& customMessageAdditional);
     void StartPlay() override;
 };
 

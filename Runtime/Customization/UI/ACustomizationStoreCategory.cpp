@@ -60,8 +60,7 @@ void ACustomizationStoreCategory::Init(const CustomizationCategory& shown)
 {
     category = &shown;
     Row().label->Set(GetLabel());
-    for (const CustomizationProduct* variant : GetAvailableVariants(shown))
-        CreateItem(*variant);
+    CreateItems();
     SetCurrentItem(ActiveValue());
 }
 
@@ -95,6 +94,12 @@ LocalizationKeyGroup ACustomizationStoreCategory::GetLabel() const
     return QString("VL_GameOption_" + words.join('_') + "_Title");
 }
 
+void ACustomizationStoreCategory::CreateItems()
+{
+    for (const CustomizationProduct* variant : GetAvailableVariants(*category))
+        CreateItem(*variant);
+}
+
 void ACustomizationStoreCategory::CreateItem(const CustomizationProduct& variant)
 {
     ACustomizationStoreItem* item = AddItemTo(*Instantiate(Row().itemTemplate, Row().contentParent));
@@ -115,11 +120,15 @@ void ACustomizationStoreCategory::SetCurrentItem(const QString& optionValue)
 Task<> ACustomizationStoreCategory::OnOptionSelected(QString optionValue)
 {
     const CustomizationProduct& product = *category->GetProduct(optionValue);
-    if (!IsUnlocked(category->Name, product)) {
-        if (!co_await ConfirmPurchase(&product) || !co_await Purchase(category->Name, product))
-            co_return;
-        items.at(optionValue)->AnimPurchaseSuccess().Forget();
-    }
+    if (IsUnlocked(category->Name, product))
+        SelectOption(product);
+    else if (co_await ConfirmPurchase(&product) && co_await Purchase(category->Name, product))
+        OnItemPurchased(product);
+}
+
+void ACustomizationStoreCategory::OnItemPurchased(const CustomizationProduct& product)
+{
+    items.at(product.Name)->AnimPurchaseSuccess().Forget();
     SelectOption(product);
 }
 

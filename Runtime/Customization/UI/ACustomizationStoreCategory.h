@@ -38,12 +38,14 @@ protected:
 private:
     CustomizationRow& Row() const;
     LocalizationKeyGroup GetLabel() const;
+    void CreateItems();
     void CreateItem(const CustomizationProduct& variant);
     /// A variant without an item leaves none marked.
     void SetCurrentItem(const QString& optionValue);
 
     Task<> OnOptionSelected(QString optionValue);
     Task<bool> ConfirmPurchase(const CustomizationProduct* product);
+    void OnItemPurchased(const CustomizationProduct& product);
     void SelectOption(const CustomizationProduct& product);
 
     const CustomizationCategory* category = nullptr;

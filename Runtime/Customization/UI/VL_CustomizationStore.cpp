@@ -2,8 +2,6 @@
 
 #include "Platform/Engine/TemplateType.h"
 #include "Platform/Engine/Waits.h"
-#include "Runtime/Customization/UI/CustomizationStoreAudioCategory.h"
-#include "Runtime/Customization/UI/CustomizationStorePictureCategory.h"
 #include "Runtime/Misc/UI/VL_AutoLayoutComponentHandler.h"
 #include "Runtime/VorlaneAdapter.h"
 
@@ -31,19 +29,43 @@ void VL_CustomizationStore::Show()
 }
 
 template <class Row>
-void VL_CustomizationStore::CreateCategory(const CustomizationConfig::Category& category)
+Row* VL_CustomizationStore::CreateCategory(const CustomizationConfig::Category& category)
 {
-    if (category && IsCustomizationCategoryValid(*category))
-        categories.emplace_back(Instantiate(categoryTemplate, categoriesParent)->AddComponent<Row>())->Init(*category);
+    if (!category || !IsCustomizationCategoryValid(*category))
+        return nullptr;
+    auto* row = Instantiate(categoryTemplate, categoriesParent)->AddComponent<Row>();
+    categories.emplace_back(row);
+    row->Init(*category);
+    return row;
+}
+
+void VL_CustomizationStore::CreateAudioCategory(const CustomizationConfig::Category& category)
+{
+    audioCategory = CreateCategory<CustomizationStoreAudioCategory>(category);
+}
+
+void VL_CustomizationStore::CreateCustomPieceCategory(const CustomizationConfig::Category& category)
+{
+    customPiecesCategory = CreateCategory<CustomizationStoreCustomPieceCategory>(category);
+}
+
+void VL_CustomizationStore::CreateBackgroundCategory(const CustomizationConfig::Category& category)
+{
+    backgroundCategory = CreateCategory<CustomizationStoreBackgroundCategory>(category);
+}
+
+void VL_CustomizationStore::CreateAdditionalCustomPieceCategory(const CustomizationConfig::Category& category)
+{
+    additionalCustomPiecesCategory = CreateCategory<CustomizationStoreCustomPieceCategory>(category);
 }
 
 void VL_CustomizationStore::InitStoreContent()
 {
     const CustomizationConfig& catalogue = CustomizationController::Config();
-    CreateCategory<CustomizationStoreAudioCategory>(catalogue.SndBackgrounds);
-    CreateCategory<CustomizationStoreCustomPieceCategory>(catalogue.CustomPieces);
-    CreateCategory<CustomizationStoreBackgroundCategory>(catalogue.Backgrounds);
-    CreateCategory<CustomizationStoreCustomPieceCategory>(catalogue.AdditionalCustomPieces);
+    CreateAudioCategory(catalogue.SndBackgrounds);
+    CreateCustomPieceCategory(catalogue.CustomPieces);
+    CreateBackgroundCategory(catalogue.Backgrounds);
+    CreateAdditionalCustomPieceCategory(catalogue.AdditionalCustomPieces);
     VL_AutoLayoutComponentHandler::AddAutoLayoutController(categoriesParent)->EnableLayoutControllersUntilEndOfFrame();
 }
 

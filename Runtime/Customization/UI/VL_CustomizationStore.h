@@ -2,12 +2,12 @@
 
 #include "Platform/Engine/Templates.h"
 #include "Runtime/Customization/CustomizationController.h"
+#include "Runtime/Customization/UI/CustomizationStoreAudioCategory.h"
+#include "Runtime/Customization/UI/CustomizationStorePictureCategory.h"
 #include "Runtime/UI/Components/VL_LoadingIndicator.h"
 #include "Runtime/UI/ModalWindows/VL_ModalWindowBottomSheet.h"
 
 namespace Vorlane::Customization::UI {
-
-class ACustomizationStoreCategory;
 
 /// The sheet in which the player picks music, pieces and background. Nothing changes in the game until Save.
 class VL_CustomizationStore : public Behaviour {
@@ -30,13 +30,23 @@ public:
 
 private:
     void InitStoreContent();
+    /// Each leaves out a category that the catalogue lacks, or that offers no choice.
+    void CreateAudioCategory(const CustomizationConfig::Category& category);
+    void CreateCustomPieceCategory(const CustomizationConfig::Category& category);
+    void CreateBackgroundCategory(const CustomizationConfig::Category& category);
+    void CreateAdditionalCustomPieceCategory(const CustomizationConfig::Category& category);
     template <class Row>
-    void CreateCategory(const CustomizationConfig::Category& category);
+    Row* CreateCategory(const CustomizationConfig::Category& category);
 
     Task<> OnSaveClicked();
     CustomizationController::Selection ChangedOptions() const;
     void ShowLoadingAnimation();
 
+    Ref<CustomizationStoreAudioCategory> audioCategory;
+    Ref<CustomizationStoreCustomPieceCategory> customPiecesCategory;
+    Ref<CustomizationStoreBackgroundCategory> backgroundCategory;
+    Ref<CustomizationStoreCustomPieceCategory> additionalCustomPiecesCategory;
+    /// Every row, in the order of building.
     std::vector<Ref<ACustomizationStoreCategory>> categories;
 };
 

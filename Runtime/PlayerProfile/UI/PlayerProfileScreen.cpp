@@ -13,15 +13,25 @@ using Profile = PlayerProfileController;
 
 Task<> PlayerProfileScreen::ShowAsync()
 {
+    Init();
+    avatarPickerPopup->Init();
+    return modal->ShowAsync();
+}
+
+void PlayerProfileScreen::Init()
+{
     // Levels may be owed since the requirements were lowered.
     Profile::TryLevelUp(true, false).Forget();
-    playerLevelText->SetText(QString::number(Profile::CurrentLevel()));
+    InitPlayerLevel();
     InitAvatar();
     InitUsername();
     InitXPBar();
     statisticsPanel->Init();
-    avatarPickerPopup->Init();
-    return modal->ShowAsync();
+}
+
+void PlayerProfileScreen::InitPlayerLevel()
+{
+    playerLevelText->SetText(QString::number(Profile::CurrentLevel()));
 }
 
 void PlayerProfileScreen::InitAvatar()

@@ -28,6 +28,8 @@ public:
     Task<> ShowAsync();
 
 private:
+    void Init();
+    void InitPlayerLevel();
     void InitAvatar();
     void InitUsername();
     void InitXPBar();

@@ -17,24 +17,30 @@ void StatisticsPanel::Init()
     Init(ShownStatistics(), DebugStatistics());
 }
 
-void StatisticsPanel::Init(const std::vector<StatisticType>& statistics,
-                           const std::vector<StatisticType>& debugStatistics)
+void StatisticsPanel::Init(const std::vector<StatisticType>& stats, const std::vector<StatisticType>& debugStats)
+{
+    statistics = stats;
+    debugStatistics = debugStats;
+    CreateStatisticEntries();
+
+    std::vector<Label*> labels;
+    for (const StatisticEntry* entry : statEntries)
+        labels.insert(labels.end(), {entry->txtName, entry->txtValue});
+    auto* uniformizer = node()->GetOrAddComponent<TextSizeUniformizer>();
+    uniformizer->singleLineOnly = true;
+    uniformizer->Initialize(labels);
+}
+
+void StatisticsPanel::CreateStatisticEntries()
 {
     const auto create = [this](StatisticType type, bool debugStat) {
         return CreateStatisticEntry(StatisticName(type), UserData::userStats().GetStatValueStr(type), debugStat);
     };
-    std::vector<Label*> labels;
-    for (const StatisticType type : statistics) {
-        const StatisticEntry* entry = create(type, false);
-        labels.insert(labels.end(), {entry->txtName, entry->txtValue});
-    }
+    for (const StatisticType type : statistics)
+        statEntries.push_back(create(type, false));
     CreateStatisticEntry("DL", QString::number(AI::AILevelManager::GetAILevel()), true);
     for (const StatisticType type : debugStatistics)
         create(type, true);
-
-    auto* uniformizer = node()->GetOrAddComponent<TextSizeUniformizer>();
-    uniformizer->singleLineOnly = true;
-    uniformizer->Initialize(labels);
 }
 
 StatisticEntry* StatisticsPanel::CreateStatisticEntry(const QString& statName, const QString& value, bool debugStat)

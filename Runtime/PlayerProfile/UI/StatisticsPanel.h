@@ -20,7 +20,13 @@ public:
     void Init(const std::vector<StatisticType>& statistics, const std::vector<StatisticType>& debugStatistics);
 
 private:
+    void CreateStatisticEntries();
     StatisticEntry* CreateStatisticEntry(const QString& statName, const QString& value, bool debugStat);
+
+    std::vector<StatisticType> statistics;
+    std::vector<StatisticType> debugStatistics;
+    /// The regular entries, whose texts share one size.
+    std::vector<StatisticEntry*> statEntries;
 };
 
 } // namespace Vorlane
