@@ -104,7 +104,11 @@ Task<> GemRewardAnimation::SpawnGem(double startDelay, double fadeoutDuration, i
     Tween::Move(gem, gem->AnchoredPositionOver(gemTarget), flight).Ease(easeType);
     Tween::RotateBy(gem, falloutDuration * fullTurn + Random::Range(0, fullTurn), flight);
     co_await WaitSeconds(falloutDuration);
+    co_await OnGemEnterWallet(gem, fadeoutDuration, worth);
+}
 
+Task<> GemRewardAnimation::OnGemEnterWallet(Node* gem, double fadeoutDuration, int worth)
+{
     BounceWallet(fadeoutDuration);
     Tween::DelayedCall(gem, fadeoutDuration * 1.5, [gem] { Destroy(gem); });
     co_await WaitSeconds(fadeoutDuration / 2);

@@ -44,6 +44,8 @@ private:
 
     Task<> AnimateReward(int gemsToAward);
     Task<> SpawnGem(double startDelay, double fadeoutDuration, int worth);
+    /// The wallet bounces, and counts the gem half-way through.
+    Task<> OnGemEnterWallet(Node* gem, double fadeoutDuration, int worth);
     void BounceWallet(double duration);
     void Squash(double amount);
     void IncrementGemCount(int worth);
