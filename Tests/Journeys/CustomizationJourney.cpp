@@ -3,6 +3,7 @@
 #include "Runtime/Currencies/VirtualCurrenciesController.h"
 #include "Runtime/Customization/CustomizationController.h"
 #include "Runtime/Customization/UI/ACustomizationStoreItem.h"
+#include "Runtime/Customization/UI/CustomizationTile.h"
 #include "Runtime/Customization/UserCustomization.h"
 #include "Runtime/UI/ModalManager.h"
 #include "Runtime/VorlaneAdapter.h"
@@ -223,6 +224,34 @@ TEST_F(CustomizationJourney, WithoutGemsAPriceInGemsIsNone)
 
     EXPECT_EQ(InUse("dice"), "Ruby");
     EXPECT_EQ(Gems(), before);
+}
+
+TEST_F(CustomizationJourney, AChoiceWithoutAnItemMarksNoneAndIsKeptUntilAPick)
+{
+    config["RCVL_CUSTOM_STORE_CONFIG"] = R"({"SndBackgrounds": {"BundleName": "sndbackground",
+        "DefaultVariantName": "Lounge", "Variants": [{"VariantName": "Lounge"}, {"VariantName": "Meadow"}]}})";
+    const auto marked = [] {
+        const auto tiles =
+            Vorlane::UI::ModalManager::instance().modalParent->GetComponentsInChildren<UI::CustomizationTile>();
+        return std::ranges::count_if(tiles, [](const auto* tile) { return tile->selectedMark->IsActive(); });
+    };
+    const auto open = [&] {
+        Tap("home-Customization");
+        WaitFor([&] { return CanTap("item-sndbackground-Meadow"); }, "the store");
+    };
+    StartAtHome();
+    // The row has no "Off" to stand for the silence.
+    VorlaneAdapter::GetOption<GameOptionBool>("Music")->SaveValue(false);
+    open();
+    EXPECT_EQ(marked(), 0);
+    LeaveStoreBy("btnSave");
+    EXPECT_FALSE(MusicIsOn());
+
+    open();
+    Pick("sndbackground-Lounge");
+    EXPECT_EQ(marked(), 1);
+    LeaveStoreBy("btnSave");
+    EXPECT_TRUE(MusicIsOn());
 }
 
 TEST_F(CustomizationJourney, OfflineTheStoreOffersWhatIsOnTheDevice)
