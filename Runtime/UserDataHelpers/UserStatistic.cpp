@@ -56,6 +56,12 @@ void ResettableStatisticChild::OnStatisticValueUpdated(int newValue)
         lastChangeTimeStamp = DateTime::UtcNow();
 }
 
+void ResettableStatisticChild::Dispose()
+{
+    disposed = true;
+    parentStatistic->RecordSubscribers();
+}
+
 bool ResettableStatisticChild::IsSynced() const
 {
     const std::optional<int> current = GetValueOnPeriod();
@@ -71,6 +77,7 @@ UserStatistic::UserStatistic(const StatisticProperty& property)
     : statType(property.statType),
       aggregate(property.aggregate),
       suffix(property.suffix),
+      subscribedPeriods(std::in_place),
       keepHistory(property.keepHistory)
 {
 }
@@ -146,7 +153,9 @@ bool UserStatistic::CreateResettableChildren(const std::vector<StatisticResetPer
     const bool added = resettableChildren.size() > countBefore;
 
     const auto unwanted = [&](const auto& child) { return std::ranges::count(periods, child.resetPeriod) == 0; };
-    return std::erase_if(resettableChildren, unwanted) > 0 || added;
+    const bool removed = std::erase_if(resettableChildren, unwanted) > 0;
+    RecordSubscribers();
+    return added || removed;
 }
 
 bool UserStatistic::AddConnectedAchievement(const Achievement& achievement)
@@ -173,8 +182,21 @@ void UserStatistic::Sync(bool silent)
 
 void UserStatistic::OnDeserialized()
 {
-    for (ResettableStatisticChild& child : resettableChildren)
+    // The subscriptions are stored as their periods; each child subscribes again.
+    for (ResettableStatisticChild& child : resettableChildren) {
         child.parentStatistic = this;
+        child.disposed = subscribedPeriods && std::ranges::count(*subscribedPeriods, child.resetPeriod) == 0;
+    }
+    RecordSubscribers();
+}
+
+void UserStatistic::RecordSubscribers()
+{
+    subscribedPeriods.emplace();
+    for (const ResettableStatisticChild& child : resettableChildren) {
+        if (!child.disposed)
+            subscribedPeriods->push_back(child.resetPeriod);
+    }
 }
 
 void UserStatistic::RecordInHistory(int newValue)

@@ -41,8 +41,8 @@ public:
     QString leaderboardName() const;
 
     void OnStatisticValueUpdated(int newValue);
-    /// Stops following the parent's updates.
-    void Dispose() { disposed = true; }
+    /// Stops following the parent's updates, also after a restart.
+    void Dispose();
 
     bool IsSynced() const override;
     void Sync(bool silent) override;
@@ -96,6 +96,7 @@ public:
 
     void ListFields(auto& fields)
     {
+        fields("OnStatisticValueUpdated", subscribedPeriods);
         fields(FIELDS(statType, aggregate));
         fields("value", currentValue);
         fields(FIELDS(lastSyncedValue, suffix, lastChangeTimeStamp, history, HistoryCount, keepHistory,
@@ -116,7 +117,14 @@ public:
     std::vector<ResettableStatisticChild> resettableChildren;
 
 private:
+    friend ResettableStatisticChild;
+
     void RecordInHistory(int newValue);
+    void RecordSubscribers();
+
+    /// The stored form of the period values' subscriptions to `OnStatisticValueUpdated`: the periods that follow the
+    /// updates. None in files that predate it, whose periods all follow.
+    std::optional<std::vector<StatisticResetPeriods>> subscribedPeriods;
 
     std::optional<int> currentValue;
     int lastSyncedValue = 0;

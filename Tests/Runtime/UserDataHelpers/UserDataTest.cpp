@@ -3,6 +3,7 @@
 #include "Runtime/Customization/UserCustomization.h"
 #include "Runtime/Misc/Utilities/Versioning.h"
 #include "Runtime/UserDataHelpers/UserAchievements.h"
+#include "Runtime/UserDataHelpers/UserLocalization.h"
 #include "Runtime/UserDataHelpers/UserPreference.h"
 #include "Runtime/UserDataHelpers/UserPreferences.h"
 #include "Runtime/UserDataHelpers/UserStatistics.h"
@@ -63,7 +64,8 @@ TEST_F(UserDataTest, TheFirstStartWritesFourFilesUnderTheStoredNames)
         {"Wallet", {"Vorlane.UserDataHelpers.UserWallet", "Vorlane.Currencies.VirtualCurrency", "_amount"}},
         {"Stats",
          {"Vorlane.UserDataHelpers.UserStatistics", "Vorlane.UserGameStatisticType", "\x16YatzyUserStatisticType",
-          "Vorlane.Analytics.VL_Analytics_Persona", "[[HistoryFullItem`1[[System.Int32, mscorlib", "_playerLifecycle"}},
+          "\x17OnStatisticValueUpdated", "Vorlane.Analytics.VL_Analytics_Persona",
+          "[[HistoryFullItem`1[[System.Int32, mscorlib", "_playerLifecycle"}},
     };
     for (const auto& [file, names] : storedNames) {
         for (const QByteArray& name : names)
@@ -85,6 +87,7 @@ TEST_F(UserDataTest, EveryRecordSurvivesFieldForField)
     UserData::userStats().RegisterScreenDisplay(ScreenType::END_GAME);
     UserData::userTutorial().RegisterFeatureTutored(TutorialFeature::GAMEPLAY);
     UserData::customization().RegisterPurchase("dice", "Wood");
+    UserData::userLocalization().SetSelectedLanguageIsoCode("fr");
 
     ExpectToSurvive(UserData::preferences());
     ExpectToSurvive(UserData::wallet());
@@ -96,6 +99,7 @@ TEST_F(UserDataTest, EveryRecordSurvivesFieldForField)
     EXPECT_TRUE(UserData::userTutorial().IsPlayerTutoredOnFeature(TutorialFeature::GAMEPLAY));
     EXPECT_TRUE(UserData::customization().IsPurchased("dice", "Wood"));
     EXPECT_FALSE(UserData::customization().IsPurchased("dice", "wood"));
+    EXPECT_EQ(UserData::userLocalization().selectedLanguageIsoCode(), "fr");
 }
 
 TEST_F(UserDataTest, ReadsClassesUnderTheirEarlierNames)
@@ -106,11 +110,16 @@ TEST_F(UserDataTest, ReadsClassesUnderTheirEarlierNames)
     Rename("Wallet", "Vorlane.Currencies.VirtualCurrency", "Vorlane.UserDataHelpers.VirtualCurrency");
     Rename("Prefs", "Vorlane.Rating.RateOurAppSettings", "Vorlane.RateOurAppSettings");
     Rename("Stats", "Vorlane.Analytics.VL_Analytics_Persona", "Vorlane.VL_Analytics_Persona");
+    // Before the subscriptions were stored, every period value followed its statistic.
+    Rename("Stats", "OnStatisticValueUpdated", "Unknown");
 
     Restart();
     EXPECT_EQ(UserData::wallet().GemCurrency().amount(), gems);
     EXPECT_EQ(UserData::preferences().rateOurAppSettings.userFeedbackOnBadReview, "Bugs");
     EXPECT_EQ(UserData::userStats().GetStatValue("Session", 0), 2);
+    UserStatistic& highscore = *UserData::userStats().GetUserStatistic(UserGameStatisticType::Highscore);
+    highscore.UpdateStatistic(42);
+    EXPECT_EQ(highscore.resettableChildren.at(0).GetValueOnPeriod(), 42);
 }
 
 TEST_F(UserDataTest, GoesOnInMemoryWhenAFileCannotBeWritten)

@@ -154,6 +154,12 @@ TEST_F(UserStatisticsTest, PeriodValuesFollowTheirStatisticAfterARestart)
     Play(120);
     EXPECT_EQ(week.GetValueOnPeriod(), 120);
     EXPECT_EQ(week.leaderboardName(), "Highscore_Weekly");
+
+    Stats().GetUserStatistic(Highscore)->resettableChildren.at(0).Dispose();
+    Stats().Save();
+    StartOnDay(0);
+    Play(130);
+    EXPECT_EQ(Stats().GetUserStatistic(Highscore)->resettableChildren.at(0).GetValueOnPeriod(), 120);
 }
 
 TEST_F(UserStatisticsTest, CountsActiveDaysAndTheStreak)
@@ -198,10 +204,13 @@ TEST_F(UserStatisticsTest, MovesThroughTheLifecycle)
     EXPECT_THAT(moves, ElementsAre(New_User, User_New, User_M1, User_Retained, User_Resurrected, User_Retained));
 }
 
-TEST_F(UserStatisticsTest, AResurrectedPlayerWasLastActiveLongAgo)
+TEST_F(UserStatisticsTest, AResurrectedPlayerWasLastActiveMoreThanThirtyDaysAgo)
 {
+    StartOnDay(2);
+    StartOnDay(32);
+    EXPECT_EQ(Stats().playerLifecycle(), KTR_Lifecycle::Install);
     const DateTime left = DateTime::UtcNow();
-    StartOnDay(31);
+    StartOnDay(63);
     EXPECT_EQ(Stats().playerLifecycle(), KTR_Lifecycle::User_Resurrected);
     EXPECT_EQ(Stats().GetLastOpenedTime(), left);
 }
