@@ -134,7 +134,9 @@ YatzyGameData YatzyStandardGameManager::GetNewGameInstance()
         return std::move(*restored);
     }
 
-    isResume = false;
+    // A saved game that cannot be read is offered no more; the new one takes its place once it is saved.
+    if (std::exchange(isResume, false))
+        GameflowController::UnregisterGameInProgress();
     const bool yatzyRules = VorlaneAdapter::TryGetOptionValue<bool>(yatzyRulesOption).value_or(false);
     return {this, yatzyRules, yatzyRules};
 }
