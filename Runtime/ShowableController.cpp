@@ -32,13 +32,17 @@ void ShowableController::PushWindow(VL_AbstractShowable* window)
 void ShowableController::PopWindow(VL_AbstractShowable* window)
 {
     ShowableController& self = instance();
-    if (std::erase(self.leftBehind, window) > 0)
-        return;
     const QString complaint = "Attempt of poping unregistered active window " + window->node()->objectName() + " :\n";
+    // A window that outlived its scene closes as usual: no error, but the window now on top gets its banner and
+    // blocker back all the same.
+    const bool wasLeftBehind = std::erase(self.leftBehind, window) > 0;
     if (activeWindowCount() == 0) {
         self.LogWarning(complaint + "Stack is empty");
     } else if (!self.Unregister(window)) {
-        Debug::LogError("ShowableController : " + complaint + "Active window not found");
+        if (wasLeftBehind)
+            self.LogWarning(complaint + "Active window not found");
+        else
+            Debug::LogError("ShowableController : " + complaint + "Active window not found");
     } else {
         self.OnWindowCountChanged();
         OnActiveWindowsChanged.Raise();

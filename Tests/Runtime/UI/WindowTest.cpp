@@ -1,6 +1,7 @@
 #include "Platform/Engine/Clock.h"
 #include "Runtime/Ads/AdController.h"
 #include "Runtime/Ads/BottomBanner.h"
+#include "Runtime/Game/GameflowController.h"
 #include "Runtime/Localization/LocalizationKeys.h"
 #include "Runtime/ShowableController.h"
 #include "Runtime/UI/Components/LoadingSpinner.h"
@@ -148,6 +149,30 @@ TEST_F(WindowTest, ACustomDialogIsHandedOverOnceShownUnlessItHasGone)
     ShowableController::TopWindow()->Hide();
     Wait(0.5);
     EXPECT_EQ(gone.Result(), nullptr);
+}
+
+TEST_F(WindowTest, AWindowThatOutlivedItsSceneClosesAndHandsTheBannerBack)
+{
+    const auto hasBanner = [&] {
+        Wait(0.5);
+        return Ads::AdController::bannerState().activeState != Ads::AdActiveState::notActive;
+    };
+    const auto sheetWithBanner = [] {
+        return Build<VL_AbstractShowable>(
+            "BottomSheet { screenType: 'RULES'; window.windowAd: hook; VL_WindowAd { id: hook; showBanner: true } }");
+    };
+    auto* outlived = sheetWithBanner();
+    outlived->Show();
+    GameflowController::StartOrContinueGame(ContinuePolicy::FORCE_NEW_GAME, 0);
+    WaitForScene("GamePlay");
+    auto* current = sheetWithBanner();
+    current->Show();
+    ASSERT_TRUE(hasBanner());
+
+    outlived->Hide();
+    EXPECT_TRUE(hasBanner());
+    EXPECT_TRUE(current->IsTopWindow());
+    EXPECT_EQ(Logged("Active window not found"), 1);
 }
 
 TEST_F(WindowTest, AWindowOnALowerCanvasDoesNotBecomeTheTop)
