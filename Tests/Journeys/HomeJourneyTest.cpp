@@ -76,6 +76,7 @@ TEST_F(HomeJourney, EverySheetOpensAndClosesOnEveryScreen)
             Shot("menu-" + device);
             ScrollTo(QString("menu-") + entry, {profile.width - 100.0, 400});
             Tap(QString("menu-") + entry);
+            EXPECT_EQ(Screen(), screen) << "as it appears";
             Wait(0.6);
             Shot(screen + ("-" + device));
             EXPECT_TRUE(Reads(text));
