@@ -184,6 +184,30 @@ TEST_F(HomeJourney, TheWaysToRemoveAdsGoWithTheAds)
     EXPECT_TRUE(Sees("menu-VCStore") && !Sees("menu-RemoveAds"));
 }
 
+TEST_F(HomeJourney, WhatIsSwitchedOffOrEmptyIsComingSoon)
+{
+    config["RCVL_PLAYERPROFILE_ACTIVE"] = "false";
+    config["RCVL_CUSTOM_STORE_ENABLED"] = "false";
+    config["RCVL_CROSS_PROMOTION_MORE_GAMES"] = "{}";
+    StartAtHome();
+    for (const auto& [open, feature] : std::initializer_list<std::pair<std::function<void()>, QString>>{
+             {[&] { Tap("home-PlayerProfile"); }, "Profile"},
+             {[&] { Tap("home-Customization"); }, "Customize"},
+             {[&] { Choose("CrossPromotion"); }, "More games"}}) {
+        open();
+        Wait(0.5);
+        EXPECT_TRUE(Reads("Coming soon") && Reads(feature + " is not available yet. Check back later!"))
+            << feature.toStdString();
+        EXPECT_EQ(Screen(), "not_implemented");
+        const auto options = std::ranges::count_if(
+            Phone().See(), [](const auto& item) { return item.tappable && item.name.startsWith("option-"); });
+        EXPECT_EQ(options, 1);
+        Tap("option-Close");
+        Wait(0.5);
+        EXPECT_EQ(Screen(), "home");
+    }
+}
+
 TEST_F(HomeJourney, TheOnlineButtonNeedsAConnection)
 {
     StartAtHome();
