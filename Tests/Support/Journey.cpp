@@ -30,9 +30,13 @@ void Journey::StartAtHome()
 {
     config.merge(Undisturbed());
     Start();
-    WaitFor([] { return QStringList{"GDPR", "Home"}.contains(Scenes::ActiveName()); }, "the first screen");
+    WaitFor([] { return QStringList{"GDPR", "Home", "GamePlay"}.contains(Scenes::ActiveName()); }, "the first screen");
     if (Scenes::ActiveName() == "GDPR")
         Tap("GiveConsentButton");
+    if (Scenes::ActiveName() == "GamePlay") {
+        WaitFor([this] { return CanTap("backButton"); }, "the way back from the game");
+        Tap("backButton");
+    }
     WaitForScene("Home");
 }
 

@@ -11,7 +11,8 @@ protected:
     /// Starts the app as `setup` and `config` say. One that is running is closed first, as by its window.
     void Start();
     /// The same without the first-run tutorial and the prompts that come unasked, unless `config` names their keys,
-    /// and waits for the home screen. Consent is given where it is asked for.
+    /// and waits for the home screen. Consent is given where it is asked for, and a game that the app goes straight
+    /// back to, because it was left moments ago, is left for home.
     void StartAtHome();
     /// Closes the app as its window would; `PowerOff` kills it. Afterwards `setup.now` may be moved.
     void Close();
