@@ -30,9 +30,10 @@ void YatzyTutorialUIController::OnCreated()
     btnRoll->Clicked.Subscribe(this, &YatzyTutorialUIController::OnRollClicked);
     btnSubmit->Clicked.Subscribe(this, &YatzyTutorialUIController::OnAssignedClicked);
     btnNext->Clicked.Subscribe(this, &YatzyTutorialUIController::OnNextButtonClicked);
-    continueTutoButton->Clicked.Subscribe(this, &YatzyTutorialManager::OnContinueTutoClicked);
-    for (Button* button : {introSkipButton, introSkipHyperlink, quitTutoButton})
-        button->Clicked.Subscribe(this, &YatzyTutorialManager::OnQuitTutoClicked);
+    for (Button* button : {introSkipButton, introSkipHyperlink})
+        button->Clicked.Subscribe(this, &YatzyTutorialUIController::OnIntroSkipClicked);
+    continueTutoButton->Clicked.Subscribe(this, &YatzyTutorialUIController::OnContinueTutoButtonClicked);
+    quitTutoButton->Clicked.Subscribe(this, &YatzyTutorialUIController::OnQuitTutoButtonClicked);
 }
 
 void YatzyTutorialUIController::SetManager(YatzyTutorialManager* manager)
@@ -142,6 +143,7 @@ void YatzyTutorialUIController::OnAssignedClicked()
 {
     AnalyticsController::SendGameEvent(GM_Analytics_Event::Click_assign);
     yatzyTutorialManager->OnSubmitClicked().Forget();
+    Audio::SFXController::instance()->PlayButtonClickSFX();
 }
 
 void YatzyTutorialUIController::OnNextButtonClicked()
@@ -150,6 +152,24 @@ void YatzyTutorialUIController::OnNextButtonClicked()
     for (Button* button : {btnNext, introSkipButton, introSkipHyperlink})
         button->SetActive(false);
     yatzyTutorialManager->OnNextClicked();
+    Audio::SFXController::instance()->PlayButtonClickSFX();
+}
+
+void YatzyTutorialUIController::OnIntroSkipClicked()
+{
+    YatzyTutorialManager::OnQuitTutoClicked();
+}
+
+void YatzyTutorialUIController::OnContinueTutoButtonClicked()
+{
+    YatzyTutorialManager::OnContinueTutoClicked();
+    Audio::SFXController::instance()->PlayButtonClickSFX();
+}
+
+void YatzyTutorialUIController::OnQuitTutoButtonClicked()
+{
+    YatzyTutorialManager::OnQuitTutoClicked();
+    Audio::SFXController::instance()->PlayButtonClickSFX();
 }
 
 } // namespace Yatzy::UI

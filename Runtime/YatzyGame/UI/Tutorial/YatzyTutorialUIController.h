@@ -69,6 +69,9 @@ private:
     void OnRollClicked();
     void OnAssignedClicked();
     void OnNextButtonClicked();
+    void OnIntroSkipClicked();
+    void OnContinueTutoButtonClicked();
+    void OnQuitTutoButtonClicked();
 
     Ref<YatzyTutorialManager> yatzyTutorialManager;
 };
