@@ -125,13 +125,19 @@ Task<> YatzyTutorialManager::OnFirstRollClicked()
 {
     AnalyticsController::SendGameEvent(Click_roll);
     co_await uiController->HideTutorialScreens();
-    co_await uiController->FadeInGameCanvases();
+    co_await StartGameboard();
     ReportScreen(Screen_view_tutorial_gameboard, "GAME_TUTORIAL_GAMEBOARD");
 
     co_await Roll();
     SetStep(Step::DiceSelect1);
     AskToHold({0, 4});
     uiController->RevealAssignButton();
+}
+
+Task<> YatzyTutorialManager::StartGameboard()
+{
+    uiController->SetHint({});
+    co_await uiController->FadeInGameCanvases();
 }
 
 void YatzyTutorialManager::OnDiceClicked(int diceIndex)
@@ -212,6 +218,7 @@ Task<> YatzyTutorialManager::FakeSubmitCategory(int categoryIndex)
 void YatzyTutorialManager::OnNextClicked()
 {
     uiController->RevealScoreScreens(gm.mainPlayer().TotalPoints());
+    uiController->SetHint({});
     ReportScreen(Tutorial_score, "GAME_TUTORIAL_SCORE");
 }
 

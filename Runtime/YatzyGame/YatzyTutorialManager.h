@@ -34,6 +34,8 @@ public:
     // What the player does, in the order of the lesson
     Task<> OnPlayClicked();
     Task<> OnFirstRollClicked();
+    /// Brings the board in, with no hint yet.
+    Task<> StartGameboard();
     void OnDiceClicked(int diceIndex);
     void OnRollClicked();
     void OnCombinationClicked();

@@ -45,7 +45,9 @@ void YatzyTutorialUIController::SetHint(const QString& key)
 {
     constexpr double forGood = -1;
     hintController->ShowHintDescription(forGood);
-    hintController->SetHint(key);
+    hintController->SetHintActive(!key.isEmpty());
+    if (!key.isEmpty())
+        hintController->SetHint(key);
 }
 
 void YatzyTutorialUIController::HideGameCanvas()

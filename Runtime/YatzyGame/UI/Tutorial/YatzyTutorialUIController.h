@@ -20,7 +20,7 @@ class YatzyTutorialUIController : public Behaviour {
 public:
     void SetManager(YatzyTutorialManager* manager);
 
-    /// The hint stays until the next one.
+    /// The hint stays until the next one. An empty key takes it away.
     void SetHint(const QString& key);
     void HideGameCanvas();
     Task<> FadeIntroPlayToGoalScreen();
