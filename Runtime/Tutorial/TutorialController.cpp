@@ -99,9 +99,15 @@ void TutorialController::StartFeatureTutorial(TutorialFeature feature)
 {
     Log(Format("Tutorial {0} start", feature));
     currentTutorial = feature;
+    LoadTutorialState(feature).Forget();
+}
+
+Task<bool> TutorialController::LoadTutorialState(TutorialFeature feature)
+{
     switch (feature) {
-    case TutorialFeature::GAMEPLAY: StateController::SetState<GameplayTutorialState>().Forget(); break;
+    case TutorialFeature::GAMEPLAY: co_return co_await StateController::SetState<GameplayTutorialState>();
     }
+    co_return false;
 }
 
 void TutorialController::RegisterFeatureTutored(TutorialFeature feature, bool success)

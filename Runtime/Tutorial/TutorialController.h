@@ -54,6 +54,8 @@ private:
     void RegisterStartConditions() const;
     [[nodiscard]] bool ShouldStartFeatureTutorial(TutorialFeature feature) const;
     void StartFeatureTutorial(TutorialFeature feature);
+    /// True when the app is now in the feature's tutorial state.
+    static Task<bool> LoadTutorialState(TutorialFeature feature);
 
     TutorialConfig config;
     std::optional<TutorialFeature> currentTutorial;

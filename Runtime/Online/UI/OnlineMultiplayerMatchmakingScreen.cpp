@@ -29,10 +29,10 @@ void OnlineMultiplayerMatchmakingScreen::ShowSearch()
 {
     searchPanel->SetActive(true);
     matchmakingPanel->SetActive(false);
-    RotateSearchIcon().Forget();
+    AnimIconRotateRecursive().Forget();
 }
 
-Task<> OnlineMultiplayerMatchmakingScreen::RotateSearchIcon()
+Task<> OnlineMultiplayerMatchmakingScreen::AnimIconRotateRecursive()
 {
     while (searchPanel->IsActive())
         co_await Tween::RotateBy(seachAnimatedIcon, fullTurn, iconRotateDuration)

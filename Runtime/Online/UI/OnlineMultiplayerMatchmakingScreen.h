@@ -49,7 +49,7 @@ private:
     TEMPLATE_REF(Vorlane::OnlineMultiplayer::UI::OnlineMultiplayerMatchmakingScreen_CustomAnimBase,
                  customMatchmakingAnimation)
 
-    Task<> RotateSearchIcon();
+    Task<> AnimIconRotateRecursive();
 };
 
 } // namespace Vorlane::OnlineMultiplayer::UI

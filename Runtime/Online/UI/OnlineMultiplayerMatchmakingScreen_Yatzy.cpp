@@ -23,6 +23,11 @@ TEMPLATE_TYPE(OnlineMultiplayerMatchmakingScreen_Yatzy);
 
 Task<> OnlineMultiplayerMatchmakingScreen_Yatzy::Animate()
 {
+    return RainingDice();
+}
+
+Task<> OnlineMultiplayerMatchmakingScreen_Yatzy::RainingDice()
+{
     const double fallSeconds = diceRain.Span() - delay * static_cast<double>(dice.size() - 1);
     for (int index = 0; Node * die : dice) {
         const double reach = fallReach * die->parentItem()->height();

@@ -13,6 +13,8 @@ public:
     Task<> Animate() override;
 
 private:
+    Task<> RainingDice();
+
     TEMPLATE_REFS(Platform::Node, dice)
     /// The seconds between one die and the next.
     TEMPLATE_VALUE(double, delay, 0.2)
