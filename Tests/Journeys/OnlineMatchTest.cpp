@@ -1,6 +1,8 @@
 #include "Platform/Device/Device.h"
 #include "Runtime/Online/OnlineMultiplayerController.h"
 #include "Runtime/Online/OnlineStatusController.h"
+#include "Runtime/Online/PlayerProfile.h"
+#include "Runtime/PlayerProfile/PlayerProfileController.h"
 #include "Runtime/YatzyGame/YatzyGameData.h"
 #include "Tests/Support/GameJourney.h"
 
@@ -48,6 +50,49 @@ TEST_F(OnlineMatchTest, AMatchRunsFromTheSearchToTheEndScreen)
     PlayToEndScreen();
     EXPECT_EQ(TextOf("P1ScoreTxt").toInt(), CountedTotal(0));
     EXPECT_EQ(TextOf("P2ScoreTxt").toInt(), CountedTotal(1));
+}
+
+TEST_F(OnlineMatchTest, TheSearchLastsAsLongAsConfigured)
+{
+    config["RCVL_ONLINE_MULTIPLAYER_CONFIG"] = R"({"MatchmakingDuration": [5, 5]})";
+    StartSearch();
+    Wait(4.4);
+    EXPECT_TRUE(Sees("searchText"));
+    Wait(0.5);
+    EXPECT_FALSE(Sees("searchText")) << "the versus panel has taken its place";
+}
+
+TEST_F(OnlineMatchTest, TheOpponentIsMadeUpAroundThePlayersOwnLevel)
+{
+    using OnlineMultiplayer::PlayerProfile;
+    config["RCVL_PLAYERPROFILE_LEVELS"] = R"({"LevelXPRequirements": [10]})";
+    StartAtHome();
+    const auto drawLevels = [] {
+        std::map<int, int> drawn;
+        for (int draw = 0; draw < 700; ++draw) {
+            const PlayerProfile opponent = PlayerProfile::GetRandomFakeProfile();
+            EXPECT_FALSE(opponent.Username.isEmpty());
+            EXPECT_TRUE(std::ranges::count(PlayerProfileController::Avatars(), opponent.AvatarImageAddress()) > 0)
+                << opponent.AvatarName.toStdString();
+            ++drawn[opponent.Level];
+        }
+        return drawn;
+    };
+    const auto levels = [](const std::map<int, int>& drawn) {
+        std::vector<int> seen;
+        for (const int level : std::views::keys(drawn))
+            seen.push_back(level);
+        return seen;
+    };
+
+    const std::map<int, int> nearLevelOne = drawLevels();
+    EXPECT_EQ(levels(nearLevelOne), (std::vector{1, 2, 3, 4}));
+    EXPECT_GT(nearLevelOne.at(1), 330) << "the draws below level 1 count as level 1";
+
+    const Task<> grant = PlayerProfileController::GrantXP(90, false);
+    WaitFor([&] { return !grant.IsRunning(); });
+    ASSERT_EQ(PlayerProfileController::CurrentLevel(), 10);
+    EXPECT_EQ(levels(drawLevels()), (std::vector{7, 8, 9, 10, 11, 12, 13}));
 }
 
 TEST_F(OnlineMatchTest, TheOpponentWaitsWhileThereIsNoConnection)
