@@ -28,12 +28,19 @@ void VL_NotificationScheduler::Initialize(const std::vector<VL_NotificationChann
         throw std::logic_error("NotificationsController already initialized.");
 
     auto android = std::make_unique<AndroidNotificationsPlatform>();
-    for (const VL_NotificationChannel& channel : channels)
-        android->RegisterChannel(channel);
-    if (!channels.empty())
-        android->DefaultChannelId = channels.front().Id;
+    RegisterNotificationChannels(*android, channels);
     platform = std::move(android);
     Log("Scheduler Initialized");
+}
+
+void VL_NotificationScheduler::RegisterNotificationChannels(AndroidNotificationsPlatform& android,
+                                                            const std::vector<VL_NotificationChannel>& channels)
+{
+    if (channels.empty())
+        return;
+    android.DefaultChannelId = channels.front().Id;
+    for (const VL_NotificationChannel& channel : channels)
+        android.RegisterChannel(channel);
 }
 
 void VL_NotificationScheduler::ScheduleNotifications(const std::vector<PendingNotification>& pending,
@@ -111,6 +118,9 @@ void VL_NotificationScheduler::CheckAppOpenedThroughLocalNotification()
 
 void VL_NotificationScheduler::OnApplicationFocus(bool focused)
 {
+    if (!platform)
+        return;
+    inForeground = focused;
     if (focused)
         platform->OnForeground();
     else

@@ -13,6 +13,7 @@ struct PushMessage;
 
 namespace Vorlane {
 
+class AndroidNotificationsPlatform;
 struct GameNotification;
 struct NotificationData;
 
@@ -40,8 +41,12 @@ public:
     void CheckAppOpenedThroughLocalNotification();
     void OnApplicationFocus(bool focused);
 
+    bool inForeground = true;
+
 private:
     static void Log(const QString& message);
+    static void RegisterNotificationChannels(AndroidNotificationsPlatform& android,
+                                             const std::vector<VL_NotificationChannel>& channels);
 
     void OnMessageReceived(const PushMessage& message);
     Task<> ReportOpening(NotificationData data);
