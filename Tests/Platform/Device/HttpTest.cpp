@@ -5,10 +5,76 @@
 #include "Tests/Support/LoopbackServer.h"
 
 #include <QDeadlineTimer>
+#include <QSslKey>
+#include <QSslServer>
 #include <QThread>
+
+#include <openssl/pem.h>
+#include <openssl/x509.h>
+
+#include <cstring>
 
 namespace Platform {
 namespace {
+
+template <class T, auto free>
+using Owned = std::unique_ptr<T, decltype([](T* held) { free(held); })>;
+
+QByteArray Pem(const std::function<void(BIO*)>& write)
+{
+    const Owned<BIO, BIO_free> bio(BIO_new(BIO_s_mem()));
+    write(bio.get());
+    char* data = nullptr;
+    const long size = BIO_get_mem_data(bio.get(), &data);
+    return {data, static_cast<qsizetype>(size)};
+}
+
+/// A loopback server with a certificate that it signed itself, so no client should trust it. It answers whoever
+/// does.
+class UntrustedServer {
+public:
+    UntrustedServer()
+    {
+        const Owned<EVP_PKEY, EVP_PKEY_free> key(EVP_EC_gen("P-256"));
+        const Owned<X509, X509_free> certificate(X509_new());
+        ASN1_INTEGER_set(X509_get_serialNumber(certificate.get()), 1);
+        X509_gmtime_adj(X509_getm_notBefore(certificate.get()), 0);
+        X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 3600);
+        X509_set_pubkey(certificate.get(), key.get());
+        X509_NAME* name = X509_get_subject_name(certificate.get());
+        const auto host = reinterpret_cast<const unsigned char*>("127.0.0.1");
+        X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, host, -1, -1, 0);
+        X509_set_issuer_name(certificate.get(), name);
+        X509_sign(certificate.get(), key.get(), EVP_sha256());
+
+        QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+        configuration.setLocalCertificate(
+            QSslCertificate(Pem([&](BIO* bio) { PEM_write_bio_X509(bio, certificate.get()); })));
+        configuration.setPrivateKey(QSslKey(
+            Pem([&](BIO* bio) { PEM_write_bio_PrivateKey(bio, key.get(), nullptr, nullptr, 0, nullptr, nullptr); }),
+            QSsl::Ec));
+        server.setSslConfiguration(configuration);
+        QObject::connect(&server, &QSslServer::startedEncryptionHandshake, [this] { ++handshakes; });
+        QObject::connect(&server, &QTcpServer::pendingConnectionAvailable, [this] {
+            while (QTcpSocket* socket = server.nextPendingConnection()) {
+                QObject::connect(socket, &QTcpSocket::readyRead, [socket] {
+                    socket->readAll();
+                    socket->write("HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Length: 4\r\n\r\nread");
+                    socket->disconnectFromHost();
+                });
+            }
+        });
+        if (!server.listen(QHostAddress::LocalHost))
+            throw std::runtime_error(server.errorString().toStdString());
+    }
+
+    [[nodiscard]] QString Url() const { return "https://127.0.0.1:" + QString::number(server.serverPort()) + "/"; }
+
+    int handshakes = 0;
+
+private:
+    QSslServer server;
+};
 
 class HttpTest : public Testing::EngineTest {
 protected:
@@ -80,6 +146,17 @@ TEST_F(HttpTest, FollowsARedirectButSendsNoForgedHeader)
 
     EXPECT_EQ(Send({.url = server.Url("/old")}).Text(), "here");
     EXPECT_FALSE(Send({.url = server.Url("/new"), .headers = {{"ApiKey", "k\r\nAdmin: yes"}}}).Succeeded());
+}
+
+TEST_F(HttpTest, RefusesAServerWhoseCertificateNobodyVouchesFor)
+{
+    UntrustedServer untrusted;
+
+    const HttpResponse response = Send({.url = untrusted.Url()});
+
+    EXPECT_EQ(untrusted.handshakes, 1);
+    EXPECT_FALSE(response.Succeeded());
+    EXPECT_THAT(response.error.toStdString(), testing::HasSubstr("certificate"));
 }
 
 TEST_F(HttpTest, TimeOutCancellationAndLostNetworkEachDropTheConnection)
