@@ -86,23 +86,40 @@ void Dialogs(TimedApplication& app, Player& player)
     measure("side menu", [&] { player.Tap("menuButton"); });
 }
 
-/// In per cent of a core, over all threads.
-double IdleLoad()
+/// What a screen at rest costs.
+struct Rest {
+    /// In per cent of a core, over all threads.
+    double load = 0;
+    int framesDrawn = 0;
+};
+
+Rest AtRest()
 {
     constexpr double seconds = 20;
     TimedApplication::Wait(settleSeconds);
+    Rest rest;
+    QQuickWindow* window = Stage::Root()->window();
+    const auto counting = QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] { ++rest.framesDrawn; });
     const std::clock_t start = std::clock();
     TimedApplication::Wait(seconds);
-    return 100.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC / seconds;
+    rest.load = 100.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC / seconds;
+    QObject::disconnect(counting);
+    return rest;
+}
+
+void ReportRest(const std::string& screen, const Rest& rest)
+{
+    Report(screen, rest.load);
+    Report(screen + " frames", rest.framesDrawn);
 }
 
 void Idle(TimedApplication& /*app*/, Player& player)
 {
     player.Reach(homeButton);
-    Report("home", IdleLoad());
+    ReportRest("home", AtRest());
     player.Tap(homeButton);
     player.Reach("die-0");
-    Report("board", IdleLoad());
+    ReportRest("board", AtRest());
 }
 
 void Game(TimedApplication& app, Player& player)
