@@ -1,7 +1,7 @@
 #pragma once
 
 #include <functional>
-#include <memory>
+#include <utility>
 
 namespace Platform {
 
@@ -17,10 +17,12 @@ void EndRun();
 template <class T>
 T& PerRun()
 {
-    static std::unique_ptr<T> value;
+    // Only the end of a run destroys it. A process that exits in mid-run, as Qt's does when it loses the display,
+    // leaves it to the system, because whatever its destructor would use may be gone by then.
+    static T* value = nullptr;
     if (!value) {
-        value = std::make_unique<T>();
-        AtEndOfRun([] { value.reset(); });
+        value = new T();
+        AtEndOfRun([] { delete std::exchange(value, nullptr); });
     }
     return *value;
 }

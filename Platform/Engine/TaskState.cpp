@@ -17,11 +17,12 @@ struct Registry {
     std::uint64_t nextId = 0;
 };
 
-// Outlives the runs, because tasks end while the values of a run are being destroyed.
+// Outlives the runs, because tasks end while the values of a run are being destroyed, and the process itself, which
+// may exit while tasks still run.
 Registry& Tasks()
 {
-    static Registry registry;
-    return registry;
+    static auto* registry = new Registry;
+    return *registry;
 }
 
 struct CancelAtEndOfRun {
