@@ -118,7 +118,8 @@ void Idle(TimedApplication& /*app*/, Player& player)
     player.Reach(homeButton);
     ReportRest("home", AtRest());
     player.Tap(homeButton);
-    player.Reach("die-0");
+    // The dice count as tappable during the robot's turns too; the player's own sheet only once they have rolled.
+    player.Reach("tile-0-0");
     ReportRest("board", AtRest());
 }
 
