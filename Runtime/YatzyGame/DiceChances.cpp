@@ -23,7 +23,11 @@ struct LevelChance {
     int percentAtLevel0;
     int dropPerLevel;
 
-    [[nodiscard]] float At(int level) const { return static_cast<float>(percentAtLevel0 - dropPerLevel * level); }
+    /// In floating point, since the level may come from configuration and be absurdly large.
+    [[nodiscard]] float At(int level) const
+    {
+        return static_cast<float>(percentAtLevel0) - static_cast<float>(dropPerLevel) * static_cast<float>(level);
+    }
 };
 
 constexpr LevelChance standardRollChance{.percentAtLevel0 = 90, .dropPerLevel = 20};
