@@ -7,6 +7,8 @@
 #include <QSGImageNode>
 #include <QtMath>
 
+#include <cmath>
+
 namespace Platform {
 
 namespace {
@@ -23,17 +25,22 @@ struct Slice {
     double target, targetLength;
 };
 
-/// How an image of `kept` pixels stands for `whole` ones, which cover `length`.
-std::vector<Slice> SlicesOf(int kept, int whole, double length)
+/// How an image of `kept` pixels stands for `whole` ones, which cover `length`. The area begins `start` screen pixels
+/// from the window's edge, with `density` of them to a unit.
+std::vector<Slice> SlicesOf(int kept, int whole, double length, double start, double density)
 {
     if (kept == whole)
         return {{0, static_cast<double>(kept), 0, length}};
     const double corner = (kept - 1) / 2.0;
     const double shown = corner * length / whole;
+    // Slices that met between two screen pixels could both leave the pixel out, a faint line across the panel.
+    const auto onPixel = [=](double offset) { return (std::round(start + offset * density) - start) / density; };
+    const double middleStart = onPixel(shown);
+    const double middleEnd = onPixel(length - shown);
     return {
-        {0, corner, 0, shown},
-        {corner, 1, shown, length - 2 * shown},
-        {corner + 1, corner, length - shown, shown},
+        {0, corner, 0, middleStart},
+        {corner, 1, middleStart, middleEnd - middleStart},
+        {corner + 1, corner, middleEnd, length - middleEnd},
     };
 }
 
@@ -43,12 +50,14 @@ std::vector<Slice> SlicesOf(int kept, int whole, double length)
 class SlicedImage : public QSGNode {
 public:
     /// `restingScale` is what the transforms above multiply to at the resolution that the image was painted for.
-    SlicedImage(QQuickWindow& window, const QImage& image, QSize whole, const QRectF& area, double restingScale)
+    /// `start` is where the area begins in screen pixels, and `density` how many of them make a unit.
+    SlicedImage(QQuickWindow& window, const QImage& image, QSize whole, const QRectF& area, QPointF start,
+                double density, double restingScale)
         : texture(window.createTextureFromImage(image, QQuickWindow::TextureCanUseAtlas)), scaleAtRest(restingScale)
     {
         setFlag(UsePreprocess, window.rendererInterface()->graphicsApi() == QSGRendererInterface::Software);
-        for (const Slice& y : SlicesOf(image.height(), whole.height(), area.height())) {
-            for (const Slice& x : SlicesOf(image.width(), whole.width(), area.width())) {
+        for (const Slice& y : SlicesOf(image.height(), whole.height(), area.height(), start.y(), density)) {
+            for (const Slice& x : SlicesOf(image.width(), whole.width(), area.width(), start.x(), density)) {
                 QSGImageNode* slice = window.createImageNode();
                 slice->setTexture(texture.get());
                 slice->setFiltering(QSGTexture::Linear);
@@ -128,7 +137,9 @@ QSGNode* PaintedGraphic::updatePaintNode(QSGNode* previous, UpdatePaintNodeData*
     // Slicing pays only where it saves most of a side.
     const auto keep = [corners](int length) { return length > 2 * corners ? corners : length; };
     const QImage image = Render(area, whole, {keep(whole.width()), keep(whole.height())});
-    return new SlicedImage(*window(), image, whole, area, density / window()->effectiveDevicePixelRatio());
+    const double pixelRatio = window()->effectiveDevicePixelRatio();
+    const QPointF start = mapToScene(area.topLeft()) * pixelRatio;
+    return new SlicedImage(*window(), image, whole, area, start, density, density / pixelRatio);
 }
 
 QImage PaintedGraphic::Render(const QRectF& area, QSize whole, QSize kept) const

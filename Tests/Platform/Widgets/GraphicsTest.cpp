@@ -5,6 +5,8 @@
 #include "Platform/Widgets/Picture.h"
 #include "Tests/Support/EngineTest.h"
 
+#include <QtMath>
+
 using namespace Platform;
 
 namespace Testing {
@@ -158,6 +160,27 @@ TEST_F(GraphicsTest, APanelStretchedFromItsCornersLooksLikeOnePaintedWhole)
         const auto bytesOf = [](const QImage& image) { return std::span(image.constBits(), image.sizeInBytes()); };
         const auto areAlike = [](int first, int second) { return std::abs(first - second) <= 3; };
         EXPECT_TRUE(std::ranges::equal(bytesOf(whole), bytesOf(stretched), areAlike)) << look.toStdString();
+    }
+}
+
+TEST_F(GraphicsTest, APanelBetweenScreenPixelsShowsNoSeam)
+{
+    constexpr int radius = 12;
+    constexpr int row = 2 * 120;
+    for (const double x : {40.0, 40.25, 40.3, 40.45, 40.7, 41.2}) {
+        for (const double width : {185.6, 185.75, 200.1, 201.35}) {
+            const QString panel = "Panel { x: %1; y: 100; width: %2; height: 40; radius: %3; color: 'white' }";
+            OnBlack(panel.arg(x).arg(width).arg(radius));
+            const QImage screen = Phone().Draw();
+            const int first = qCeil(2 * (x + radius));
+            const int last = qFloor(2 * (x + width - radius));
+            QStringList seams;
+            for (int column = first; column < last; ++column) {
+                if (screen.pixelColor(column, row) != Qt::white)
+                    seams.append(QString::number(column));
+            }
+            EXPECT_TRUE(seams.isEmpty()) << x << " " << width << ": " << seams.join(' ').toStdString();
+        }
     }
 }
 
