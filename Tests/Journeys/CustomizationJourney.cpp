@@ -76,7 +76,7 @@ TEST_F(CustomizationJourney, AVariantBoughtWithGemsStaysOwnedAfterCloseAndAResta
     EXPECT_EQ(Gems(), 30);
 
     Pick("dice-Ruby");
-    WaitFor([&] { return CanTap("option-OK") && Reads("for 30 gems"); });
+    WaitFor([&] { return CanTap("option-OK") && Reads("for 30\u00A0gems"); });
     Wait(0.5);
     Shot("customization-confirm");
     Tap("option-OK");

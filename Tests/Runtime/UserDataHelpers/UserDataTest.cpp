@@ -225,7 +225,7 @@ TEST_F(AchievementJourney, ACompletedAchievementPaysAndSaysSo)
     achievement.iconAB = ABAddress::FromPath("currencies/GemIcon");
 
     UserData::AchievementCompleted(achievement);
-    WaitFor([&] { return Reads("earned 15 gems"); });
+    WaitFor([&] { return Reads("earned 15\u00A0gems"); });
     Wait(1);
     Shot("achievement");
     EXPECT_EQ(UserData::wallet().GemCurrency().amount(), gems + 15);
