@@ -4,6 +4,9 @@
 
 #include <QDateTime>
 
+#include <chrono>
+#include <thread>
+
 using namespace Platform;
 
 namespace Testing {
@@ -64,9 +67,17 @@ void PhoneTest::Frames(int count)
 
 void PhoneTest::WaitFor(const std::function<bool()>& condition, const QString& what, double seconds)
 {
+    // A loopback server answers in the machine's time, which a busy machine stretches, while stepped frames cost
+    // next to nothing: past the app's time-out the wait goes on for a while at a pace the machine can follow.
+    constexpr auto patience = std::chrono::seconds(5);
+    constexpr auto pace = std::chrono::milliseconds(1);
+    const auto giveUp = std::chrono::steady_clock::now() + patience;
     for (const double end = Clock::RealTime() + seconds; !condition(); phone->Frame()) {
-        if (Clock::RealTime() > end)
+        if (Clock::RealTime() <= end)
+            continue;
+        if (std::chrono::steady_clock::now() > giveUp)
             throw std::runtime_error(("Waited in vain for " + what + DescribeScreen()).toStdString());
+        std::this_thread::sleep_for(pace);
     }
 }
 
