@@ -11,9 +11,11 @@ namespace Vorlane {
 NAMED_ENUM(ConfirmationOption, Accept = 1, Decline = 2, OK = 4, Continue = 8, Yes = 16, No = 32, Retry = 64,
            Later = 128, Cancel = 256, Close = 512, Collect = 1024, SetupNow = 2048, None = 8192);
 
+/// A set of buttons is a value between the named ones.
 constexpr ConfirmationOption operator|(ConfirmationOption left, ConfirmationOption right)
 {
-    return static_cast<ConfirmationOption>(static_cast<int>(left) | static_cast<int>(right));
+    const int buttons = static_cast<int>(left) | static_cast<int>(right);
+    return static_cast<ConfirmationOption>(buttons); // NOLINT(clang-analyzer-optin.core.EnumCastOutOfRange)
 }
 
 /// The options that get a button, in ascending order.
