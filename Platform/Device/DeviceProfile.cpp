@@ -90,10 +90,11 @@ DeviceProfile Parse(const QByteArray& text)
     Require(document.is_object(), "a profile is a JSON object");
 
     DeviceProfile profile;
-    for (const auto& [key, value] : document.items()) {
-        const std::string name = '"' + key + '"';
-        const auto field = fields.find(key);
+    for (auto item = document.begin(); item != document.end(); ++item) {
+        const std::string name = '"' + item.key() + '"';
+        const auto field = fields.find(item.key());
         Require(field != fields.end(), name + " is not a field of a profile");
+        const Value& value = item.value();
         std::visit([&](const auto& reader) { reader.Read(name, value, profile); }, field->second);
     }
     Require(profile.safeTop + profile.safeBottom < profile.height, "the safe-area insets cover the whole screen");

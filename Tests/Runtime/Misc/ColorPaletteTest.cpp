@@ -35,7 +35,9 @@ TEST_F(ColorPaletteTest, VariantsAreMixedInRgbOrMovedAlongTheHue)
         EXPECT_EQ(colors.GetColor(primary, each.variant, Darker).name(), each.darker.name());
     }
     EXPECT_EQ(colors.GetColor(tertiary, variant_40, Darker).alpha(), 0x7F);
-    EXPECT_EQ(VL_ColorSettings(primary, VL_ColorVariant{2}, Darker).ToString(), "primary;variant_60;Darker");
+    // Older records stored the position of the variant in place of its value.
+    const auto legacyIndex = VL_ColorVariant{2}; // NOLINT(clang-analyzer-optin.core.EnumCastOutOfRange)
+    EXPECT_EQ(VL_ColorSettings(primary, legacyIndex, Darker).ToString(), "primary;variant_60;Darker");
 }
 
 TEST_F(ColorPaletteTest, EveryShippedColourIsARoleOfTheTheme)
