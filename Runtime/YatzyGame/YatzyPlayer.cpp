@@ -103,12 +103,12 @@ void YatzyPlayer::UndoLastSubmition()
     if (!lastCategorySubmitState)
         return;
 
-    const auto& [categoryIndex, diceValues, rollsLeft] = *lastCategorySubmitState;
-    rules.at(categoryIndex)->SetSubmited(false);
+    const StateOnCategorySubmit& last = *lastCategorySubmitState;
+    rules.at(last.categoryIndex)->SetSubmited(false);
     hasSubmited = false;
-    TotalRollsLeft = rollsLeft;
-    for (std::size_t index = 0; index < diceValues.size(); ++index)
-        DiceGameHand.items.at(index).Roll(GameDie::FaceIndexOf(diceValues[index]));
+    TotalRollsLeft = last.rollsLeft;
+    for (std::size_t index = 0; index < last.diceValues.size(); ++index)
+        DiceGameHand.items.at(index).Roll(GameDie::FaceIndexOf(last.diceValues[index]));
 }
 
 int YatzyPlayer::StandardRollsLeft() const
