@@ -25,9 +25,10 @@ protected:
         setup.seed = random();
 
         // What the app rightly reports when the network fails it.
-        for (const char* text : {"failed to load.", "the device is offline", "No network connection", "HTTP status 404",
-                                 "Trying to Update notifications", "Firestore plugin is not usable",
-                                 "Updating user data on firestore", "An exception occured during", "AF invite failed"})
+        for (const char* text :
+             {"failed to load.", "the device is offline", "No network connection", "HTTP status 404",
+              "Trying to Update notifications", "Firestore plugin is not usable", "Updating user data on firestore",
+              "An exception occured during", "AF invite failed", "Download cancelled"})
             AllowLog(text);
         // A purchase that the end of a session has cut short.
         AllowLog("Another purchase for this item is in progress");
