@@ -13,7 +13,7 @@ int main(int argc, char** argv)
     engine.loadData(R"(import QtQuick
                        Window { width: 390; height: 844; visible: true; Text { text: "Yatzy" } })");
     QObject::connect(qobject_cast<QQuickWindow*>(engine.rootObjects().first()), &QQuickWindow::frameSwapped, [] {
-        std::cout << "first frame" << std::endl;
+        std::cout << "first frame\n" << std::flush;
         QCoreApplication::exit();
     });
     return QGuiApplication::exec();

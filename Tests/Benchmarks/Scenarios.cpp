@@ -28,12 +28,12 @@ using Scenario = void (*)(TimedApplication& app, Player& player);
 
 void Mark(const char* moment)
 {
-    std::cout << moment << std::endl;
+    std::cout << moment << '\n' << std::flush;
 }
 
 void Report(const std::string& name, auto number)
 {
-    std::cout << name << ": " << number << std::endl;
+    std::cout << name << ": " << number << '\n' << std::flush;
 }
 
 /// Leaves the saved data of a player who is past consent and tutorial.
