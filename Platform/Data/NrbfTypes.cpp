@@ -57,14 +57,14 @@ Type Types::Generic(const QString& name, std::initializer_list<const Shape*> arg
     QStringList qualified;
     for (const Shape* argument : arguments) {
         const Type& type = Of(*argument);
-        qualified.push_back("[" + type.name + ", " + (type.isSystem ? systemLibrary : binder.LibraryName()) + "]");
+        qualified.push_back("[" + type.name + ", " + (type.isSystem ? systemLibrary : binder.OwnLibraryName()) + "]");
     }
     return {name + "`" + QString::number(arguments.size()) + "[" + qualified.join(',') + "]"};
 }
 
 bool Types::Matches(const Shape& shape, const QString& name, const QString& library)
 {
-    if (SimpleName(library) != SimpleName(binder.LibraryName()))
+    if (SimpleName(library) != SimpleName(binder.OwnLibraryName()))
         return false;
     if (name == Of(shape).name)
         return true;

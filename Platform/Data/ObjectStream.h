@@ -15,7 +15,7 @@ public:
     virtual ~TypeBinder() = default;
 
     /// The display name of the library that the stream says they are from.
-    virtual QString LibraryName() const = 0;
+    virtual QString OwnLibraryName() const = 0;
     /// `className` is the C++ name with dots for colons and without template arguments.
     virtual QString StoredName(const QString& className) const { return className; }
     /// What a name from a stream may be called today. The name as it stands is tried as well.

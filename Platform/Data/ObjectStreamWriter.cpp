@@ -47,7 +47,7 @@ public:
         constexpr ObjectId noHeaderObject = -1;
         constexpr std::int32_t minorVersion = 0;
         Put(RecordType::SerializedStreamHeader, rootId, noHeaderObject, majorVersion, minorVersion);
-        Put(RecordType::BinaryLibrary, libraryId, binder.LibraryName());
+        Put(RecordType::BinaryLibrary, libraryId, binder.OwnLibraryName());
 
         ids.emplace(Identity(root.address, root.shape, Form::Itself), rootId);
         for (pending.push_back({rootId, root, Form::Itself}); !pending.empty(); pending.pop_front())

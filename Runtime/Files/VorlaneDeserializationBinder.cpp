@@ -33,7 +33,7 @@ constexpr std::array moved{
 
 } // namespace
 
-QString VorlaneDeserializationBinder::LibraryName() const
+QString VorlaneDeserializationBinder::OwnLibraryName() const
 {
     return "Vorlane, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null";
 }

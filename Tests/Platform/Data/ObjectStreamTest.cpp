@@ -50,7 +50,7 @@ struct Bed {
 };
 
 struct Binder : TypeBinder {
-    QString LibraryName() const override { return "Lib, Version=2.0.0.0"; }
+    QString OwnLibraryName() const override { return "Lib, Version=2.0.0.0"; }
     QString BindToType(const QString& name) const override { return QString(name).replace("Yard.", "Garden."); }
 };
 
