@@ -3,9 +3,12 @@
 #include "Platform/Engine/Stage.h"
 #include "Platform/Services/Cloud/DocumentDatabase.h"
 #include "Platform/Services/Local/LocalFaults.h"
+#include "Runtime/Ads/AdMetricsStore.h"
 #include "Runtime/Bridges/Firebase/FirebaseManager.h"
+#include "Runtime/Common.h"
 #include "Runtime/Currencies/VirtualCurrenciesController.h"
 #include "Runtime/Debug/DebugController.h"
+#include "Runtime/Files/JsonObjectLocalFile.h"
 #include "Runtime/Game/GameflowController.h"
 #include "Runtime/Misc/GameSettings.h"
 #include "Runtime/State/HomeState.h"
@@ -141,6 +144,34 @@ TEST_F(VorlaneAdapterTest, TheCloudDocumentDescribesThePlayer)
         {"Games_started_1D", "2"}, {"Games_started_1W", "6"},        {"Games_started_Total", "6"},
         {"Ads_Enabled", "true"},   {"Rewarded_Click_Ratio_1W", "0"}, {"Network_WifiRatio_1D", "0"},
         {"InGameFeedback", ""},    {"Preferred_Mode_1M", "\"\""},    {"KTR_ID", ToJson(VorlaneAdapter::userKTRID())},
+    };
+    for (const auto& [field, json] : expected)
+        EXPECT_EQ(document.at(field).text, json) << field.toStdString();
+}
+
+TEST_F(VorlaneAdapterTest, TheCloudDocumentRatesTheAdsOfADayAndOfAWeek)
+{
+    StartAtHome();
+    const int today = Common::DaysFromMillenium(DateTime::Now());
+    using Ads::AdMetrics;
+    using enum VL_Analytics_Ad_Type;
+    const std::vector<Ads::AdMetricsHistory> history{
+        {today - 10, {AdMetrics{.adType = INTERSTITIAL, .impression = 40, .requested = 40, .clicked = 40}}},
+        {today - 3, {AdMetrics{.adType = INTERSTITIAL, .impression = 5, .requested = 8, .clicked = 3}}},
+        // The start asks for one more.
+        {today, {AdMetrics{.adType = INTERSTITIAL, .impression = 1, .requested = 7}}},
+    };
+    JsonObjectLocalFile<std::vector<Ads::AdMetricsHistory>>("AdMetrics", true).Save(history);
+    Close();
+    StartAtHome();
+
+    const auto document = UserDocument();
+    // 1 of 8 and 6 of 16 are halves, rounded to the even neighbour; the older day is beyond the week.
+    const std::map<QString, QString> expected{
+        {"Interstitials_Success_Ratio_1D", "12"},
+        {"Interstitials_Success_Ratio_1W", "38"},
+        {"Interstitials_Click_Ratio_1W", "50"},
+        {"Banners_Click_Ratio_1W", "0"},
     };
     for (const auto& [field, json] : expected)
         EXPECT_EQ(document.at(field).text, json) << field.toStdString();
