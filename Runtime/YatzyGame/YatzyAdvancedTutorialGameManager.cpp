@@ -2,6 +2,7 @@
 
 #include "Platform/Engine/TemplateType.h"
 #include "Platform/Engine/Waits.h"
+#include "Runtime/AI/AILevelManager.h"
 #include "Runtime/Analytics/AnalyticsController.h"
 #include "Runtime/Game/GameflowController.h"
 #include "Runtime/Home/HomeController.h"
@@ -38,6 +39,7 @@ void YatzyAdvancedTutorialGameManager::OnStart()
     YatzyBoardGameManager::OnStart();
     Home::HomeController::SetBackToHomeAction(GoToHome);
     SetUpBoard(GameplayType::GT_Solo);
+    AILevelToPlay = AI::AILevelManager::GetAILevel();
     StartGame(0, false);
 }
 
