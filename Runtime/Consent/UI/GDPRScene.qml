@@ -30,6 +30,7 @@ ScaledCanvas {
 
     BottomSheet {
         id: sheet
+        objectName: "GDPRBottomSheet"
         sheetType: "CUSTOM"
         screenType: "GDPR"
         titleKey: "VL_Consent_Title"
