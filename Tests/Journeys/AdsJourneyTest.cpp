@@ -1,3 +1,4 @@
+#include "Runtime/Localization/LocalizationController.h"
 #include "Tests/Support/GameJourney.h"
 
 namespace Testing {
@@ -43,6 +44,22 @@ TEST_F(AdsJourneyTest, BannerMakesWayForAWindowAndComesBack)
     EXPECT_FALSE(Sees("btnTestBanner"));
     Phone().Tap(QPointF(10, 400));
     WaitFor([&] { return Sees("btnTestBanner"); }, "the banner");
+}
+
+TEST_F(AdsJourneyTest, TheTestBannerSpeaksThePlayersLanguageAndFollowsAChange)
+{
+    setup.profile.locale = "de-DE";
+    StartAtHome();
+    Tap("mode-0");
+    WaitForScene("GamePlay");
+    WaitFor([&] { return Sees("btnTestBanner"); }, "the banner");
+    EXPECT_TRUE(Reads("Testanzeige"));
+    EXPECT_TRUE(Reads("Hier stünde ein Werbebanner"));
+
+    Vorlane::LocalizationController::ApplyLanguage("fr", false).Forget();
+    WaitFor([&] { return Reads("Une bannière apparaîtrait ici"); }, "the banner in French");
+    EXPECT_TRUE(Reads("Pub test"));
+    EXPECT_FALSE(Reads("Testanzeige"));
 }
 
 TEST_F(AdsJourneyTest, InterstitialFollowsAFinishedGameAndGivesTheEndScreenBack)

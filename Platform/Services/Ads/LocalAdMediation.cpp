@@ -8,6 +8,7 @@
 #include "Platform/Engine/Waits.h"
 #include "Platform/Services/Ads/LocalAdBidding.h"
 #include "Platform/Services/Ads/TestAdBanner.h"
+#include "Platform/Services/Ads/TestAdCaptions.h"
 #include "Platform/Services/Ads/TestAdScreen.h"
 #include "Platform/Services/Local/LocalFaults.h"
 
@@ -19,17 +20,22 @@ constexpr int narrowestTablet = 600;
 
 struct Offer {
     QString formatName;
-    QString caption;
+    QString TestAdCaptions::* caption;
     /// What the test network pays for an impression, in dollars.
     double price;
 };
 
 const std::map<AdFormat, Offer> offers = {
-    {AdFormat::Banner, {"BANNER", "Banner", 0.0005}},
-    {AdFormat::Interstitial, {"INTERSTITIAL", "Interstitial", 0.008}},
-    {AdFormat::Rewarded, {"REWARDED", "Rewarded video", 0.012}},
-    {AdFormat::AppOpen, {"APP_OPEN", "App-open ad", 0.004}},
+    {AdFormat::Banner, {"BANNER", &TestAdCaptions::banner, 0.0005}},
+    {AdFormat::Interstitial, {"INTERSTITIAL", &TestAdCaptions::interstitial, 0.008}},
+    {AdFormat::Rewarded, {"REWARDED", &TestAdCaptions::rewarded, 0.012}},
+    {AdFormat::AppOpen, {"APP_OPEN", &TestAdCaptions::appOpen, 0.004}},
 };
+
+QString TitleOf(AdFormat format)
+{
+    return TestAdCaptions::Current().*offers.at(format).caption;
+}
 
 bool CanLoad()
 {
@@ -110,7 +116,7 @@ Task<> LocalAdMediation::Expand(AdUnit unit)
     const AdInfo info = InfoOf(unit);
     Clicked.Raise(info);
     BannerExpanded.Raise(info);
-    co_await TestAdScreen::Open(offers.at(unit.format).caption)->WaitUntilClosed();
+    co_await TestAdScreen::Open(TitleOf(unit.format))->WaitUntilClosed();
     BannerCollapsed.Raise(info);
 }
 
@@ -160,7 +166,7 @@ Task<> LocalAdMediation::Present(AdUnit unit)
     }
 
     isFullscreenAdUp = true;
-    TestAdScreen* screen = TestAdScreen::Open(offers.at(unit.format).caption);
+    TestAdScreen* screen = TestAdScreen::Open(TitleOf(unit.format));
     screen->Clicked.Subscribe(this, [this, info] { Clicked.Raise(info); });
     if (unit.format == AdFormat::Rewarded)
         screen->PlayVideo(videoSeconds, [this, info] { RewardReceived.Raise(info); });

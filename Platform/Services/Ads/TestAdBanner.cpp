@@ -1,6 +1,7 @@
 #include "Platform/Services/Ads/TestAdBanner.h"
 
 #include "Platform/Engine/TemplateType.h"
+#include "Platform/Services/Ads/TestAdCaptions.h"
 
 namespace Platform {
 
@@ -17,6 +18,16 @@ TestAdBanner* TestAdBanner::Open(bool adaptive, const QColor& background)
 void TestAdBanner::OnCreated()
 {
     btnTestBanner->Clicked.Subscribe(this, [this] { Clicked.Raise(); });
+    TestAdCaptions::Changed.Subscribe(this, &TestAdBanner::Relabel);
+    Relabel();
+}
+
+void TestAdBanner::Relabel()
+{
+    const TestAdCaptions& captions = TestAdCaptions::Current();
+    txtBadge->SetText(captions.badge);
+    txtNote->SetText(captions.bannerNote);
+    btnTestBanner->SetAccessibleName(captions.badge);
 }
 
 } // namespace Platform

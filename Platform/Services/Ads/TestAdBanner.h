@@ -2,6 +2,7 @@
 
 #include "Platform/Engine/Behaviour.h"
 #include "Platform/Widgets/Button.h"
+#include "Platform/Widgets/Label.h"
 
 namespace Platform {
 
@@ -16,9 +17,14 @@ public:
     Event<> Clicked;
 
     TEMPLATE_REF(Platform::Button, btnTestBanner)
+    TEMPLATE_REF(Platform::Label, txtBadge)
+    TEMPLATE_REF(Platform::Label, txtNote)
 
 protected:
     void OnCreated() override;
+
+private:
+    void Relabel();
 };
 
 } // namespace Platform

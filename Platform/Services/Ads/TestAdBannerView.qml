@@ -7,7 +7,7 @@ ScreenCanvas {
     property color background: Theme.none
     sortingOrder: Theme.layerBanner + 1
 
-    TestAdBanner { btnTestBanner: button }
+    TestAdBanner { btnTestBanner: button; txtBadge: badge.label; txtNote: note }
 
     Panel {
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom; bottomMargin: root.safeBottom }
@@ -19,15 +19,14 @@ ScreenCanvas {
             anchors.horizontalCenter: parent.horizontalCenter
             width: root.adaptive ? parent.width : 320
             height: parent.height
-            accessibleName: "Test ad"
 
             Panel { anchors.fill: parent; color: Theme.text }
             HorizontalGroup {
                 anchors.centerIn: parent
                 spacing: Theme.gapMedium
                 alignment: Qt.AlignVCenter
-                TestAdBadge {}
-                Label { text: "A banner would appear here"; color: Theme.textOnTableMuted; fontSize: Theme.sizeSmall; wrap: false }
+                TestAdBadge { id: badge }
+                Label { id: note; color: Theme.textOnTableMuted; fontSize: Theme.sizeSmall; wrap: false }
             }
         }
     }

@@ -2,6 +2,7 @@
 
 #include "Platform/Data/Format.h"
 #include "Platform/Engine/TemplateType.h"
+#include "Platform/Services/Ads/TestAdCaptions.h"
 
 namespace Platform {
 
@@ -19,14 +20,21 @@ void TestAdScreen::OnCreated()
 {
     btnFollowAd->Clicked.Subscribe(this, &TestAdScreen::Follow);
     btnCloseAd->Clicked.Subscribe(this, &TestAdScreen::Close);
+    const TestAdCaptions& captions = TestAdCaptions::Current();
+    txtBadge->SetText(captions.badge);
+    txtAdStatus->SetText(captions.screenNote);
+    txtFollowAd->SetText(captions.countClick);
+    btnFollowAd->SetAccessibleName(captions.countClick);
+    btnCloseAd->SetAccessibleName(captions.close);
 }
 
 void TestAdScreen::PlayVideo(double seconds, std::function<void()> onFinished)
 {
     const auto showProgress = [this, seconds](double progress) {
+        const TestAdCaptions& captions = TestAdCaptions::Current();
         videoProgress->SetFillAmount(progress);
-        txtAdStatus->SetText(progress < 1 ? Format("Your reward comes in {0} s", qCeil(seconds * (1 - progress)))
-                                          : "Reward earned. Close the ad to collect it.");
+        txtAdStatus->SetText(progress < 1 ? Format(captions.rewardComing, qCeil(seconds * (1 - progress)))
+                                          : captions.rewardEarned);
     };
     videoTrack->SetActive(true);
     showProgress(0);
@@ -43,6 +51,8 @@ void TestAdScreen::ShowDetails(const QString& text)
 void TestAdScreen::Follow()
 {
     btnFollowAd->SetInteractable(false);
+    txtFollowAd->SetText(TestAdCaptions::Current().clickCounted);
+    btnFollowAd->SetAccessibleName(TestAdCaptions::Current().clickCounted);
     Clicked.Raise();
 }
 

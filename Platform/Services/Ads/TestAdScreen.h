@@ -30,6 +30,8 @@ public:
     TEMPLATE_REF(Platform::Node, videoTrack)
     TEMPLATE_REF(Platform::Panel, videoProgress)
     TEMPLATE_REF(Platform::Button, btnFollowAd)
+    TEMPLATE_REF(Platform::Label, txtFollowAd)
+    TEMPLATE_REF(Platform::Label, txtBadge)
     TEMPLATE_REF(Platform::Button, btnCloseAd)
 
 protected:

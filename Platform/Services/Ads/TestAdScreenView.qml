@@ -14,17 +14,18 @@ ScreenCanvas {
         videoProgress: progress
         btnFollowAd: follow
         btnCloseAd: close
+        txtFollowAd: caption
+        txtBadge: badge.label
     }
 
     Blocker { anchors.fill: parent; color: Theme.text }
 
-    TestAdBadge { anchors { left: parent.left; leftMargin: Theme.margin; verticalCenter: close.verticalCenter } }
+    TestAdBadge { id: badge; anchors { left: parent.left; leftMargin: Theme.margin; verticalCenter: close.verticalCenter } }
     IconButton {
         id: close
         anchors { right: parent.right; top: parent.top; rightMargin: Theme.gap; topMargin: root.safeTop + Theme.gap }
         icon: "Icons/close"
         iconColor: Theme.textOnFill
-        accessibleName: "Close the ad"
     }
 
     VerticalGroup {
@@ -59,7 +60,6 @@ ScreenCanvas {
         }
         Label {
             id: status
-            text: "A real ad would appear here."
             color: Theme.textOnTableMuted
             horizontalAlignment: Text.AlignHCenter
         }
@@ -67,12 +67,10 @@ ScreenCanvas {
             id: follow
             Layout.preferredHeight: Theme.touchTarget
             opacity: interactable ? 1 : 0.5
-            accessibleName: caption.text
             Panel { anchors.fill: parent; radius: height / 2; color: Theme.tableVeil }
             Label {
                 id: caption
                 anchors.centerIn: parent
-                text: follow.interactable ? "Count a click" : "Click counted"
                 color: Theme.textOnFill
                 fontWeight: Font.Bold
                 wrap: false

@@ -3,12 +3,14 @@
 #include "Platform/Data/Json.h"
 #include "Platform/Engine/Waits.h"
 #include "Platform/Services/Ads/AdMediation.h"
+#include "Platform/Services/Ads/TestAdCaptions.h"
 #include "Platform/Services/Services.h"
 #include "Runtime/Ads/AdsSettings.h"
 #include "Runtime/Analytics/AnalyticsVocabulary.h"
 #include "Runtime/Bridges/AmazonAPS/AmazonAPSManager.h"
 #include "Runtime/Bridges/AppsFlyer/AppsFlyerManager.h"
 #include "Runtime/Consent/GeoLocationController.h"
+#include "Runtime/Localization/LocalizationController.h"
 #include "Runtime/RemoteConfig/RemoteConfigController.h"
 #include "Runtime/VorlaneAdapter.h"
 
@@ -58,6 +60,26 @@ void AttachBids(const AdUnit& unit, const std::vector<AmazonAdPayload>& bids)
     }
 }
 
+/// The local service's test ads speak the app's language.
+void LabelTestAds()
+{
+    const auto text = [](const char* key) { return LocalizationController::GetString(QString(key)); };
+    TestAdCaptions::Set({
+        .badge = text("VL_TestAd_Badge"),
+        .bannerNote = text("VL_TestAd_BannerNote"),
+        .banner = text("VL_TestAd_Banner"),
+        .interstitial = text("VL_TestAd_Interstitial"),
+        .rewarded = text("VL_TestAd_Rewarded"),
+        .appOpen = text("VL_TestAd_AppOpen"),
+        .screenNote = text("VL_TestAd_ScreenNote"),
+        .countClick = text("VL_TestAd_CountClick"),
+        .clickCounted = text("VL_TestAd_ClickCounted"),
+        .close = text("VL_TestAd_Close"),
+        .rewardComing = text("VL_TestAd_RewardComing"),
+        .rewardEarned = text("VL_TestAd_RewardEarned"),
+    });
+}
+
 std::runtime_error Failure(const QString& format, const AdInfo& ad, const QString& error)
 {
     return std::runtime_error((Format(format, TypeOf(ad), ad.unit.id) + "\n" + error).toStdString());
@@ -69,6 +91,9 @@ Task<> ApplovinManager::SetupInternal()
 {
     config = RemoteConfigController::GetRCValueForObject(RCVL_ADS_APPLOVIN_CONFIG, Config::ApplovinConfig());
     bannerType = RemoteConfigController::GetRCValueForGeneric(RCVL_ADS_BANNER_TYPE, BannerType::ADAPTIVE);
+    LocalizationController::OnActiveLocalizationChanged.Subscribe(this, &LabelTestAds);
+    if (LocalizationController::instance().IsUsable())
+        LabelTestAds();
     return Completed();
 }
 
