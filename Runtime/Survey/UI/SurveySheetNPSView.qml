@@ -7,10 +7,11 @@ SurveySheet {
 
     SurveySheetNPS { question: root.question; content: root.content }
 
-    HorizontalGroup {
+    // Two rows, so that each score is a comfortable target on a narrow phone too.
+    GridGroup {
         Layout.topMargin: Theme.marginLarge
-        spacing: 0
-        equalSizes: true
+        columns: 6
+        spacing: Theme.gap
 
         SurveyNPSToggleView { score: "0" }
         SurveyNPSToggleView { score: "1" }
