@@ -1,6 +1,7 @@
 #include "Runtime/UI/ModalWindows/StatisticRow.h"
 
 #include "Platform/Engine/TemplateType.h"
+#include "Platform/Widgets/Theme.h"
 #include "Runtime/UI/Components/Colored/VL_ColorTextMesh.h"
 
 namespace Vorlane::UI {
@@ -16,7 +17,7 @@ void StatisticRow::Init(const QString& itemName, const QString& value, bool debu
         return;
     if (auto* paletteColor = localizedName->GetComponent<VL_ColorTextMesh>())
         paletteColor->SetEnabled(false);
-    localizedName->SetColor(Qt::darkGray);
+    localizedName->SetColor(Platform::Theme::Color("textMuted"));
 }
 
 } // namespace Vorlane::UI
