@@ -17,7 +17,7 @@ constexpr double outlineWidth = 1;
 QPainterPath LettersOf(const Label& label)
 {
     QFont font = Theme::Font();
-    font.setFamilies({label.property("fontFamily").toString()});
+    font.setFamilies({Theme::FamilyFor(label.property("fontFamily").toString(), label.PlainText())});
     font.setWeight(static_cast<QFont::Weight>(label.property("fontWeight").toInt()));
     font.setPixelSize(std::max(label.FontSize(), 1));
     // Hinted advances are rounded, and would not add up to the width that the label has measured.

@@ -150,7 +150,7 @@ void Label::DrawAt(int pixelSize)
 {
     drawnSize = std::max(pixelSize, 1);
     QFont font = Theme::Font();
-    font.setFamilies({family});
+    font.setFamilies({Theme::FamilyFor(family, plain)});
     font.setPixelSize(drawnSize);
     font.setWeight(static_cast<QFont::Weight>(weight));
     font.setLetterSpacing(QFont::AbsoluteSpacing, letterSpacing);

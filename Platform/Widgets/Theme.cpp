@@ -3,6 +3,8 @@
 #include "Platform/Engine/PerRun.h"
 #include "Platform/Engine/Templates.h"
 
+#include <algorithm>
+
 namespace Platform::Theme {
 
 namespace {
@@ -11,13 +13,15 @@ namespace {
 struct Cache {
     Cache()
     {
-        font.setFamilies({Templates::ThemeValue("textFont").toString()});
+        font.setFamilies({textFont});
         font.setPixelSize(Templates::ThemeValue("sizeBody").toInt());
         font.setWeight(QFont::Medium);
         // Hinting would make a text's width depend on the scale of the window.
         font.setHintingPreference(QFont::PreferNoHinting);
     }
 
+    QString titleFont = Templates::ThemeValue("titleFont").toString();
+    QString textFont = Templates::ThemeValue("textFont").toString();
     QFont font;
     std::map<QString, QColor> colors;
 };
@@ -35,6 +39,13 @@ QColor Color(const QString& role)
 QFont Font()
 {
     return PerRun<Cache>().font;
+}
+
+QString FamilyFor(const QString& family, const QString& text)
+{
+    const Cache& theme = PerRun<Cache>();
+    const auto isCyrillic = [](QChar letter) { return letter.script() == QChar::Script_Cyrillic; };
+    return family == theme.titleFont && std::ranges::any_of(text, isCyrillic) ? theme.textFont : family;
 }
 
 } // namespace Platform::Theme
