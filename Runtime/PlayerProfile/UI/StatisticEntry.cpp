@@ -1,6 +1,7 @@
 #include "Runtime/PlayerProfile/UI/StatisticEntry.h"
 
 #include "Platform/Engine/TemplateType.h"
+#include "Platform/Widgets/Theme.h"
 #include "Runtime/Localization/LocalizationController.h"
 
 namespace Vorlane {
@@ -14,7 +15,7 @@ void StatisticEntry::Init(const QString& itemName, const QString& value, bool de
     txtValue->SetText(value);
     txtValue->setObjectName("statistic-" + itemName);
     if (debugStat)
-        txtName->SetColor(QColor::fromRgbF(0.5F, 0.5F, 0.5F));
+        txtName->SetColor(Platform::Theme::Color("textMuted"));
 }
 
 } // namespace Vorlane
