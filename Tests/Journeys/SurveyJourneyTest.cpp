@@ -142,6 +142,22 @@ TEST_F(SurveyJourney, ClosingReportsWhatWasLeftOpen)
     EXPECT_EQ(report["feedback"], ParseJson(R"({"feedback": null, "email": null})"));
 }
 
+TEST_F(SurveyJourney, EachScoreIsATouchTargetOnASmallPhone)
+{
+    constexpr double touchTarget = 44;
+    constexpr double slack = 2;
+    setup.profile.width = 360;
+    setup.profile.height = 640;
+    OpenShippedSurvey();
+    for (int score = 0; score <= 10; ++score) {
+        const auto answer = Phone().Find(QString("answer-NPS-%1").arg(score));
+        ASSERT_TRUE(answer.has_value()) << score;
+        EXPECT_TRUE(answer->tappable) << score;
+        EXPECT_GE(answer->rect.width(), touchTarget - slack) << score;
+        EXPECT_GE(answer->rect.height(), touchTarget) << score;
+    }
+}
+
 TEST_F(SurveyJourney, ChangingOrRepeatingAnAnswerMovesOnByOneSheet)
 {
     OpenShippedSurvey();
