@@ -5,6 +5,7 @@
 #include "Platform/Widgets/Picture.h"
 #include "Tests/Support/EngineTest.h"
 
+#include <QFont>
 #include <QtMath>
 
 using namespace Platform;
@@ -49,6 +50,18 @@ TEST_F(GraphicsTest, ALabelShrinksToFitAndGrowsBack)
     EXPECT_GT(label->PreferredWidth(), 100);
     label->SetText("OK");
     EXPECT_EQ(label->FontSize(), 20);
+}
+
+TEST_F(GraphicsTest, ACyrillicTitleIsSetInTheTextFontAndItsNumbersStayInTheTitleFont)
+{
+    auto* label = OnBlack("Label { fontFamily: Theme.titleFont }")->GetComponent<Label>();
+    const auto drawnFamily = [&] { return label->childItems().first()->property("font").value<QFont>().family(); };
+    label->SetText("Yatzy 284");
+    EXPECT_EQ(drawnFamily(), "Comfortaa");
+    label->SetText("Статистика");
+    EXPECT_EQ(drawnFamily(), "Manrope");
+    label->SetText("Yatzy");
+    EXPECT_EQ(drawnFamily(), "Comfortaa");
 }
 
 TEST_F(GraphicsTest, HiddenCharactersKeepTheirRoom)
