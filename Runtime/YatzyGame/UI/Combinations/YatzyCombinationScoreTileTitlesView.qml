@@ -16,6 +16,9 @@ HorizontalGroup {
                 id: title
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
+                // Keeps a long name off the edges of its tab.
+                Layout.leftMargin: Theme.gapTiny
+                Layout.rightMargin: Theme.gapTiny
                 wrap: false
                 fontSize: Theme.sizeCaption
                 fontWeight: Font.ExtraBold
@@ -25,7 +28,7 @@ HorizontalGroup {
                 YTZ_ScoreTileTitle { txtTitle: title }
                 // The waiting player's name is dimmed, and would be lost on a bright table.
                 Panel {
-                    anchors { fill: parent; leftMargin: 1; rightMargin: 1 }
+                    anchors { fill: parent; leftMargin: 1 - Theme.gapTiny; rightMargin: 1 - Theme.gapTiny }
                     z: -1
                     radius: Theme.radiusSmall
                     corners: Panel.TopCorners
