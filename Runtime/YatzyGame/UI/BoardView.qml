@@ -73,7 +73,7 @@ Node {
             HintBubble {
                 id: hintPanel
                 anchors.bottom: parent.bottom
-                anchors.bottomMargin: Theme.gap // clears the arrows over the dice
+                anchors.bottomMargin: Theme.gapMedium // clears the arrows over the dice, where their bounce starts
                 width: table.width
                 text.fontSize: root.teaches && freeSpace.height > 1.5 * table.hintRoom ? Theme.sizeBody : Theme.sizeSmall
 
