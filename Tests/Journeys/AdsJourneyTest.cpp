@@ -62,6 +62,19 @@ TEST_F(AdsJourneyTest, TheTestBannerSpeaksThePlayersLanguageAndFollowsAChange)
     EXPECT_FALSE(Reads("Testanzeige"));
 }
 
+TEST_F(AdsJourneyTest, TheTestVideoCountsDownInThePlayersLanguage)
+{
+    setup.profile.locale = "de-DE";
+    StartAtHome();
+    Tap("add-GEMS");
+    WaitToTap("pack-gems_free");
+    Tap("pack-gems_free");
+    WaitFor([&] { return Reads("Video mit Belohnung"); }, "the video");
+    EXPECT_TRUE(Reads("Deine Belohnung kommt in 5 s"));
+    WaitFor([&] { return Reads("Belohnung verdient."); }, "the end of the video");
+    EXPECT_TRUE(Reads("Testanzeige"));
+}
+
 TEST_F(AdsJourneyTest, InterstitialFollowsAFinishedGameAndGivesTheEndScreenBack)
 {
     config["RCVL_ADS_PROBA"] = R"({"default": {"N_I5": 100}})";

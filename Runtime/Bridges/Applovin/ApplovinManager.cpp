@@ -75,7 +75,8 @@ void LabelTestAds()
         .countClick = text("VL_TestAd_CountClick"),
         .clickCounted = text("VL_TestAd_ClickCounted"),
         .close = text("VL_TestAd_Close"),
-        .rewardComing = text("VL_TestAd_RewardComing"),
+        // The ad fills in the seconds itself, so the placeholder is handed over as it stands.
+        .rewardComing = LocalizationController::GetString(QString("VL_TestAd_RewardComing"), {"{0}"}),
         .rewardEarned = text("VL_TestAd_RewardEarned"),
     });
 }
