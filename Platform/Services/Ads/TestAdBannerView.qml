@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Vorlane
 
 ScreenCanvas {
@@ -26,7 +27,15 @@ ScreenCanvas {
                 spacing: Theme.gapMedium
                 alignment: Qt.AlignVCenter
                 TestAdBadge { id: badge }
-                Label { id: note; color: Theme.textOnTableMuted; fontSize: Theme.sizeSmall; wrap: false }
+                Label {
+                    id: note
+                    // A banner of the standard width leaves less room than the words take in some languages.
+                    Layout.maximumWidth: button.width - badge.width - 3 * Theme.gapMedium
+                    color: Theme.textOnTableMuted
+                    fontSize: Theme.sizeSmall
+                    wrap: false
+                    autoSize: true
+                }
             }
         }
     }
