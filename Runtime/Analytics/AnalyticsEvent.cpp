@@ -20,29 +20,28 @@ void AnalyticsEvent<T>::Trigger(AnalyticsParameters parameters)
 {
     if (RefuseRepeat())
         return;
-    AnalyticsEventData data{{}, std::move(parameters)};
-    AnalyticsController& analytics = AnalyticsController::instance();
-    if (analytics.caching) {
-        analytics.Log("AnalyticsController is not initialized. Sent delayed...");
-        analytics.CacheEvent(*this, std::move(data));
-    } else {
-        SendEvent(data);
-    }
+    SendOrCache({{}, std::move(parameters)}, "AnalyticsController is not initialized. Sent delayed...");
 }
 
 template <class T>
 void AnalyticsEvent<T>::TriggerDynamic(const QString& suffix, AnalyticsParameters parameters)
 {
-    AnalyticsController& analytics = AnalyticsController::instance();
     if (single)
-        analytics.Log(Format("Dynamic Event {0} cannot be marked as single. Ignoring.", evtType));
-    AnalyticsEventData data{Format("{0}_{1}", evtType, suffix).toLower(), std::move(parameters)};
-    if (analytics.caching) {
-        analytics.Log(Format("Service is not initialized. [{0}] send delayed...", evtType));
-        analytics.CacheEvent(*this, std::move(data));
-    } else {
+        AnalyticsController::instance().Log(Format("Dynamic Event {0} cannot be marked as single. Ignoring.", evtType));
+    SendOrCache({Format("{0}_{1}", evtType, suffix).toLower(), std::move(parameters)},
+                Format("Service is not initialized. [{0}] send delayed...", evtType));
+}
+
+template <class T>
+void AnalyticsEvent<T>::SendOrCache(AnalyticsEventData data, const QString& delayedNote)
+{
+    AnalyticsController& analytics = AnalyticsController::instance();
+    if (!analytics.caching) {
         SendEvent(data);
+        return;
     }
+    analytics.Log(delayedNote);
+    analytics.CacheEvent(*this, std::move(data));
 }
 
 template <class T>

@@ -51,6 +51,8 @@ public:
 private:
     QString preferenceKeyName() const;
     bool RefuseRepeat() const;
+    /// While the providers are starting, the event waits in the controller's cache, with a note in the log.
+    void SendOrCache(AnalyticsEventData data, const QString& delayedNote);
 
     T evtType;
     bool single;
