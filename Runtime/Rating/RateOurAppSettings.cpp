@@ -1,5 +1,6 @@
 #include "Runtime/Rating/RateOurAppSettings.h"
 
+#include "Runtime/Misc/Utilities/ScheduledInterval.h"
 #include "Runtime/UserDataHelpers/UserData.h"
 #include "Runtime/UserDataHelpers/UserStatistics.h"
 
@@ -29,10 +30,8 @@ bool RateOurAppSettings::ShouldTrigger(const std::vector<int>& intervals)
 
 void RateOurAppSettings::SetInterval(const std::vector<int>& intervals)
 {
-    if (intervals.empty())
-        return;
-    intervalIndex = std::clamp(intervalIndex, 0, static_cast<int>(intervals.size()) - 1);
-    nextDistinctDaysCountToAsk = intervals[intervalIndex];
+    if (const std::optional<int> interval = ScheduledInterval(intervalIndex, intervals))
+        nextDistinctDaysCountToAsk = *interval;
 }
 
 void RateOurAppSettings::SetNextInterval(const std::vector<int>& intervals)

@@ -2,15 +2,14 @@
 
 #include "Runtime/Debug/Debug.h"
 #include "Runtime/Misc/Utilities/Saturating.h"
+#include "Runtime/Misc/Utilities/ScheduledInterval.h"
 
 namespace Vorlane::UserDataHelpers {
 
 void PushNotificationSettings::SetCurrentInterval(const std::vector<int>& intervals)
 {
-    if (intervals.empty())
-        return;
-    intervalIndex = std::clamp(intervalIndex, 0, static_cast<int>(intervals.size()) - 1);
-    nextDistinctDaysCountToAsk = intervals[intervalIndex];
+    if (const std::optional<int> interval = ScheduledInterval(intervalIndex, intervals))
+        nextDistinctDaysCountToAsk = *interval;
 }
 
 void PushNotificationSettings::SetNextInterval(const std::vector<int>& intervals)
