@@ -185,11 +185,6 @@ int DateTime::Day() const
     return CalendarDate(*this).day();
 }
 
-int DateTime::DayOfYear() const
-{
-    return CalendarDate(*this).dayOfYear();
-}
-
 DayOfWeek DateTime::DayOfWeek() const
 {
     return static_cast<Platform::DayOfWeek>(CalendarDate(*this).dayOfWeek() % Qt::Sunday);

@@ -74,12 +74,6 @@ public:
     }
 
     template <class T>
-    std::vector<T*> GetComponents()
-    {
-        return All<T>(Components());
-    }
-
-    template <class T>
     std::vector<T*> GetComponentsInChildren()
     {
         return All<T>(ComponentsInChildren());

@@ -232,11 +232,6 @@ void Tween::CompleteAll(const QObject* owner)
     std::ranges::for_each(AllOf(owner), &Tween::Complete);
 }
 
-bool Tween::IsTweening(const QObject* owner)
-{
-    return !AllOf(owner).empty();
-}
-
 Tween Tween::Ease(Platform::Ease ease) const
 {
     return Ease(CurveOf(ease));

@@ -49,7 +49,6 @@ public:
     static void CancelAll(const QObject* owner);
     /// Completes them instead.
     static void CompleteAll(const QObject* owner);
-    static bool IsTweening(const QObject* owner);
 
     Tween Ease(Platform::Ease ease) const;
     Tween Ease(const QEasingCurve& curve) const;

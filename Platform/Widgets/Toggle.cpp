@@ -11,11 +11,6 @@ Toggle* ToggleGroup::ActiveToggle() const
     return found == toggles.end() ? nullptr : found->get();
 }
 
-void ToggleGroup::SetAllTogglesOff()
-{
-    SwitchOffAllBut(nullptr);
-}
-
 void ToggleGroup::SwitchOffAllBut(const Toggle* kept)
 {
     for (const auto members = toggles; const auto& toggle : members) {

@@ -22,7 +22,6 @@ public:
 
     /// The toggle that is on, if any.
     Toggle* ActiveToggle() const;
-    void SetAllTogglesOff();
 
 private:
     friend class Toggle;
