@@ -9,7 +9,7 @@ namespace Platform::Installation {
 
 QString ContentFolder(const QString& appName)
 {
-    return QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../share/" + appName);
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../share/games/" + appName);
 }
 
 QString DataFolder(const QString& appName)

@@ -6,7 +6,8 @@
 /// Where the app lies on this computer.
 namespace Platform::Installation {
 
-/// share/`appName` beside the executable's folder, as in the build folder and after installing.
+/// share/games/`appName` beside the executable's folder, as in the build folder and after installing. It is not
+/// share/`appName`, which is the data folder as well when the game is installed under ~/.local.
 QString ContentFolder(const QString& appName);
 /// `appName` under $XDG_DATA_HOME.
 QString DataFolder(const QString& appName);

@@ -1,5 +1,5 @@
-# The game finds its content in ../share/yatzy, seen from its executable, in the build folder as after installing.
-set(YATZY_CONTENT_DIR "${PROJECT_BINARY_DIR}/share/yatzy")
+# The game finds its content in ../share/games/yatzy, seen from its executable, in the build folder as after installing.
+set(YATZY_CONTENT_DIR "${PROJECT_BINARY_DIR}/share/games/yatzy")
 file(MAKE_DIRECTORY "${YATZY_CONTENT_DIR}")
 
 get_target_property(MOC Qt6::moc LOCATION)
