@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QIcon>
 
+#include <cstdlib>
 #include <iostream>
 
 using namespace Platform;
@@ -18,6 +19,14 @@ void PrintFault(Log::Level level, const QString& text)
 {
     if (level >= Log::Level::Error)
         std::cerr << qUtf8Printable(Log::LevelName(level)) << ": " << qUtf8Printable(text) << '\n';
+}
+
+/// When the display goes away, Qt says so and ends the process with exit(). That takes static objects apart while other
+/// threads, such as the one that compiles templates, may still be using them, so the process ends at once instead.
+void EndAtOnceWithoutDisplay(Log::Level, const QString& text)
+{
+    if (text.startsWith("The X11 connection broke"))
+        std::_Exit(EXIT_FAILURE);
 }
 
 int Play()
@@ -33,6 +42,7 @@ int Play()
 
     DesktopPhone phone(device);
     Log::Written.Subscribe(&phone, PrintFault);
+    Log::Written.Subscribe(&phone, EndAtOnceWithoutDisplay);
     Log::CaptureQtMessages();
     Vorlane::Launch();
     return phone.Run();
