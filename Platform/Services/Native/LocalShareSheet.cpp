@@ -1,6 +1,7 @@
 #include "Platform/Device/Clipboard.h"
 #include "Platform/Services/Native/ShareSheet.h"
 #include "Platform/Services/Native/SystemSheet.h"
+#include "Platform/Services/Native/SystemTexts.h"
 
 namespace Platform {
 namespace {
@@ -13,8 +14,10 @@ public:
         lines.removeAll(QString());
         const QString text = lines.join('\n');
 
-        const QString title = content.subject.isEmpty() ? "Share" : content.subject;
-        const bool copy = co_await SystemSheet::Ask(title, text, {"Copy to clipboard", "Cancel"}) == 0;
+        using enum SystemText;
+        const QString title = content.subject.isEmpty() ? SystemString(Share) : content.subject;
+        const QStringList choices{SystemString(CopyToClipboard), SystemString(Cancel)};
+        const bool copy = co_await SystemSheet::Ask(title, text, choices) == 0;
         if (copy)
             Clipboard::SetText(text);
         co_return copy;

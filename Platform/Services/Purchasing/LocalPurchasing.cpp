@@ -8,6 +8,7 @@
 #include "Platform/Services/Local/LocalFaults.h"
 #include "Platform/Services/Local/LocalStore.h"
 #include "Platform/Services/Native/SystemSheet.h"
+#include "Platform/Services/Native/SystemTexts.h"
 
 #include <QLocale>
 #include <QUuid>
@@ -77,13 +78,15 @@ std::optional<StoreProduct> LocalPurchasing::FindProduct(const QString& productI
 
 StoreProduct LocalPurchasing::Describe(const ProductDefinition& definition) const
 {
-    const double price = catalogue.listings.at(definition.id).price;
+    const Listing& listing = catalogue.listings.at(definition.id);
+    const double price = listing.price;
     std::optional<QString> receipt;
     if (const auto order = orders.find(definition.id); order != orders.end())
         receipt = JsonText({{"Store", "TestStore"}, {"TransactionID", order->second.transactionId.toStdString()}});
     return {
         .id = definition.id,
         .type = definition.type,
+        .localizedTitle = listing.TitleIn(Device::Profile().LocaleLanguage()),
         .localizedPrice = price,
         .localizedPriceString = QLocale(Device::Profile().locale).toCurrencyString(price, catalogue.currencySymbol, 2),
         .isoCurrencyCode = catalogue.isoCurrencyCode,
@@ -110,11 +113,12 @@ Task<> LocalPurchasing::Checkout(QString productId)
     if (IsHeld(*product))
         co_return listener->OnPurchaseFailed(productId, DuplicateTransaction, std::nullopt);
 
-    const QStringList choices{"Buy for " + product->localizedPriceString, "Cancel"};
-    if (co_await SystemSheet::Ask(catalogue.listings.at(productId).title, CheckoutText(*product), choices) != 0)
+    using enum SystemText;
+    const QStringList choices{Format(SystemString(BuyFor), product->localizedPriceString), SystemString(Cancel)};
+    if (co_await SystemSheet::Ask(product->localizedTitle, CheckoutText(*product), choices) != 0)
         co_return listener->OnPurchaseFailed(productId, UserCancelled, std::nullopt);
     if (!Device::IsOnline() || LocalFaults().contains(Fault::Payment)) {
-        co_await SystemSheet::Ask("Payment failed", "Nothing was bought. Check your connection and try again.", {"OK"});
+        co_await SystemSheet::Ask(SystemString(PaymentFailed), SystemString(NothingWasBought), {SystemString(Ok)});
         co_return listener->OnPurchaseFailed(productId, PaymentDeclined, "The payment did not go through");
     }
 
@@ -126,12 +130,13 @@ Task<> LocalPurchasing::Checkout(QString productId)
 
 QString LocalPurchasing::CheckoutText(const StoreProduct& product) const
 {
-    QString notice = "Test purchase: no money is charged";
+    using enum SystemText;
+    QString notice = SystemString(TestPurchase);
     if (product.type != ProductType::Subscription)
         return notice;
     const int months = catalogue.listings.at(product.id).periodMonths;
-    return Format("{0}\nRenews every {1}, and ends by itself after {2} renewals.", notice,
-                  months == 1 ? QString("month") : Format("{0} months", months), renewalsOfATestSubscription);
+    const QString renewal = months == 1 ? SystemString(RenewsMonthly) : Format(SystemString(RenewsEveryMonths), months);
+    return Format("{0}\n{1} {2}", notice, renewal, Format(SystemString(EndsAfterRenewals), renewalsOfATestSubscription));
 }
 
 void LocalPurchasing::Deliver(const StoreProduct& product)

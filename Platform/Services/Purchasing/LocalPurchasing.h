@@ -32,12 +32,21 @@ public:
 
 private:
     struct Listing {
+        /// In English, and in the other languages under their two-letter codes.
         QString title;
+        std::map<QString, QString> titles;
         double price = 0;
         /// Of a subscription.
         int periodMonths = 1;
 
-        RECORD_FIELDS(title, price, periodMonths)
+        RECORD_FIELDS(title, titles, price, periodMonths)
+
+        /// English when the listing has no title in that language.
+        [[nodiscard]] const QString& TitleIn(const QString& language) const
+        {
+            const auto translated = titles.find(language);
+            return translated == titles.end() ? title : translated->second;
+        }
     };
 
     struct Catalogue {

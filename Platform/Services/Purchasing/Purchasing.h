@@ -25,6 +25,8 @@ struct ProductDefinition {
 struct StoreProduct {
     QString id;
     ProductType type = ProductType::Consumable;
+    /// In the device's language, as the store lists the product.
+    QString localizedTitle;
     double localizedPrice = 0;
     QString localizedPriceString;
     QString isoCurrencyCode;

@@ -4,6 +4,7 @@
 #include "Platform/Device/Device.h"
 #include "Platform/Services/Local/LocalFaults.h"
 #include "Runtime/CurrenciesStore/UI/VCStoreLimitedOfferPackBase.h"
+#include "Runtime/Localization/LocalizationController.h"
 #include "Runtime/Online/OnlineStatusController.h"
 #include "Runtime/UI/ModalManager.h"
 #include "Runtime/UserDataHelpers/UserData.h"
@@ -54,6 +55,36 @@ TEST_F(Store, OnlyAPurchaseThatGoesThroughPays)
     const auto reports = Testing::ReportedEvents("purchase");
     ASSERT_EQ(reports.size(), 1);
     EXPECT_EQ(reports.front().at("content_id"), "gems_large");
+}
+
+TEST_F(Store, TheCheckoutSpeaksTheDevicesLanguageWhicheverTheGameSpeaks)
+{
+    setup.profile.locale = "de-DE";
+    StartAtHome();
+    LocalizationController::ApplyLanguage("en", false).Forget();
+    OpenStore();
+    ASSERT_TRUE(Reads("VIP Club"));
+
+    OpenCheckout("vip_monthly");
+    EXPECT_TRUE(Reads("VIP-Club"));
+    EXPECT_TRUE(TextOf(checkoutBuy).startsWith("Für 3,00")) << TextOf(checkoutBuy).toStdString();
+    EXPECT_TRUE(TextOf(checkoutBuy).endsWith(" kaufen"));
+    EXPECT_EQ(TextOf(checkoutCancel), "Abbrechen");
+    EXPECT_TRUE(Reads("Testkauf: Es wird nichts abgebucht\nVerlängert sich jeden Monat. Endet von selbst nach 6"));
+    Shot("checkout-de");
+    Tap(checkoutCancel);
+    WaitForStore();
+
+    LocalFaults().insert(Fault::Payment);
+    OpenCheckout("gems_medium");
+    EXPECT_TRUE(Reads("250 Juwelen"));
+    Tap(checkoutBuy);
+    WaitFor([&] { return Reads("Zahlung fehlgeschlagen"); });
+    EXPECT_TRUE(Reads("Es wurde nichts gekauft."));
+    EXPECT_EQ(TextOf("system-0"), "OK");
+    Tap("system-0");
+    WaitForStore();
+    EXPECT_EQ(Gems(), startGems);
 }
 
 TEST_F(Store, ABoughtOfferGoesAndTheCounterStaysWithThePage)
