@@ -18,7 +18,7 @@ struct DeviceProfile {
     int safeTop = 0;
     int safeBottom = 0;
 
-    /// The player's language and its regional form, as "en-US" or "en_US".
+    /// The phone's language and its regional form, as "en-US" or "en_US". The system's own sheets speak it.
     QString locale = "en-US";
     /// Where the phone is, as its network address would tell: an ISO 3166 country code and a subdivision code.
     /// Without a country the phone cannot be located.

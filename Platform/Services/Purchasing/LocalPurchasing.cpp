@@ -136,7 +136,8 @@ QString LocalPurchasing::CheckoutText(const StoreProduct& product) const
         return notice;
     const int months = catalogue.listings.at(product.id).periodMonths;
     const QString renewal = months == 1 ? SystemString(RenewsMonthly) : Format(SystemString(RenewsEveryMonths), months);
-    return Format("{0}\n{1} {2}", notice, renewal, Format(SystemString(EndsAfterRenewals), renewalsOfATestSubscription));
+    return Format("{0}\n{1} {2}", notice, renewal,
+                  Format(SystemString(EndsAfterRenewals), renewalsOfATestSubscription));
 }
 
 void LocalPurchasing::Deliver(const StoreProduct& product)

@@ -70,14 +70,14 @@ TEST_F(Store, TheCheckoutSpeaksTheDevicesLanguageWhicheverTheGameSpeaks)
     EXPECT_TRUE(TextOf(checkoutBuy).startsWith("Für 3,00")) << TextOf(checkoutBuy).toStdString();
     EXPECT_TRUE(TextOf(checkoutBuy).endsWith(" kaufen"));
     EXPECT_EQ(TextOf(checkoutCancel), "Abbrechen");
-    EXPECT_TRUE(Reads("Testkauf: Es wird nichts abgebucht\nVerlängert sich jeden Monat. Endet von selbst nach 6"));
+    EXPECT_TRUE(Reads("Testkauf: Es wird nichts abgebucht\nVerlängert sich jeden Monat. Endet automatisch nach 6"));
     Shot("checkout-de");
     Tap(checkoutCancel);
     WaitForStore();
 
     LocalFaults().insert(Fault::Payment);
     OpenCheckout("gems_medium");
-    EXPECT_TRUE(Reads("250 Juwelen"));
+    EXPECT_TRUE(Reads("250\u00a0Juwelen"));
     Tap(checkoutBuy);
     WaitFor([&] { return Reads("Zahlung fehlgeschlagen"); });
     EXPECT_TRUE(Reads("Es wurde nichts gekauft."));
