@@ -10,6 +10,8 @@
 #include <QPointer>
 #include <QUrl>
 
+#include <future>
+
 namespace Platform {
 namespace {
 
@@ -19,8 +21,13 @@ constexpr int internalServerError = 500;
 
 constexpr auto offlineError = "No network connection";
 
+struct LocalHost {
+    Http::LocalHandler handler;
+    Http::LocalThread thread = Http::LocalThread::Main;
+};
+
 struct LocalHosts {
-    std::map<QString, Http::LocalHandler> handlers;
+    std::map<QString, LocalHost> hosts;
 };
 
 struct Network {
@@ -40,17 +47,32 @@ HttpResponse JudgedByStatus(HttpResponse response)
     return response;
 }
 
-HttpResponse AnswerLocally(const QUrl& url, const HttpRequest& request)
+HttpResponse Answer(const Http::LocalHandler& handler, const HttpRequest& request)
 {
-    const auto& handlers = PerRun<LocalHosts>().handlers;
-    const auto handler = handlers.find(url.host());
-    if (handler == handlers.end())
-        return Failure("Host " + url.host() + " not found");
     try {
-        return JudgedByStatus(handler->second(request));
+        return JudgedByStatus(handler(request));
     } catch (const std::exception& fault) {
         return JudgedByStatus({.status = internalServerError, .body = fault.what()});
     }
+}
+
+Task<HttpResponse> AnswerLocally(QUrl url, HttpRequest request)
+{
+    const auto& hosts = PerRun<LocalHosts>().hosts;
+    const auto host = hosts.find(url.host());
+    if (host == hosts.end())
+        co_return Failure("Host " + url.host() + " not found");
+    if (host->second.thread == Http::LocalThread::Main)
+        co_return Answer(host->second.handler, request);
+
+    // The handler and the request are copies, so that the run may end while the answer is under way.
+    std::future<HttpResponse> answer = std::async(std::launch::async, Answer, host->second.handler, request);
+    // A stepped frame lasts as long as its work does, so the answer comes when it would on the main thread.
+    if (Clock::IsSteppedByHand())
+        answer.wait();
+    while (answer.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        co_await NextFrame();
+    co_return answer.get();
 }
 
 bool BreaksHeaderLine(const std::pair<const QString, QString>& header)
@@ -109,7 +131,7 @@ Task<HttpResponse> Http::Send(QObject* /*owner*/, HttpRequest request)
     if (!Device::IsOnline())
         co_return Failure(offlineError);
     if (url.scheme() == "local")
-        co_return AnswerLocally(url, request);
+        co_return co_await AnswerLocally(url, request);
     if (!url.isValid() || (url.scheme() != "http" && url.scheme() != "https"))
         co_return Failure("Not an http, https or local address");
     if (std::ranges::any_of(request.headers, BreaksHeaderLine))
@@ -134,9 +156,9 @@ Task<HttpResponse> Http::Send(HttpRequest request)
     return Send(nullptr, std::move(request));
 }
 
-void Http::ServeLocal(const QString& host, LocalHandler handler)
+void Http::ServeLocal(const QString& host, LocalHandler handler, LocalThread thread)
 {
-    PerRun<LocalHosts>().handlers.insert_or_assign(host, std::move(handler));
+    PerRun<LocalHosts>().hosts.insert_or_assign(host, LocalHost{std::move(handler), thread});
 }
 
 } // namespace Platform

@@ -44,8 +44,12 @@ public:
     /// Sets the status and the body of the answer; an exception becomes status 500.
     using LocalHandler = std::function<HttpResponse(const HttpRequest&)>;
 
+    /// Where a local handler runs. One that reads nothing but its request and files may answer on a thread of its own,
+    /// as a server would, so that slow work does not hold up the frames.
+    enum class LocalThread { Main, Background };
+
     /// For the rest of the run, `handler` answers "local://<host>/..." in this process.
-    static void ServeLocal(const QString& host, LocalHandler handler);
+    static void ServeLocal(const QString& host, LocalHandler handler, LocalThread thread = LocalThread::Main);
 };
 
 } // namespace Platform

@@ -23,13 +23,17 @@ QByteArray AsPng(const Sprite& drawing)
 
 void Serve()
 {
-    Http::ServeLocal("pictures", [](const HttpRequest& request) -> HttpResponse {
-        const Folder pictures = Device::Content().Subfolder("Cloud/Pictures");
-        const QString name = QFileInfo(QUrl(request.url).path()).baseName() + ".svg";
-        if (!Folder::IsSafeName(name) || !pictures.Exists(name))
-            return {.status = 404};
-        return {.status = 200, .body = AsPng(Sprite::FromBytes(pictures.Read(name)))};
-    });
+    // Drawing and compressing a picture takes several milliseconds, which a real server spends elsewhere.
+    const Folder pictures = Device::Content().Subfolder("Cloud/Pictures");
+    Http::ServeLocal(
+        "pictures",
+        [pictures](const HttpRequest& request) -> HttpResponse {
+            const QString name = QFileInfo(QUrl(request.url).path()).baseName() + ".svg";
+            if (!Folder::IsSafeName(name) || !pictures.Exists(name))
+                return {.status = 404};
+            return {.status = 200, .body = AsPng(Sprite::FromBytes(pictures.Read(name)))};
+        },
+        Http::LocalThread::Background);
 }
 
 } // namespace Platform::LocalPictureHost

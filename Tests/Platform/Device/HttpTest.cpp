@@ -194,5 +194,21 @@ TEST_F(HttpTest, LocalHostAnswersOnALaterFrameAndOnlyOnline)
     EXPECT_FALSE(Send({.url = "local://echo/", .body = "hello"}).Succeeded());
 }
 
+TEST_F(HttpTest, ABackgroundHostAnswersFromAnotherThread)
+{
+    Http::ServeLocal(
+        "worker",
+        [](const HttpRequest& request) -> HttpResponse {
+            if (QThread::currentThread() == QCoreApplication::instance()->thread())
+                throw std::runtime_error("answered on the main thread");
+            return {.status = 200, .body = request.body};
+        },
+        Http::LocalThread::Background);
+
+    const Task<HttpResponse> task = Http::Send({.url = "local://worker/", .body = "hello"});
+    EXPECT_TRUE(task.IsRunning());
+    EXPECT_EQ(Await(task).Text(), "hello");
+}
+
 } // namespace
 } // namespace Platform
