@@ -21,10 +21,10 @@ Folder Cache()
     return Device::Data().Subfolder("vl_cache");
 }
 
-/// The network may send only PNG and JPEG, since an SVG can name files of the device.
-bool IsAcceptablePicture(const QString& url, const QByteArray& bytes)
+/// The network may send only PNG and JPEG, since an SVG can name files of the device. Null when it is not acceptable.
+Sprite AcceptablePicture(const QString& url, const QByteArray& bytes)
 {
-    return (Sprite::IsBitmap(bytes) || url.startsWith("local:")) && Sprite::FromBytes(bytes);
+    return Sprite::IsBitmap(bytes) || url.startsWith("local:") ? Sprite::FromBytes(bytes) : Sprite();
 }
 
 } // namespace
@@ -84,16 +84,23 @@ bool ImageFromWeb::ShowCachedFile()
         QFile::remove(fullPath);
         return false;
     }
+    Show(sprite);
+    return true;
+}
+
+void ImageFromWeb::Show(const Sprite& sprite)
+{
     referenceComponent()->SetOverrideSprite(sprite);
     if (OnSpriteApplied)
         OnSpriteApplied();
-    return true;
 }
 
 Task<> ImageFromWeb::Download(QString cacheName, QString address)
 {
     const HttpResponse response = co_await Http::Send(this, {.url = address});
-    if (!response.Succeeded() || !IsAcceptablePicture(address, response.body)) {
+    // Decoded once: the file in the cache holds the same bytes.
+    const Sprite sprite = response.Succeeded() ? AcceptablePicture(address, response.body) : Sprite();
+    if (!sprite) {
         const QString fault = response.Succeeded() ? "The answer is not a picture" : response.error;
         const QString line = "File " + cacheName + " Download from url " + address + ", Error: " + fault;
         if (response.status == 0)
@@ -111,7 +118,7 @@ Task<> ImageFromWeb::Download(QString cacheName, QString address)
         co_return;
     co_await TweenExtension::TweenAlpha(referenceComponent(), 0, fadeDuration);
     if (cacheName == filename)
-        ShowCachedFile();
+        Show(sprite);
 }
 
 } // namespace Vorlane::UI

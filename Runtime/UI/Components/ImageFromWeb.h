@@ -31,6 +31,7 @@ protected:
 private:
     /// False when there is no usable file of this name.
     bool ShowCachedFile();
+    void Show(const Sprite& sprite);
     Task<> Download(QString cacheName, QString address);
 
     bool hasTried = false;
