@@ -19,6 +19,9 @@ SqliteDatabase Open(const QString& path)
     // Reports are written in the middle of frames, which must not wait for the disk.
     database.Execute("PRAGMA synchronous = OFF");
     database.Execute("PRAGMA journal_mode = WAL");
+    // The journals are written far more than read, and the system keeps the file's pages anyway: without a bound of
+    // its own, SQLite would hold up to 2 MiB of them, a little more with each game, until the journals are full.
+    database.Execute("PRAGMA cache_size = -256");
     database.Execute("CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value TEXT)");
     database.Execute("CREATE TABLE IF NOT EXISTS journals (journal TEXT, position INTEGER, time INTEGER, name TEXT, "
                      "details TEXT, PRIMARY KEY (journal, position))");
