@@ -38,8 +38,8 @@ int BadPlayPercent(int level)
 
 } // namespace
 
-AINodeManager::AINodeManager(const YatzyGameData& gameToPlay, QString textKeyPrefix)
-    : game(gameToPlay), localizationAIActionPrefix(std::move(textKeyPrefix))
+AINodeManager::AINodeManager(const YatzyGameData& gameToPlay, QString textKeyPrefix, AITree worstTree, AITree bestTree)
+    : game(gameToPlay), localizationAIActionPrefix(std::move(textKeyPrefix)), worst(worstTree), best(bestTree)
 {
 }
 
@@ -48,6 +48,16 @@ std::optional<YatzyEndAction> AINodeManager::CalculateAIAction(int level, bool m
     applyAction = true;
     extraRoll = mayExtraRoll;
     return Process(level);
+}
+
+YatzyEndAction AINodeManager::DecideRobotMove(int level, bool mayExtraRoll)
+{
+    if (std::optional<YatzyEndAction> move = CalculateAIAction(level, mayExtraRoll))
+        return std::move(*move);
+    Debug::LogError("The robot could not decide, and makes the first legal move");
+    if (player().BeforeFirstRoll())
+        return YatzyEndActionKeepDicesAndRoll{{{}, true}, {}};
+    return YatzyEndActionSubmitCategory{{{}, true}, player().OpenCategoryIndexes().at(0)};
 }
 
 std::optional<YatzyEndAction> AINodeManager::Hint(int level)
@@ -62,22 +72,30 @@ std::optional<YatzyEndAction> AINodeManager::Process(int level)
     steps.clear();
     nextMove.clear();
 
-    std::optional<YatzyEndAction> action = player().BeforeFirstRoll()
-                                               ? Execute(AIEndNode::RollAllDices)
-                                               : Execute(PlaysBadly() ? AITrees::Worst() : AITrees::Best());
+    std::optional<YatzyEndAction> action =
+        player().BeforeFirstRoll() ? Execute(AIEndNode::RollAllDices) : Execute(PlaysBadly() ? worst : best);
     Decided.Raise();
     return action;
 }
 
 std::optional<YatzyEndAction> AINodeManager::Execute(AITree tree)
 {
+    if (tree.empty()) {
+        LogFailure("AI: the decision tree is empty");
+        return std::nullopt;
+    }
     auto node = tree.begin();
     try {
         while (true) {
             const AINodeBase& next = Ask(node->condition) ? node->onTrue : node->onFalse;
             if (const auto* leaf = std::get_if<AIEndNode>(&next))
                 return Execute(*leaf);
-            node = std::ranges::find(tree, std::get<AINodeName>(next), &AINode::name);
+            const auto found = std::ranges::find(tree, std::get<AINodeName>(next), &AINode::name);
+            if (found == tree.end()) {
+                LogFailure(QString("AI: the node ") + node->condition.description + " leads to a row that is missing");
+                return std::nullopt;
+            }
+            node = found;
         }
     } catch (const std::exception&) {
         LogFailure(QString("AI EXCEPTION on node: ") + node->condition.description);

@@ -3,6 +3,7 @@
 #include "Platform/Data/EnumNames.h"
 #include "Platform/Engine/Event.h"
 #include "Runtime/AI/AINode.h"
+#include "Runtime/AI/AITrees.h"
 #include "Runtime/AI/YatzyEndAction.h"
 
 #include <optional>
@@ -25,11 +26,16 @@ class AINodeManager {
 public:
     static constexpr int strongestLevel = 4;
 
-    /// The game must outlive this object. The text keys of the moves begin with `textKeyPrefix`.
-    AINodeManager(const YatzyGameData& gameToPlay, QString textKeyPrefix);
+    /// The game must outlive this object. The text keys of the moves begin with `textKeyPrefix`. The trees are the
+    /// shipped ones unless a caller brings its own.
+    AINodeManager(const YatzyGameData& gameToPlay, QString textKeyPrefix, AITree worstTree = AITrees::Worst(),
+                  AITree bestTree = AITrees::Best());
 
     /// A move for the robot to make. With `mayExtraRoll`, extra rolls count as rolls left.
     [[nodiscard]] std::optional<YatzyEndAction> CalculateAIAction(int level, bool mayExtraRoll);
+    /// The same, but never none: when the decision fails, the failure is logged and the robot makes the first legal
+    /// move, so that its game goes on.
+    [[nodiscard]] YatzyEndAction DecideRobotMove(int level, bool mayExtraRoll);
     /// A move to show to the player.
     std::optional<YatzyEndAction> Hint(int level);
 
@@ -62,6 +68,8 @@ private:
 
     const YatzyGameData& game;
     QString localizationAIActionPrefix;
+    AITree worst;
+    AITree best;
     int AILevel = 0;
     bool applyAction = false;
     bool extraRoll = false;

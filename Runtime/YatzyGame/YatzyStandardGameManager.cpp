@@ -46,13 +46,6 @@ void UpdateStatistic(YatzyUserStatisticType type, int value)
         statistic->UpdateStatistic(value);
 }
 
-YatzyEndAction AnyLegalMove(const YatzyPlayer& player)
-{
-    if (player.BeforeFirstRoll())
-        return YatzyEndActionKeepDicesAndRoll{};
-    return YatzyEndActionSubmitCategory{{}, player.OpenCategoryIndexes().at(0)};
-}
-
 /// Only the robot can be beaten, and a tie does not beat it. Any other game counts as won.
 bool MainPlayerWon(const YatzyGameData& game)
 {
@@ -212,18 +205,10 @@ Task<> YatzyStandardGameManager::ShowYatzyAnimation(const YatzyPlayer* player)
 
 Task<> YatzyStandardGameManager::ApplyAIAction()
 {
-    const YatzyEndAction move = DecideRobotMove();
+    const YatzyEndAction move = aiNodeManager.DecideRobotMove(AILevelToPlay, RobotMayExtraRoll());
     if (const auto* submit = std::get_if<YatzyEndActionSubmitCategory>(&move))
         return AI_SubmitToCategory(submit->categoryIndex);
     return AI_KeepDicesAndRoll(std::get<YatzyEndActionKeepDicesAndRoll>(move).diceIndexes);
-}
-
-YatzyEndAction YatzyStandardGameManager::DecideRobotMove()
-{
-    if (std::optional<YatzyEndAction> move = aiNodeManager.CalculateAIAction(AILevelToPlay, RobotMayExtraRoll()))
-        return std::move(*move);
-    Debug::LogError("The robot could not decide, and makes the first legal move");
-    return AnyLegalMove(game.activePlayer());
 }
 
 bool YatzyStandardGameManager::RobotMayExtraRoll() const

@@ -56,7 +56,6 @@ private:
     void OnNewRoundStarted();
 
     Task<> ApplyAIAction();
-    [[nodiscard]] YatzyEndAction DecideRobotMove();
     [[nodiscard]] bool RobotMayExtraRoll() const;
     Task<> AI_KeepDicesAndRoll(DiceIndexes dice);
     Task<> AI_SubmitToCategory(int categoryIndex);

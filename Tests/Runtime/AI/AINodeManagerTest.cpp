@@ -1,7 +1,10 @@
 #include "Runtime/AI/AINodeManager.h"
+#include "Runtime/AI/AISituation.h"
 
 #include "Tests/Support/EngineTest.h"
 #include "Tests/Support/HeadlessGame.h"
+
+#include <stdexcept>
 
 namespace Yatzy {
 namespace {
@@ -136,6 +139,67 @@ TEST_F(AINodeManagerTest, LogsWhatItCannotDecide)
     table.PlayToTheEnd();
     ExpectLog("AI EXCEPTION on node: ");
     EXPECT_FALSE(table.robot.Hint(best));
+}
+
+bool Unanswerable(const AISituation& /*situation*/)
+{
+    throw std::runtime_error("No answer");
+}
+
+bool Always(const AISituation& /*situation*/)
+{
+    return true;
+}
+
+/// Trees with which no decision can be made.
+constexpr AINode unanswerable[]{
+    {AINodeName::CheckForYatzy, {"Can be answered", Always}, AINodeName::CheckForQuad, AIEndNode::SubmitToYatzy},
+    {AINodeName::CheckForQuad,
+     {"Cannot be answered", Unanswerable},
+     AIEndNode::SubmitBestOPS,
+     AIEndNode::SubmitBestOPS}};
+constexpr AINode leadsNowhere[]{
+    {AINodeName::CheckForYatzy, {"Leads nowhere", Always}, AINodeName::CheckDefault, AINodeName::CheckDefault}};
+
+TEST_F(AINodeManagerTest, ARobotThatCannotDecideMakesTheFirstLegalMoveAndFinishesItsGame)
+{
+    const struct {
+        AITree tree;
+        const char* failure;
+    } cases[] = {
+        {unanswerable, "AI EXCEPTION on node: Cannot be answered"},
+        {leadsNowhere, "AI: the node Leads nowhere leads to a row that is missing"},
+        {{}, "AI: the decision tree is empty"},
+    };
+    for (const auto& [tree, failure] : cases) {
+        SCOPED_TRACE(failure);
+        ExpectLog(failure);
+        ExpectLog("The robot could not decide, and makes the first legal move");
+        HeadlessGame table({.type = GT_VsRobot, .robotsOnly = true});
+        AINodeManager robot(table.game, "GM_AIAction", tree, tree);
+        const int failuresBefore = Logged("The robot could not decide");
+
+        int decisions = 0;
+        for (; !table.IsOver() && decisions < 100; ++decisions) {
+            const std::vector<int> open = table.player().OpenCategoryIndexes();
+            const YatzyEndAction move = robot.DecideRobotMove(decisions / 2 % 2 == 0 ? worst : best, false);
+            if (table.player().BeforeFirstRoll()) {
+                const auto& roll = std::get<YatzyEndActionKeepDicesAndRoll>(move);
+                EXPECT_THAT(roll.diceIndexes, testing::IsEmpty());
+                table.Roll();
+            } else {
+                const auto& submit = std::get<YatzyEndActionSubmitCategory>(move);
+                EXPECT_TRUE(submit.applyAction);
+                ASSERT_EQ(submit.categoryIndex, open.front());
+                table.Fill(CategoryTypeAt(submit.categoryIndex), GridAt(submit.categoryIndex));
+            }
+        }
+        EXPECT_TRUE(table.IsOver());
+        for (const YatzyPlayer& player : table.game.gamePlayers)
+            EXPECT_EQ(player.GetRulesSubmitedCount(), 13);
+        // Each player's first decision in a turn, a roll, needs no tree.
+        EXPECT_EQ(Logged("The robot could not decide") - failuresBefore, 2 * 13);
+    }
 }
 
 } // namespace
