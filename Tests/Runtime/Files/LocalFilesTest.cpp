@@ -170,6 +170,11 @@ TEST_F(LocalFilesTest, ADamagedRecordIsKeptAsideAndLeavesTheInstance)
 
 TEST_F(LocalFilesTest, AFileThatFailedToOpenIsNotOverwritten)
 {
+#if __has_feature(undefined_behavior_sanitizer)
+    // Its runtime checks a vtable that it has not met before by writing it into a pipe. Without handles it cannot, and
+    // it reports every object of a new type as broken.
+    GTEST_SKIP() << "UndefinedBehaviorSanitizer needs file handles of its own";
+#endif
     WriteDiary("Precious");
     ObjectLocalFile<Diary> file("Diary");
     ExpectLog("Too many open files");
