@@ -3,6 +3,8 @@
 #include "Platform/Engine/PerRun.h"
 
 #include <QCoreApplication>
+#include <QThread>
+#include <QTimer>
 
 #include <array>
 #include <cstdio>
@@ -25,8 +27,10 @@ void OnQtMessage(QtMsgType type, const QMessageLogContext&, const QString& text)
     auto* application = QCoreApplication::instance();
     if (type == QtFatalMsg || !application)
         std::fprintf(stderr, "%s\n", qUtf8Printable(text));
+    else if (QThread::currentThread() == application->thread())
+        Write(LevelOf(type), text);
     else // Qt's own threads report too, and the listeners belong to the main thread.
-        QMetaObject::invokeMethod(application, [type, text] { Write(LevelOf(type), text); });
+        QTimer::singleShot(0, application, [type, text] { Write(LevelOf(type), text); });
 }
 
 } // namespace
