@@ -29,6 +29,7 @@ std::vector<LayoutController*> LayoutControllersOf(QQuickItem* item)
     std::vector<LayoutController*> controllers;
     if (auto* own = dynamic_cast<LayoutController*>(item))
         controllers.push_back(own);
+    // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): a failed cast above does not make the item null
     for (QObject* child : item->children()) {
         if (auto* fitter = child->isQuickItemType() ? nullptr : dynamic_cast<LayoutController*>(child))
             controllers.push_back(fitter);
