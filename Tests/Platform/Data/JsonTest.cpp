@@ -76,6 +76,7 @@ TEST(EnumNames, FollowTheDeclaredValues)
 {
     EXPECT_THAT(EnumValues<Suit>(), ElementsAre(Suit::None, Suit::Hearts, Suit::Spades, Suit::Any));
     EXPECT_EQ(ToString(Hand::Side::Right), "Right");
+    // NOLINTNEXTLINE(clang-analyzer-optin.core.EnumCastOutOfRange): a value without a name, on purpose
     EXPECT_EQ(ToString(static_cast<Suit>(9)), "9");
     EXPECT_EQ(ParseEnum<Suit>("any"), std::nullopt);
     EXPECT_EQ(ParseEnum<Suit>("any", Qt::CaseInsensitive), Suit::Any);

@@ -71,7 +71,7 @@ TEST_F(DiceChancesTest, HelpComesLessOftenAtHigherLevelsAndForTheRobot)
 
 TEST_F(DiceChancesTest, AimsAtWhatTheHeldDiceCouldBecome)
 {
-    const struct {
+    const struct { // NOLINT(clang-analyzer-optin.performance.Padding): the columns in the order they read
         int rollId;
         std::vector<int> held;
         YatzyWinCategoryType open;
