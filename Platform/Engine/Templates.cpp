@@ -16,6 +16,8 @@ namespace Platform {
 namespace {
 
 constexpr auto themeName = "Theme";
+// Qt combines connection types as flags.
+constexpr auto queuedOnce = static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection);
 
 struct Cache {
     std::map<QString, std::unique_ptr<Template>> templates;
@@ -44,8 +46,7 @@ public:
             const QUrl url = UrlOf(waiting.takeFirst());
             auto* component = new QQmlComponent(&Engine::Current().Qml(), url, QQmlComponent::Asynchronous, this);
             if (component->isLoading()) {
-                connect(component, &QQmlComponent::statusChanged, this, &Preloader::LoadNext,
-                        static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+                connect(component, &QQmlComponent::statusChanged, this, &Preloader::LoadNext, queuedOnce);
                 return;
             }
         }
