@@ -36,6 +36,7 @@ TEST_F(ConditionTest, ComparesWithThePlayersEventsStatisticsAndSegments)
         {{SEGMENT, "Nothing"}, false},
         {{ENGAGEMENT, "Not_Engaged"}, true},
         {{ENGAGEMENT, "Engaged"}, false},
+        // NOLINTNEXTLINE(clang-analyzer-optin.core.EnumCastOutOfRange): a type that no condition has, on purpose
         {{static_cast<ConditionType>(9)}, false},
     };
     for (const auto& [condition, holds] : cases)
