@@ -33,6 +33,7 @@ TEST_F(VCDisplayerTest, ShowsOneCounterAtATimeAndSlidesOnlyToChange)
     Finish(Strip().ShowNone(true));
     EXPECT_FALSE(Strip().currentVCDisplayed());
     EXPECT_FALSE(Strip().ShowNone(true).IsRunning());
+    // NOLINTNEXTLINE(clang-analyzer-optin.core.EnumCastOutOfRange): a currency that the strip lacks, on purpose
     EXPECT_THROW(Strip().UpdateVCDiff(static_cast<Currency>(0), 1), std::out_of_range);
 }
 
