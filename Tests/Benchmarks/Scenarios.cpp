@@ -81,8 +81,10 @@ void Dialogs(TimedApplication& app, Player& player)
     };
 
     TimedApplication::Wait(settleSeconds);
-    for (const auto& [name, request] : dialogs)
+    for (const auto& [name, request] : dialogs) {
+        // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): the analyzer loses a binding that a lambda captures
         measure(name, [&] { QTimer::singleShot(0, &app, request); });
+    }
     measure("side menu", [&] { player.Tap("menuButton"); });
 }
 
