@@ -205,10 +205,10 @@ void AnalyticsController::CacheProperty(VL_Analytics_Property property, const QS
 void AnalyticsController::FlushCache()
 {
     caching = false;
-    for (const auto& [event, eventData] : std::exchange(CachedEvents, {}))
-        Platform::Log::Guard([&] { event->SendEvent(eventData); });
-    for (const auto& [property, value] : std::exchange(CachedProperties, {}))
-        Platform::Log::Guard([&] { controller->SetProperty(property, value); });
+    for (const auto& cached : std::exchange(CachedEvents, {}))
+        Platform::Log::Guard([&] { cached.first->SendEvent(cached.second); });
+    for (const auto& cached : std::exchange(CachedProperties, {}))
+        Platform::Log::Guard([&] { controller->SetProperty(cached.first, cached.second); });
 }
 
 } // namespace Vorlane
