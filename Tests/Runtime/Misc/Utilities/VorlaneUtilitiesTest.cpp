@@ -59,6 +59,7 @@ TEST_F(VorlaneUtilitiesTest, PicksNeverRepeatAnElement)
 TEST_F(VorlaneUtilitiesTest, ListsFlagsAndIndentsBlocks)
 {
     using enum Topping;
+    // NOLINTNEXTLINE(clang-analyzer-optin.core.EnumCastOutOfRange): a combination of flags has no name of its own
     EXPECT_THAT(ExtensionMethods::FlagToList(Topping{5}), ElementsAre(Plain, Cheese, Egg));
 
     QString text = "list:\n";
