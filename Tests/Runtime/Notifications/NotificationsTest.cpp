@@ -49,7 +49,6 @@ protected:
     /// Makes this the cloud's only notification, and has every schedule draw from its category.
     void PublishOnly(const QString& json)
     {
-        content.Withdraw("notification_categories");
         content.Publish("notification_categories/X", R"({"categoryName": "Extra"})");
         content.Publish("notification_categories/X/notifications/hello", json);
         config["RCVL_NOTIF_SEGMENTS"] = R"({"Install": {"intervals": [{"daysAfter": 30, "categories": "X"}]}})";
