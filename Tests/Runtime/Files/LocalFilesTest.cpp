@@ -33,21 +33,6 @@ struct Ledger : SaveableUserProperty<Ledger> {
     RECORD_FIELDS(objectFile)
 };
 
-/// While it lives no file can be opened, not even by root.
-class NoFileHandles {
-public:
-    NoFileHandles()
-    {
-        getrlimit(RLIMIT_NOFILE, &previous);
-        const rlimit none{0, previous.rlim_max};
-        setrlimit(RLIMIT_NOFILE, &none);
-    }
-    ~NoFileHandles() { setrlimit(RLIMIT_NOFILE, &previous); }
-
-private:
-    rlimit previous{};
-};
-
 class LocalFilesTest : public Testing::EngineTest {
 protected:
     static void WriteDiary(const QString& entry)
@@ -168,13 +153,26 @@ TEST_F(LocalFilesTest, ADamagedRecordIsKeptAsideAndLeavesTheInstance)
     EXPECT_EQ(Device::Data().Read("Diary.damaged"), whole.chopped(1));
 }
 
+// UndefinedBehaviorSanitizer checks a vtable that it has not met before by writing it into a pipe. Without file handles
+// it cannot, and it reports every object of a new type as broken; so this one is left out of that build.
+#if !__has_feature(undefined_behavior_sanitizer)
+/// While it lives no file can be opened, not even by root.
+class NoFileHandles {
+public:
+    NoFileHandles()
+    {
+        getrlimit(RLIMIT_NOFILE, &previous);
+        const rlimit none{0, previous.rlim_max};
+        setrlimit(RLIMIT_NOFILE, &none);
+    }
+    ~NoFileHandles() { setrlimit(RLIMIT_NOFILE, &previous); }
+
+private:
+    rlimit previous{};
+};
+
 TEST_F(LocalFilesTest, AFileThatFailedToOpenIsNotOverwritten)
 {
-#if __has_feature(undefined_behavior_sanitizer)
-    // Its runtime checks a vtable that it has not met before by writing it into a pipe. Without handles it cannot, and
-    // it reports every object of a new type as broken.
-    GTEST_SKIP() << "UndefinedBehaviorSanitizer needs file handles of its own";
-#endif
     WriteDiary("Precious");
     ObjectLocalFile<Diary> file("Diary");
     ExpectLog("Too many open files");
@@ -187,6 +185,7 @@ TEST_F(LocalFilesTest, AFileThatFailedToOpenIsNotOverwritten)
     Restart();
     EXPECT_EQ(ReadDiary(), "Precious");
 }
+#endif
 
 TEST_F(LocalFilesTest, AProcessKilledWhileSavingLeavesTheOldFile)
 {
