@@ -5,6 +5,7 @@
 #include "Runtime/Debug/DebugInternal.h"
 
 #include <QQmlEngine>
+#include <QThreadPool>
 #include <private/qhooks_p.h>
 
 #include <atomic>
@@ -49,6 +50,10 @@ void Census::Begin()
 Census Census::Take()
 {
     Platform::Engine::Current().Qml().collectGarbage();
+    // An idle thread of the pool lives on for a while of real time, so how many there are says nothing of the app.
+    // Retired, they leave only what their work left. Work that does not end in time keeps its threads in the count.
+    constexpr int poolMilliseconds = 10'000;
+    QThreadPool::globalInstance()->waitForDone(poolMilliseconds);
     const auto heap = mallinfo2();
     const auto log = static_cast<std::int64_t>(LogBytes());
     return {

@@ -4,6 +4,7 @@
 #include "Platform/Device/DesktopPhone.h"
 #include "Platform/Device/Installation.h"
 #include "Platform/Engine/Scenes.h"
+#include "Runtime/Animation/AnimationController.h"
 #include "Runtime/Launch.h"
 #include "Runtime/State/SceneController.h"
 #include "Runtime/UI/ModalManager.h"
@@ -174,6 +175,14 @@ int RunManyGames()
         player.Reach(homeButton);
         return Census::Take();
     };
+
+    // The experience pop-up is made at the first Yatzy or upper bonus and kept for the run. Whether that falls among
+    // the first games depends on every earlier draw of the shared generator, the notifications' included, so it is
+    // shown once beforehand.
+    player.Reach(homeButton);
+    const Task<> xpShown = Vorlane::Animations::AnimationController::PlayXPGainAnimation(1);
+    while (xpShown.IsRunning())
+        driver.Wait(settleSeconds);
 
     const Census before = censusAfter(gamesToFillCaches);
     const Census after = censusAfter(games);
