@@ -17,4 +17,9 @@ void EditableContent::Publish(const QString& documentPath, const QString& json, 
     WriteText("Cloud/" + project + "/Documents/" + documentPath + ".json", json);
 }
 
+void EditableContent::Withdraw(const QString& collectionPath, const QString& project) const
+{
+    std::filesystem::remove_all((Path() + "/Cloud/" + project + "/Documents/" + collectionPath).toStdString());
+}
+
 } // namespace Testing

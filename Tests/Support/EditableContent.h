@@ -14,6 +14,8 @@ public:
 
     /// Adds a document, such as "dev/dev_devices", to the cloud.
     void Publish(const QString& documentPath, const QString& json, const QString& project = "Game") const;
+    /// Takes a whole collection, such as "notification_categories", with its documents out of the cloud.
+    void Withdraw(const QString& collectionPath, const QString& project = "Game") const;
     void PublishConfig(const QString& json) const { WriteText("Cloud/Game/RemoteConfig.json", json); }
 };
 

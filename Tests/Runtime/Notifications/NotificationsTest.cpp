@@ -49,6 +49,7 @@ protected:
     /// Makes this the cloud's only notification, and has every schedule draw from its category.
     void PublishOnly(const QString& json)
     {
+        content.Withdraw("notification_categories");
         content.Publish("notification_categories/X", R"({"categoryName": "Extra"})");
         content.Publish("notification_categories/X/notifications/hello", json);
         config["RCVL_NOTIF_SEGMENTS"] = R"({"Install": {"intervals": [{"daysAfter": 30, "categories": "X"}]}})";
@@ -244,6 +245,24 @@ TEST_F(NotificationsJourney, OnlyAPushThatOpenedTheAppAndNamesANotificationIsRep
     EXPECT_EQ(reports[0]["source"], "fcm");
     EXPECT_EQ(reports[0]["days_after"], "3");
     EXPECT_EQ(reports[0]["schedule_position"], "0");
+}
+
+TEST_F(NotificationsJourney, TheShippedCloudFeedsThePoolAndItsSavedCopyServesTheNextStart)
+{
+    StartAtHome();
+    EXPECT_EQ(Logged("Populate notifications Pool from Fallback"), 1);
+    EXPECT_EQ(Logged("Applying schedule on Firestore update"), 1);
+
+    PowerOff();
+    StartAtHome();
+    EXPECT_EQ(Logged("Populate notifications Pool from Fallback"), 0);
+    EXPECT_EQ(Logged("Applying schedule on Firestore update"), 1);
+    ASSERT_THAT(ScheduledDays(), SizeIs(22));
+    for (const auto& sent : Center().Scheduled()) {
+        const QString id = NotificationData::FromJson(sent.notification.intentData).value().notifId;
+        EXPECT_TRUE(id.startsWith("VL_Notif_")) << id.toStdString();
+        EXPECT_FALSE(sent.notification.title.isEmpty() || sent.notification.title.contains("VL_")) << id.toStdString();
+    }
 }
 
 TEST_F(NotificationsJourney, CloudTextsAreFilledInAfreshAndSurviveAStrayBrace)
