@@ -4,9 +4,36 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QTemporaryFile>
+#include <QThreadPool>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
 
 namespace Platform {
+namespace {
+
+/// Waits until the file and its entry in the folder are on the disk itself. A phone's flash can take a good part of a
+/// second for that when it is busy, and a killed app loses nothing that has reached the system, so the wait is left
+/// to a thread of the pool, where it holds up no frame.
+void SyncInBackground(const QString& path, const QString& folder)
+{
+    QThreadPool::globalInstance()->start([path = QFile::encodeName(path), folder = QFile::encodeName(folder)] {
+        for (const QByteArray& name : {path, folder}) {
+            const int handle = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+            if (handle < 0)
+                continue; // Replaced or removed meanwhile: whatever took its place syncs itself.
+            if (::fsync(handle) != 0)
+                qWarning("%s may not have reached the disk", name.constData()); // The log takes Qt's warnings.
+            ::close(handle);
+        }
+    });
+}
+
+} // namespace
 
 FileError::FileError(const QString& path, const QString& fault)
     : std::runtime_error((path + ": " + fault).toStdString())
@@ -77,9 +104,19 @@ void Folder::Write(const QString& name, const QByteArray& bytes) const
     const QString path = PathOf(name);
     if (!QFileInfo(path).dir().mkpath("."))
         throw FileError(path, "its folder cannot be created");
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    if (const QFileInfo existing(path); existing.exists() && !existing.isWritable())
+        throw FileError(path, "the file is read-only");
+
+    // Written beside it and renamed over it, so that whoever reads it, even after a kill, finds all the old bytes or
+    // all the new ones.
+    QTemporaryFile file(path + ".XXXXXX");
+    if (!file.open() || file.write(bytes) != bytes.size() || !file.flush())
         throw FileError(path, file.errorString());
+    file.close();
+    if (std::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(path).constData()) != 0)
+        throw FileError(path, qt_error_string(errno));
+    file.setAutoRemove(false);
+    SyncInBackground(path, QFileInfo(path).absolutePath());
 }
 
 void Folder::WriteText(const QString& name, const QString& text) const

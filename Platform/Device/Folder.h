@@ -40,7 +40,9 @@ public:
     /// Reads UTF-8, with or without a byte-order mark.
     [[nodiscard]] QString ReadText(const QString& name) const;
 
-    /// Replaces the whole file or leaves the old one untouched. Missing folders are created.
+    /// Replaces the whole file or leaves the old one untouched, and refuses a read-only one. Missing folders are
+    /// created. Once it returns, a reader sees the new bytes even if the app is killed; they reach the disk itself
+    /// shortly after.
     void Write(const QString& name, const QByteArray& bytes) const;
     void WriteText(const QString& name, const QString& text) const;
 
