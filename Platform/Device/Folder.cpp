@@ -5,33 +5,69 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
-#include <QThreadPool>
 
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <condition_variable>
 #include <cstdio>
+#include <deque>
+#include <mutex>
+#include <thread>
 
 namespace Platform {
 namespace {
 
-/// Waits until the file and its entry in the folder are on the disk itself. A phone's flash can take a good part of a
-/// second for that when it is busy, and a killed app loses nothing that has reached the system, so the wait is left
-/// to a thread of the pool, where it holds up no frame.
-void SyncInBackground(const QString& path, const QString& folder)
-{
-    QThreadPool::globalInstance()->start([path = QFile::encodeName(path), folder = QFile::encodeName(folder)] {
-        for (const QByteArray& name : {path, folder}) {
-            const int handle = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
-            if (handle < 0)
-                continue; // Replaced or removed meanwhile: whatever took its place syncs itself.
-            if (::fsync(handle) != 0)
-                qWarning("%s may not have reached the disk", name.constData()); // The log takes Qt's warnings.
-            ::close(handle);
+/// Waits, one name after another, until a written file and its entry in its folder are on the disk itself. A phone's
+/// flash can take a good part of a second for that when it is busy, and a killed app loses nothing that has reached
+/// the system, so no frame waits for it. A thread of its own, rather than Qt's, needs no file handles to start.
+class DiskSync {
+public:
+    static void Add(const QString& name)
+    {
+        static DiskSync sync;
+        {
+            const std::scoped_lock lock(sync.mutex);
+            if (std::ranges::find(sync.queue, QFile::encodeName(name)) != sync.queue.end())
+                return;
+            sync.queue.push_back(QFile::encodeName(name));
         }
-    });
-}
+        sync.added.notify_one();
+    }
+
+private:
+    DiskSync() = default;
+
+    void Run(const std::stop_token& stop)
+    {
+        std::unique_lock lock(mutex);
+        // Once asked to stop, it still syncs what is queued.
+        while (added.wait(lock, stop, [this] { return !queue.empty(); }) || !queue.empty()) {
+            const QByteArray name = queue.front();
+            queue.pop_front();
+            lock.unlock();
+            Sync(name);
+            lock.lock();
+        }
+    }
+
+    static void Sync(const QByteArray& name)
+    {
+        const int handle = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+        if (handle < 0)
+            return; // Replaced or removed meanwhile: whatever took its place is queued itself.
+        if (::fsync(handle) != 0)
+            qWarning("%s may not have reached the disk", name.constData()); // The log takes Qt's warnings.
+        ::close(handle);
+    }
+
+    std::mutex mutex;
+    std::condition_variable_any added;
+    std::deque<QByteArray> queue;
+    std::jthread worker{[this](const std::stop_token& stop) { Run(stop); }};
+};
 
 } // namespace
 
@@ -104,7 +140,9 @@ void Folder::Write(const QString& name, const QByteArray& bytes) const
     const QString path = PathOf(name);
     if (!QFileInfo(path).dir().mkpath("."))
         throw FileError(path, "its folder cannot be created");
-    if (const QFileInfo existing(path); existing.exists() && !existing.isWritable())
+    if (const QFileInfo existing(path); existing.isDir())
+        throw FileError(path, "a folder has its name");
+    else if (existing.exists() && !existing.isWritable())
         throw FileError(path, "the file is read-only");
 
     // Written beside it and renamed over it, so that whoever reads it, even after a kill, finds all the old bytes or
@@ -116,7 +154,8 @@ void Folder::Write(const QString& name, const QByteArray& bytes) const
     if (std::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(path).constData()) != 0)
         throw FileError(path, qt_error_string(errno));
     file.setAutoRemove(false);
-    SyncInBackground(path, QFileInfo(path).absolutePath());
+    DiskSync::Add(path);
+    DiskSync::Add(QFileInfo(path).absolutePath());
 }
 
 void Folder::WriteText(const QString& name, const QString& text) const

@@ -133,7 +133,7 @@ TEST_F(ConsentJourney, WithoutAUsableRecordThePlayerIsAskedAgainAndCanGoOn)
     ASSERT_EQ(StartIn("FR"), "GDPR");
 
     ASSERT_TRUE(QDir(dataFolder.path()).remove("LocalConsent") && QDir(dataFolder.path()).mkdir("LocalConsent"));
-    ExpectLog("LocalConsent: Filename refers to a directory");
+    ExpectLog("LocalConsent: a folder has its name");
     ExpectLog("LocalConsent is kept for this run only");
     Tap("GiveConsentButton");
     WaitForScene("Home");
