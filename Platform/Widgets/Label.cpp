@@ -121,7 +121,10 @@ void Label::Typeset()
 
     if (fixedSize > 0)
         DrawAt(fixedSize);
-    while (shrinks && drawnSize > smallestSize && Overflows())
+    // Nothing fits a box that its layout has yet to size: shrinking the text down to the least size for it would lay it
+    // out again and again, only to start over once the size arrives.
+    const bool hasBox = width() > 0 && height() > 0;
+    while (shrinks && hasBox && drawnSize > smallestSize && Overflows())
         DrawAt(drawnSize - 1);
 
     // Only now, since an elided or broken-up text would seem to fit.

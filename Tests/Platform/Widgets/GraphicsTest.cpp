@@ -52,6 +52,17 @@ TEST_F(GraphicsTest, ALabelShrinksToFitAndGrowsBack)
     EXPECT_EQ(label->FontSize(), 20);
 }
 
+TEST_F(GraphicsTest, ALabelWaitsForItsBoxBeforeItShrinks)
+{
+    Node* root = OnBlack("Label { width: 0; height: 30; wrap: false; autoSize: true; fontSize: 20 }");
+    auto* label = root->GetComponent<Label>();
+    label->SetText("Rather too long");
+    EXPECT_EQ(label->FontSize(), 20);
+    root->setWidth(100);
+    EXPECT_LT(label->FontSize(), 16);
+    EXPECT_GT(label->FontSize(), 10);
+}
+
 TEST_F(GraphicsTest, ACyrillicTitleIsSetInTheTextFontAndItsNumbersStayInTheTitleFont)
 {
     auto* label = OnBlack("Label { fontFamily: Theme.titleFont }")->GetComponent<Label>();
