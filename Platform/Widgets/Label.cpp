@@ -85,8 +85,12 @@ void Label::componentComplete()
 void Label::geometryChange(const QRectF& now, const QRectF& before)
 {
     Graphic::geometryChange(now, before);
-    if (now.size() != before.size())
+    // A text that neither shrinks nor ends in an ellipsis when it runs out of lines is set the same at any height.
+    const bool heightMatters = shrinks || (wraps && maxLines > 0);
+    if (now.width() != before.width() || (now.height() != before.height() && heightMatters))
         Typeset();
+    else if (now.height() != before.height())
+        glyphs->setHeight(now.height());
 }
 
 void Label::mousePressEvent(QMouseEvent* event)
@@ -112,12 +116,15 @@ void Label::Typeset()
         return;
     const QScopedValueRollback guard(typesetting, true);
 
+    // The text item lays its text out again on each change: style and size it while it is empty, then lay out the text.
+    glyphs->setText({});
     ApplyStyle();
+    FitGlyphs();
     DrawAt(fullSize);
     setImplicitWidth(std::ceil(glyphs->implicitWidth()));
-    glyphs->setWidth(width());
+    FitGlyphs();
     setImplicitHeight(std::ceil(glyphs->implicitHeight()));
-    glyphs->setSize(size());
+    FitGlyphs();
 
     if (fixedSize > 0)
         DrawAt(fixedSize);
@@ -132,6 +139,16 @@ void Label::Typeset()
         glyphs->setWrapMode(QQuickText::Wrap);
     if (!wraps || maxLines > 0)
         glyphs->setElideMode(QQuickText::ElideRight);
+}
+
+void Label::FitGlyphs()
+{
+    // Before its layout has given it a width, a text that wraps would break after every letter: it stays on one line.
+    if (width() > 0)
+        glyphs->setWidth(width());
+    else
+        glyphs->resetWidth();
+    glyphs->setHeight(height());
 }
 
 void Label::ApplyStyle()

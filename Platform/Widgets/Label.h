@@ -76,6 +76,7 @@ protected:
 private:
     void Typeset();
     void ApplyStyle();
+    void FitGlyphs();
     void DrawAt(int pixelSize);
     bool Overflows() const;
     bool IsStyled() const;
