@@ -9,6 +9,15 @@
 #include <private/qquicktext_p.h>
 
 namespace Platform {
+namespace {
+
+/// How a text that has run out of room ends.
+QQuickText::TextElideMode EndsInEllipsis(bool wraps, int maxLines)
+{
+    return !wraps || maxLines > 0 ? QQuickText::ElideRight : QQuickText::ElideNone;
+}
+
+} // namespace
 
 Label::Label(QQuickItem* parent)
     : Graphic(parent),
@@ -137,8 +146,7 @@ void Label::Typeset()
     // Only now, since an elided or broken-up text would seem to fit.
     if (wraps)
         glyphs->setWrapMode(QQuickText::Wrap);
-    if (!wraps || maxLines > 0)
-        glyphs->setElideMode(QQuickText::ElideRight);
+    glyphs->setElideMode(EndsInEllipsis(wraps, maxLines));
 }
 
 void Label::FitGlyphs()
@@ -154,7 +162,8 @@ void Label::FitGlyphs()
 void Label::ApplyStyle()
 {
     glyphs->setTextFormat(IsStyled() ? QQuickText::RichText : QQuickText::PlainText);
-    glyphs->setElideMode(QQuickText::ElideNone);
+    // A text that does not shrink is set as it ends up from the start, which spares laying it out again.
+    glyphs->setElideMode(shrinks ? QQuickText::ElideNone : EndsInEllipsis(wraps, maxLines));
     glyphs->setWrapMode(!wraps ? QQuickText::NoWrap : shrinks ? QQuickText::WordWrap : QQuickText::Wrap);
     glyphs->setMaximumLineCount(maxLines > 0 ? maxLines : std::numeric_limits<int>::max());
     glyphs->setLineHeight(lineHeight);
