@@ -136,7 +136,9 @@ QSGNode* PaintedGraphic::updatePaintNode(QSGNode* previous, UpdatePaintNodeData*
     const int corners = reach ? 2 * (qCeil(*reach * density) + 1) + pixelsBetweenCorners : largestTexture;
     // Slicing pays only where it saves most of a side.
     const auto keep = [corners](int length) { return length > 2 * corners ? corners : length; };
-    const QImage image = Render(area, whole, {keep(whole.width()), keep(whole.height())});
+    QImage image = filled == 1 ? Whole(whole) : QImage();
+    if (image.size() != whole)
+        image = Render(area, whole, {keep(whole.width()), keep(whole.height())});
     const double pixelRatio = window()->effectiveDevicePixelRatio();
     const QPointF start = mapToScene(area.topLeft()) * pixelRatio;
     return new SlicedImage(*window(), image, whole, area, start, density, density / pixelRatio);

@@ -2,6 +2,8 @@
 
 #include "Platform/Widgets/Graphic.h"
 
+#include <QImage>
+
 #include <optional>
 
 class QPainter;
@@ -37,6 +39,9 @@ protected:
     /// For a graphic that is even along its sides and in its middle: how far its corners reach into the area. Only they
     /// are painted then, and what lies between them is stretched. 0 for an area that is all of one colour.
     virtual std::optional<double> CornerReach() const { return std::nullopt; }
+    /// For a graphic whose look is an image it already holds: that image at `pixels`, which cover all of the area. It
+    /// is shown as it is, without being painted again. Null where the graphic has to be painted.
+    virtual QImage Whole(QSize /*pixels*/) const { return {}; }
 
     void geometryChange(const QRectF& now, const QRectF& before) override;
     QSGNode* updatePaintNode(QSGNode* previous, UpdatePaintNodeData*) override;

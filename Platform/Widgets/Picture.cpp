@@ -107,10 +107,21 @@ void Picture::PaintTiled(QPainter& painter) const
     painter.restore();
 }
 
+QImage Picture::Whole(QSize pixels) const
+{
+    // The raster is then shown as the sprite keeps it, rather than copied into an image of its own.
+    const bool fillsArea = slice == 0 && !tiled && SpriteArea() == PaintedArea();
+    return fillsArea ? Tinted(pixels) : QImage();
+}
+
 QImage Picture::Tinted(const QPainter& painter, QSizeF points) const
 {
-    const QSizeF pixels = painter.transform().mapRect(QRectF({}, points)).size();
-    QImage image = ShownSprite().Rasterize(pixels.toSize().expandedTo({1, 1}));
+    return Tinted(painter.transform().mapRect(QRectF({}, points)).size().toSize().expandedTo({1, 1}));
+}
+
+QImage Picture::Tinted(QSize pixels) const
+{
+    QImage image = ShownSprite().Rasterize(pixels);
     if (Color() == Qt::white)
         return image;
 

@@ -39,6 +39,7 @@ Q_SIGNALS:
 protected:
     QRectF PaintedArea() const override;
     void Paint(QPainter& painter) const override;
+    QImage Whole(QSize pixels) const override;
 
 private:
     void OnSpriteChanged();
@@ -46,6 +47,7 @@ private:
     void PaintSliced(QPainter& painter) const;
     void PaintTiled(QPainter& painter) const;
     QImage Tinted(const QPainter& painter, QSizeF points) const;
+    QImage Tinted(QSize pixels) const;
 
     QString sourceName;
     Sprite ownSprite;
