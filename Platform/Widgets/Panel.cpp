@@ -54,7 +54,12 @@ void Panel::SetGradientColors(const QVariantList& colors)
 
 QRectF Panel::PaintedArea() const
 {
-    if (size().isEmpty())
+    const auto shows = [](const QColor& color, double extent) { return extent > 0 && color.alpha() > 0; };
+    const bool fills =
+        Color().alpha() > 0 &&
+        (stops.isEmpty() || std::ranges::any_of(stops, [](const auto& stop) { return stop.second.alpha() > 0; }));
+    // A clear panel, as one that only stops taps is, needs no drawing at all.
+    if (size().isEmpty() || !(fills || shows(borderColor, borderWidth) || shows(shadowColor, shadowBlur)))
         return {};
     const double reach = std::ceil(shadowBlur * (1 + shadowDrop));
     return boundingRect().adjusted(-reach, -reach, reach, reach);

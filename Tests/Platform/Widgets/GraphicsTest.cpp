@@ -1,12 +1,14 @@
 #include "Platform/Widgets/GradientText.h"
 #include "Platform/Widgets/Label.h"
 #include "Platform/Widgets/Markup.h"
+#include "Platform/Widgets/Panel.h"
 #include "Platform/Widgets/Particles.h"
 #include "Platform/Widgets/Picture.h"
 #include "Tests/Support/EngineTest.h"
 
 #include <QFont>
 #include <QtMath>
+#include <private/qquickitem_p.h>
 
 using namespace Platform;
 
@@ -164,6 +166,26 @@ TEST_F(GraphicsTest, APanelRoundsTheCornersItNames)
     EXPECT_EQ(ColorAt(2, 2), "#000000");
     EXPECT_EQ(ColorAt(2, 98), "#ff0000");
     EXPECT_EQ(ColorAt(50, 50), "#ffffff");
+}
+
+TEST_F(GraphicsTest, AClearPanelIsNotDrawnUntilSomethingOfItShows)
+{
+    auto* panel =
+        OnBlack("Panel { width: 100; height: 100; color: 'transparent'; borderColor: 'red' }")->GetComponent<Panel>();
+    const auto isDrawn = [&] {
+        Phone().Draw();
+        return QQuickItemPrivate::get(panel)->paintNode != nullptr;
+    };
+    EXPECT_FALSE(isDrawn());
+    panel->setProperty("borderWidth", 2);
+    EXPECT_TRUE(isDrawn());
+    EXPECT_EQ(ColorAt(1, 50), "#ff0000");
+    panel->setProperty("borderWidth", 0);
+    panel->setProperty("gradient", QVariantList{QColor(Qt::transparent), QColor(Qt::transparent)});
+    panel->SetColor(Qt::white);
+    EXPECT_FALSE(isDrawn());
+    panel->setProperty("gradient", QVariantList{QColor(Qt::transparent), QColor(Qt::blue)});
+    EXPECT_TRUE(isDrawn());
 }
 
 TEST_F(GraphicsTest, APanelStretchedFromItsCornersLooksLikeOnePaintedWhole)
