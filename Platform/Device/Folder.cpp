@@ -140,9 +140,10 @@ void Folder::Write(const QString& name, const QByteArray& bytes) const
     const QString path = PathOf(name);
     if (!QFileInfo(path).dir().mkpath("."))
         throw FileError(path, "its folder cannot be created");
-    if (const QFileInfo existing(path); existing.isDir())
+    const QFileInfo existing(path);
+    if (existing.isDir())
         throw FileError(path, "a folder has its name");
-    else if (existing.exists() && !existing.isWritable())
+    if (existing.exists() && !existing.isWritable())
         throw FileError(path, "the file is read-only");
 
     // Written beside it and renamed over it, so that whoever reads it, even after a kill, finds all the old bytes or
