@@ -25,14 +25,15 @@ namespace {
 /// the system, so no frame waits for it. A thread of its own, rather than Qt's, needs no file handles to start.
 class DiskSync {
 public:
-    static void Add(const QString& name)
+    static void Add(const QString& path)
     {
         static DiskSync sync;
+        const QByteArray name = QFile::encodeName(path);
         {
             const std::scoped_lock lock(sync.mutex);
-            if (std::ranges::find(sync.queue, QFile::encodeName(name)) != sync.queue.end())
+            if (std::ranges::find(sync.queue, name) != sync.queue.end())
                 return;
-            sync.queue.push_back(QFile::encodeName(name));
+            sync.queue.push_back(name);
         }
         sync.added.notify_one();
     }
@@ -156,7 +157,7 @@ void Folder::Write(const QString& name, const QByteArray& bytes) const
         throw FileError(path, qt_error_string(errno));
     file.setAutoRemove(false);
     DiskSync::Add(path);
-    DiskSync::Add(QFileInfo(path).absolutePath());
+    DiskSync::Add(existing.absolutePath());
 }
 
 void Folder::WriteText(const QString& name, const QString& text) const
