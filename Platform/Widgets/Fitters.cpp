@@ -1,6 +1,7 @@
 #include "Platform/Widgets/Fitters.h"
 
 #include "Platform/Engine/TemplateType.h"
+#include "Platform/Widgets/Label.h"
 #include "Platform/Widgets/ScrollView.h"
 
 namespace Platform {
@@ -26,6 +27,8 @@ void Fitter::RemoveLayout()
 
 QSizeF ContentSizeFitter::FittedSize() const
 {
+    if (auto* label = qobject_cast<Label*>(node()))
+        label->Settle();
     return {fitWidth ? node()->implicitWidth() : node()->width(),
             fitHeight ? node()->implicitHeight() : node()->height()};
 }

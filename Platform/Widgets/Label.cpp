@@ -28,8 +28,8 @@ Label::Label(QQuickItem* parent)
 {
     glyphs->setAcceptedMouseButtons(Qt::NoButton);
     connect(this, &Graphic::colorChanged, this, [this] { glyphs->setColor(Color()); });
-    connect(this, &Label::styleChanged, this, &Label::Typeset);
-    connect(this, &Label::fontSizeChanged, this, &Label::Typeset);
+    connect(this, &Label::styleChanged, this, &Label::Retypeset);
+    connect(this, &Label::fontSizeChanged, this, &Label::Retypeset);
     SetColor(Theme::Color("text"));
 }
 
@@ -37,7 +37,7 @@ void Label::SetText(const QString& value)
 {
     if (std::exchange(source, value) == value)
         return;
-    Typeset();
+    Retypeset();
     Q_EMIT textChanged();
 }
 
@@ -50,7 +50,20 @@ void Label::SetMarkup(bool value)
 void Label::SetVisibleCharacters(int count)
 {
     if (std::exchange(visibleCount, count) != count)
-        Typeset();
+        Retypeset();
+}
+
+int Label::FontSize() const
+{
+    // Settling changes only what the text looks like, which is what is asked here.
+    const_cast<Label*>(this)->Settle();
+    return drawnSize;
+}
+
+double Label::PreferredWidth() const
+{
+    const_cast<Label*>(this)->Settle();
+    return implicitWidth();
 }
 
 void Label::SetFontSize(int value)
@@ -82,13 +95,14 @@ void Label::SetOutlineColor(const QColor& value)
 
 QString Label::LinkAt(QPointF point) const
 {
+    const_cast<Label*>(this)->Settle();
     return glyphs->linkAt(point.x(), point.y());
 }
 
 void Label::componentComplete()
 {
     Graphic::componentComplete();
-    Typeset();
+    Retypeset();
 }
 
 void Label::geometryChange(const QRectF& now, const QRectF& before)
@@ -97,7 +111,7 @@ void Label::geometryChange(const QRectF& now, const QRectF& before)
     // A text that neither shrinks nor ends in an ellipsis when it runs out of lines is set the same at any height.
     const bool heightMatters = shrinks || (wraps && maxLines > 0);
     if (now.width() != before.width() || (now.height() != before.height() && heightMatters))
-        Typeset();
+        Retypeset();
     else if (now.height() != before.height())
         glyphs->setHeight(now.height());
 }
@@ -118,11 +132,28 @@ bool Label::IsStyled() const
     return usesMarkup || visibleCount >= 0;
 }
 
-void Label::Typeset()
+void Label::updatePolish()
+{
+    Settle();
+}
+
+void Label::Retypeset()
 {
     plain = usesMarkup ? FormatText(source, {.markup = true, .fontSize = fullSize}).plain : source;
     if (typesetting || !isComponentComplete())
         return;
+    stale = true;
+    polish();
+}
+
+void Label::Settle()
+{
+    if (std::exchange(stale, false))
+        Typeset();
+}
+
+void Label::Typeset()
+{
     const QScopedValueRollback guard(typesetting, true);
 
     // The text item lays its text out again on each change: style and size it while it is empty, then lay out the text.

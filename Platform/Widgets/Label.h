@@ -8,6 +8,9 @@ class QQuickText;
 namespace Platform {
 
 /// A text. Its implicit width is that of the unwrapped text; its implicit height follows its width.
+///
+/// A change is laid out once, when the window next lays out its items or when something asks for the text's size,
+/// so that the changes of one frame cost one layout of the text.
 class Label : public Graphic {
     Q_OBJECT
     Q_PROPERTY(QString text READ Text WRITE SetText NOTIFY textChanged)
@@ -47,14 +50,16 @@ public:
     int VisibleCharacters() const { return visibleCount < 0 ? CharacterCount() : visibleCount; }
 
     /// The size at which the text is drawn now.
-    int FontSize() const { return drawnSize; }
+    int FontSize() const;
     void SetFontSize(int value);
     bool AutoSize() const { return shrinks; }
     void SetAutoSize(bool value);
     /// Draws the text at `value` while it goes on asking the layout for the room of its full size, so that evening out
     /// the sizes of some labels does not move them. Turning auto-sizing on ends this.
     void FixFontSize(int value);
-    double PreferredWidth() const { return implicitWidth(); }
+    double PreferredWidth() const;
+    /// Lays out a change that waits for it, so that the implicit size is that of the text now.
+    void Settle();
 
     QColor OutlineColor() const { return outline; }
     void SetOutlineColor(const QColor& value);
@@ -70,10 +75,13 @@ Q_SIGNALS:
 protected:
     void componentComplete() override;
     void geometryChange(const QRectF& now, const QRectF& before) override;
+    void updatePolish() override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    /// Notes a change, to be laid out once for all the changes of the frame.
+    void Retypeset();
     void Typeset();
     void ApplyStyle();
     void FitGlyphs();
@@ -101,6 +109,7 @@ private:
     bool wraps = true;
     bool shrinks = false;
     bool typesetting = false;
+    bool stale = false;
 };
 
 } // namespace Platform

@@ -1,6 +1,7 @@
 #include "Platform/Widgets/LayoutElement.h"
 
 #include "Platform/Engine/TemplateType.h"
+#include "Platform/Widgets/Label.h"
 #include "Platform/Widgets/LayoutGroup.h"
 
 #include <private/qquickitem_p.h>
@@ -114,6 +115,8 @@ SizeRequest LayoutElement::Request(Qt::Orientation axis) const
         return axis == Qt::Horizontal ? horizontal : vertical;
     };
     const double stated = along(hints->preferredWidth(), hints->preferredHeight());
+    if (auto* label = qobject_cast<Label*>(item))
+        label->Settle();
     const double natural = along(ownWidth.value_or(item->implicitWidth()), ownHeight.value_or(item->implicitHeight()));
 
     SizeRequest request{

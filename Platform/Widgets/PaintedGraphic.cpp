@@ -122,8 +122,21 @@ void PaintedGraphic::geometryChange(const QRectF& now, const QRectF& before)
         update();
 }
 
+void PaintedGraphic::itemChange(ItemChange change, const ItemChangeData& data)
+{
+    Graphic::itemChange(change, data);
+    if (change == ItemVisibleHasChanged && data.boolValue && std::exchange(paintWhenShown, false))
+        update();
+}
+
 QSGNode* PaintedGraphic::updatePaintNode(QSGNode* previous, UpdatePaintNodeData*)
 {
+    // Qt asks hidden items for their look too. Painting waits until the graphic shows, so that a window made hidden
+    // and shown a frame later is painted in that later frame.
+    if (!isVisible()) {
+        paintWhenShown = true;
+        return previous;
+    }
     delete previous;
     const QRectF area = PaintedArea();
     if (area.isEmpty() || filled == 0)

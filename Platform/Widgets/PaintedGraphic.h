@@ -44,6 +44,7 @@ protected:
     virtual QImage Whole(QSize /*pixels*/) const { return {}; }
 
     void geometryChange(const QRectF& now, const QRectF& before) override;
+    void itemChange(ItemChange change, const ItemChangeData& data) override;
     QSGNode* updatePaintNode(QSGNode* previous, UpdatePaintNodeData*) override;
 
 private:
@@ -53,6 +54,7 @@ private:
 
     double filled = 1;
     FillMethod fillMethod = Horizontal;
+    bool paintWhenShown = false;
 };
 
 } // namespace Platform

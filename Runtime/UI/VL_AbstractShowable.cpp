@@ -49,10 +49,24 @@ Task<> VL_AbstractShowable::ShowAsync()
 
     if (blocker)
         blocker->setOpacity(0);
-    visibleRoot->SetActive(true);
-    ShowBlocker();
-    PlayTransition(showTransitionAnimation, showAnimationDuration, [this] { CompleteShow(); });
-    return WaitSeconds(showAnimationDuration);
+    // Posed at once, so that the window stands where its show begins from the moment that it is asked to show.
+    Pose(showTransitionAnimation, 0);
+    return Reveal(showAnimationDuration, this);
+}
+
+Task<> VL_AbstractShowable::Reveal(double seconds, Ref<VL_AbstractShowable> window)
+{
+    // A window is first drawn in the frame after the one that asked for it, which is often the one that made it:
+    // making a window and drawing it for the first time would add up to one long frame.
+    co_await NextFrame();
+    if (window && window->IsShowing()) {
+        window->visibleRoot->SetActive(true);
+        window->ShowBlocker();
+        window->PlayTransition(window->showTransitionAnimation, seconds, [window] { window->CompleteShow(); });
+    }
+    // Awaited for the whole of the show even when a hide cut it short. The window is not the first parameter, so that
+    // it does not own the task: whoever awaits the show learns by their reference to it that it has gone.
+    co_await WaitSeconds(seconds);
 }
 
 Task<> VL_AbstractShowable::HideAsync()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Engine/Event.h"
+#include "Platform/Engine/Ref.h"
 #include "Platform/Engine/Tween.h"
 #include "Runtime/UI/ScreenDefinition.h"
 #include "Runtime/UI/VL_WindowAd.h"
@@ -81,6 +82,7 @@ private:
     enum class State { Created, Showing, Shown, Hiding, Hidden };
 
     Task<> SetUpAtEndOfFrame();
+    static Task<> Reveal(double seconds, Ref<VL_AbstractShowable> window);
     void CompleteShow();
     void CompleteHide();
     /// Plays the window in or out, as `state` says, and then calls `complete`.

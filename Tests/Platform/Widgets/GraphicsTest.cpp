@@ -68,7 +68,10 @@ TEST_F(GraphicsTest, ALabelWaitsForItsBoxBeforeItShrinks)
 TEST_F(GraphicsTest, ACyrillicTitleIsSetInTheTextFontAndItsNumbersStayInTheTitleFont)
 {
     auto* label = OnBlack("Label { fontFamily: Theme.titleFont }")->GetComponent<Label>();
-    const auto drawnFamily = [&] { return label->childItems().first()->property("font").value<QFont>().family(); };
+    const auto drawnFamily = [&] {
+        label->Settle();
+        return label->childItems().first()->property("font").value<QFont>().family();
+    };
     label->SetText("Yatzy 284");
     EXPECT_EQ(drawnFamily(), "Comfortaa");
     label->SetText("Статистика");
@@ -186,6 +189,25 @@ TEST_F(GraphicsTest, AClearPanelIsNotDrawnUntilSomethingOfItShows)
     EXPECT_FALSE(isDrawn());
     panel->setProperty("gradient", QVariantList{QColor(Qt::transparent), QColor(Qt::blue)});
     EXPECT_TRUE(isDrawn());
+}
+
+TEST_F(GraphicsTest, AGraphicUnderAHiddenNodeIsPaintedOnceItShows)
+{
+    Node* hidden = OnBlack("Node { visible: false; Panel { width: 100; height: 100; color: 'red' } }");
+    auto* panel = hidden->ChildNodes().front()->GetComponent<Panel>();
+    const auto isPainted = [&] {
+        Phone().Draw();
+        return QQuickItemPrivate::get(panel)->paintNode != nullptr;
+    };
+    EXPECT_FALSE(isPainted());
+    panel->SetColor(Qt::blue);
+    EXPECT_FALSE(isPainted());
+    hidden->SetActive(true);
+    EXPECT_TRUE(isPainted());
+    EXPECT_EQ(ColorAt(50, 50), "#0000ff");
+    hidden->SetActive(false);
+    hidden->SetActive(true);
+    EXPECT_EQ(Phone().Draw().pixelColor(100, 100).name(), "#0000ff");
 }
 
 TEST_F(GraphicsTest, APanelStretchedFromItsCornersLooksLikeOnePaintedWhole)
