@@ -28,8 +28,8 @@ Label::Label(QQuickItem* parent)
 {
     glyphs->setAcceptedMouseButtons(Qt::NoButton);
     connect(this, &Graphic::colorChanged, this, [this] { glyphs->setColor(Color()); });
-    connect(this, &Label::styleChanged, this, &Label::Retypeset);
-    connect(this, &Label::fontSizeChanged, this, &Label::Retypeset);
+    connect(this, &Label::styleChanged, this, [this] { Retypeset(); });
+    connect(this, &Label::fontSizeChanged, this, [this] { Retypeset(); });
     SetColor(Theme::Color("text"));
 }
 
@@ -111,7 +111,7 @@ void Label::geometryChange(const QRectF& now, const QRectF& before)
     // A text that neither shrinks nor ends in an ellipsis when it runs out of lines is set the same at any height.
     const bool heightMatters = shrinks || (wraps && maxLines > 0);
     if (now.width() != before.width() || (now.height() != before.height() && heightMatters))
-        Retypeset();
+        Retypeset(Change::Box);
     else if (now.height() != before.height())
         glyphs->setHeight(now.height());
 }
@@ -137,19 +137,33 @@ void Label::updatePolish()
     Settle();
 }
 
-void Label::Retypeset()
+void Label::Retypeset(Change change)
 {
-    plain = usesMarkup ? FormatText(source, {.markup = true, .fontSize = fullSize}).plain : source;
+    if (change == Change::Text)
+        plain = usesMarkup ? FormatText(source, {.markup = true, .fontSize = fullSize}).plain : source;
     if (typesetting || !isComponentComplete())
         return;
-    stale = true;
+    pending = std::max(pending, change);
     polish();
 }
 
 void Label::Settle()
 {
-    if (std::exchange(stale, false))
+    // A text at its full size keeps its lines' natural width in any box: only a text that shrinks, or is set at a
+    // size of its own, is set anew for a new box.
+    const Change change = std::exchange(pending, Change::None);
+    if (change == Change::Text || (change == Change::Box && (shrinks || fixedSize > 0)))
         Typeset();
+    else if (change == Change::Box)
+        Refit();
+}
+
+void Label::Refit()
+{
+    const QScopedValueRollback guard(typesetting, true);
+    FitGlyphs();
+    setImplicitHeight(std::ceil(glyphs->implicitHeight()));
+    FitGlyphs();
 }
 
 void Label::Typeset()

@@ -80,9 +80,14 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    /// What a change asks of the layout of the text: all of it, or only to fit a new box.
+    enum class Change { None, Box, Text };
+
     /// Notes a change, to be laid out once for all the changes of the frame.
-    void Retypeset();
+    void Retypeset(Change change = Change::Text);
     void Typeset();
+    /// Fits the text as it is set to a new box.
+    void Refit();
     void ApplyStyle();
     void FitGlyphs();
     void DrawAt(int pixelSize);
@@ -109,7 +114,7 @@ private:
     bool wraps = true;
     bool shrinks = false;
     bool typesetting = false;
-    bool stale = false;
+    Change pending = Change::None;
 };
 
 } // namespace Platform
