@@ -149,10 +149,10 @@ void Label::Retypeset(Change change)
 
 void Label::Settle()
 {
-    // A text at its full size keeps its lines' natural width in any box: only a text that shrinks, or is set at a
-    // size of its own, is set anew for a new box.
+    // A plain text at its full size keeps its natural width in any box. One that shrinks, that is set at a size of its
+    // own or that is styled, whose natural width the text item takes from its box, is set anew for a new box.
     const Change change = std::exchange(pending, Change::None);
-    if (change == Change::Text || (change == Change::Box && (shrinks || fixedSize > 0)))
+    if (change == Change::Text || (change == Change::Box && (shrinks || fixedSize > 0 || IsStyled())))
         Typeset();
     else if (change == Change::Box)
         Refit();

@@ -4,6 +4,7 @@
 #include "Platform/Engine/Stage.h"
 #include "Platform/Engine/TemplateType.h"
 #include "Platform/Engine/Waits.h"
+#include "Platform/Widgets/Blocker.h"
 #include "Runtime/Common.h"
 #include "Runtime/ShowableController.h"
 
@@ -51,22 +52,35 @@ Task<> VL_AbstractShowable::ShowAsync()
         blocker->setOpacity(0);
     // Posed at once, so that the window stands where its show begins from the moment that it is asked to show.
     Pose(showTransitionAnimation, 0);
-    return Reveal(showAnimationDuration, this);
+    StandInForBlocker();
+    reveal = Reveal();
+    return WaitSeconds(showAnimationDuration);
 }
 
-Task<> VL_AbstractShowable::Reveal(double seconds, Ref<VL_AbstractShowable> window)
+Task<> VL_AbstractShowable::Reveal()
 {
-    // A window is first drawn in the frame after the one that asked for it, which is often the one that made it:
-    // making a window and drawing it for the first time would add up to one long frame.
     co_await NextFrame();
-    if (window && window->IsShowing()) {
-        window->visibleRoot->SetActive(true);
-        window->ShowBlocker();
-        window->PlayTransition(window->showTransitionAnimation, seconds, [window] { window->CompleteShow(); });
-    }
-    // Awaited for the whole of the show even when a hide cut it short. The window is not the first parameter, so that
-    // it does not own the task: whoever awaits the show learns by their reference to it that it has gone.
-    co_await WaitSeconds(seconds);
+    RemoveStandIn();
+    visibleRoot->SetActive(true);
+    ShowBlocker();
+    PlayTransition(showTransitionAnimation, showAnimationDuration, [this] { CompleteShow(); });
+}
+
+void VL_AbstractShowable::StandInForBlocker()
+{
+    QQuickItem* below = visibleRoot->parentItem();
+    if (!blocker || !below || standIn)
+        return;
+    standIn = new Platform::Blocker(below);
+    standIn->stackAfter(visibleRoot);
+    const QRectF area = blocker->mapRectToItem(below, blocker->boundingRect());
+    standIn->setPosition(area.topLeft());
+    standIn->setSize(area.size());
+}
+
+void VL_AbstractShowable::RemoveStandIn()
+{
+    delete standIn;
 }
 
 Task<> VL_AbstractShowable::HideAsync()
@@ -75,6 +89,8 @@ Task<> VL_AbstractShowable::HideAsync()
         return Completed();
     const bool wasShown = Shown();
     state = State::Hiding;
+    reveal.Cancel();
+    RemoveStandIn();
     animationTween.Cancel();
     OnBeforeHide();
     if (!wasShown) {
@@ -210,6 +226,7 @@ Task<> VL_AbstractShowable::SetUpAtEndOfFrame()
 
 void VL_AbstractShowable::OnDestroyed()
 {
+    RemoveStandIn();
     if (Shown() || IsShowing()) {
         OnBeforeHide();
         CompleteHide();

@@ -1,10 +1,11 @@
 #pragma once
 
 #include "Platform/Engine/Event.h"
-#include "Platform/Engine/Ref.h"
 #include "Platform/Engine/Tween.h"
 #include "Runtime/UI/ScreenDefinition.h"
 #include "Runtime/UI/VL_WindowAd.h"
+
+#include <QPointer>
 
 namespace Vorlane::UI {
 
@@ -21,6 +22,9 @@ class VL_AbstractShowable : public Behaviour {
 public:
     /// Ignored while the window is showing, shown or hiding.
     void Show() { ShowAsync().Forget(); }
+    /// Ends after the show's duration, also when a hide cut it short. The window comes into sight from the next frame
+    /// on, since the frame that asks for a window has often just made it, and making it and drawing it for the first
+    /// time would add up to one long frame. Meanwhile the area of its blocker already keeps taps from what lies below.
     Task<> ShowAsync();
     /// A window that is still showing is hidden at once.
     void Hide() { HideAsync().Forget(); }
@@ -82,7 +86,10 @@ private:
     enum class State { Created, Showing, Shown, Hiding, Hidden };
 
     Task<> SetUpAtEndOfFrame();
-    static Task<> Reveal(double seconds, Ref<VL_AbstractShowable> window);
+    Task<> Reveal();
+    /// Keeps taps from what lies below the blocker until the window shows.
+    void StandInForBlocker();
+    void RemoveStandIn();
     void CompleteShow();
     void CompleteHide();
     /// Plays the window in or out, as `state` says, and then calls `complete`.
@@ -99,6 +106,8 @@ private:
     State state = State::Created;
     Tween animationTween;
     Tween blockerTween;
+    Task<> reveal;
+    QPointer<QQuickItem> standIn;
 };
 
 } // namespace Vorlane::UI

@@ -65,6 +65,15 @@ TEST_F(GraphicsTest, ALabelWaitsForItsBoxBeforeItShrinks)
     EXPECT_GT(label->FontSize(), 10);
 }
 
+TEST_F(GraphicsTest, AStyledLabelMeasuresItsTextAnewInANewBox)
+{
+    const QString qml = "Label { markup: true; text: '<b>Rules</b> of the game, all on one line'; width: %1 }";
+    const double atOnce = OnBlack(qml.arg(300))->GetComponent<Label>()->PreferredWidth();
+    auto* label = OnBlack(qml.arg(0))->GetComponent<Label>();
+    label->setWidth(300);
+    EXPECT_EQ(label->PreferredWidth(), atOnce);
+}
+
 TEST_F(GraphicsTest, ACyrillicTitleIsSetInTheTextFontAndItsNumbersStayInTheTitleFont)
 {
     auto* label = OnBlack("Label { fontFamily: Theme.titleFont }")->GetComponent<Label>();

@@ -151,6 +151,22 @@ TEST_F(WindowTest, ACustomDialogIsHandedOverOnceShownUnlessItHasGone)
     EXPECT_EQ(gone.Result(), nullptr);
 }
 
+TEST_F(WindowTest, AWindowShowsWhenWhoeverAwaitedItGivesUp)
+{
+    ModalManager::ShowCustomPopupAsync<VL_ModalWindowPopup>("VL_AboutUsView").Cancel();
+    Wait(0.5);
+    EXPECT_TRUE(ShowableController::TopWindow()->Shown());
+}
+
+TEST_F(WindowTest, ATapBeforeANewWindowComesIntoSightDoesNotReachTheScreenBelow)
+{
+    const QPointF settings = Phone().Find("home-GameSettings")->rect.center();
+    ModalManager::RequestSettingsPrompt();
+    Phone().Tap(settings);
+    Wait(0.5);
+    EXPECT_EQ(ShowableController::activeWindowCount(), 1);
+}
+
 TEST_F(WindowTest, AWindowThatOutlivedItsSceneClosesAndHandsTheBannerBack)
 {
     const auto hasBanner = [&] {
