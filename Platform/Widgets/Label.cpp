@@ -55,14 +55,13 @@ void Label::SetVisibleCharacters(int count)
 
 int Label::FontSize() const
 {
-    // Settling changes only what the text looks like, which is what is asked here.
-    const_cast<Label*>(this)->Settle();
+    SettleToRead();
     return drawnSize;
 }
 
 double Label::PreferredWidth() const
 {
-    const_cast<Label*>(this)->Settle();
+    SettleToRead();
     return implicitWidth();
 }
 
@@ -95,7 +94,7 @@ void Label::SetOutlineColor(const QColor& value)
 
 QString Label::LinkAt(QPointF point) const
 {
-    const_cast<Label*>(this)->Settle();
+    SettleToRead();
     return glyphs->linkAt(point.x(), point.y());
 }
 
@@ -156,6 +155,12 @@ void Label::Settle()
         Typeset();
     else if (change == Change::Box)
         Refit();
+}
+
+void Label::SettleToRead() const
+{
+    // The layout of the text only follows its text, style and box, which a reader does not change.
+    const_cast<Label*>(this)->Settle();
 }
 
 void Label::Refit()

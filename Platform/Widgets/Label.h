@@ -85,6 +85,7 @@ private:
 
     /// Notes a change, to be laid out once for all the changes of the frame.
     void Retypeset(Change change = Change::Text);
+    void SettleToRead() const;
     void Typeset();
     /// Fits the text as it is set to a new box.
     void Refit();

@@ -34,11 +34,10 @@ void LocalizedText::UpdateText()
 
 void LocalizedText::componentComplete()
 {
-    // The top bar and the menu are built, hidden, before there is a language; they get their texts when it is applied.
-    // Given before the label is complete, the text is laid out once, when it is.
-    if ((isVisible() || LocalizationController::instance().IsUsable()) && !shown.key.trimmed().isEmpty())
-        SetText(LocalizationController::GetString(shown));
     Label::componentComplete();
+    // The top bar and the menu are built, hidden, before there is a language; they get their texts when it is applied.
+    if (isVisible() || LocalizationController::instance().IsUsable())
+        UpdateText();
 }
 
 } // namespace Vorlane
