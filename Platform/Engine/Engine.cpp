@@ -2,6 +2,7 @@
 
 #include "Platform/Engine/Clock.h"
 #include "Platform/Engine/PerRun.h"
+#include "Platform/Engine/QtInternals.h"
 #include "Platform/Engine/ScreenCanvas.h"
 #include "Platform/Engine/Templates.h"
 #include "Platform/Engine/Tween.h"
@@ -11,7 +12,6 @@
 #include <QAnimationDriver>
 #include <QQmlEngine>
 #include <QQuickWindow>
-#include <private/qquickwindow_p.h>
 
 namespace Platform {
 namespace {

@@ -1,12 +1,12 @@
 #include "Platform/Engine/Node.h"
 
 #include "Platform/Engine/Behaviour.h"
+#include "Platform/Engine/QtInternals.h"
 #include "Platform/Engine/Stage.h"
 #include "Platform/Engine/TemplateType.h"
 #include "Platform/Engine/World.h"
 
 #include <QMatrix4x4>
-#include <private/qquickitem_p.h>
 
 namespace Platform {
 

@@ -1,10 +1,9 @@
 #include "Platform/Widgets/Control.h"
 
 #include "Platform/Engine/Log.h"
+#include "Platform/Engine/QtInternals.h"
 #include "Platform/Engine/TemplateType.h"
 #include "Platform/Widgets/Label.h"
-
-#include <private/qquickaccessibleattached_p.h>
 
 namespace Platform {
 

@@ -1,12 +1,12 @@
 #include "Platform/Widgets/InputField.h"
 
 #include "Platform/Engine/Log.h"
+#include "Platform/Engine/QtInternals.h"
 #include "Platform/Engine/TemplateType.h"
 #include "Platform/Widgets/Theme.h"
 
 #include <QQuickWindow>
 #include <QScopedValueRollback>
-#include <private/qquicktextinput_p.h>
 
 namespace Platform {
 

@@ -1,12 +1,12 @@
 #include "Platform/Widgets/Label.h"
 
 #include "Platform/Engine/Log.h"
+#include "Platform/Engine/QtInternals.h"
 #include "Platform/Engine/TemplateType.h"
 #include "Platform/Widgets/Markup.h"
 #include "Platform/Widgets/Theme.h"
 
 #include <QScopedValueRollback>
-#include <private/qquicktext_p.h>
 
 namespace Platform {
 namespace {

@@ -1,11 +1,9 @@
 #include "Platform/Widgets/LayoutElement.h"
 
+#include "Platform/Engine/QtInternals.h"
 #include "Platform/Engine/TemplateType.h"
 #include "Platform/Widgets/Label.h"
 #include "Platform/Widgets/LayoutGroup.h"
-
-#include <private/qquickitem_p.h>
-#include <private/qquicklayout_p.h>
 
 namespace Platform {
 

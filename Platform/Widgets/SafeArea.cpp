@@ -1,11 +1,9 @@
 #include "Platform/Widgets/SafeArea.h"
 
+#include "Platform/Engine/QtInternals.h"
 #include "Platform/Engine/ScreenCanvas.h"
 #include "Platform/Engine/Stage.h"
 #include "Platform/Engine/TemplateType.h"
-
-#include <private/qquickanchors_p.h>
-#include <private/qquickitem_p.h>
 
 namespace Platform {
 

@@ -1,10 +1,9 @@
 #include "Platform/Widgets/ScrollView.h"
 
 #include "Platform/Engine/Log.h"
+#include "Platform/Engine/QtInternals.h"
 #include "Platform/Engine/TemplateType.h"
 #include "Platform/Widgets/Fitters.h"
-
-#include <private/qquickflickable_p.h>
 
 namespace Platform {
 

@@ -1,12 +1,12 @@
 #include "Tests/Benchmarks/Census.h"
 
 #include "Platform/Engine/Engine.h"
+#include "Platform/Engine/QtInternals.h"
 #include "Platform/Engine/TaskState.h"
 #include "Runtime/Debug/DebugInternal.h"
 
 #include <QQmlEngine>
 #include <QThreadPool>
-#include <private/qhooks_p.h>
 
 #include <atomic>
 #include <set>

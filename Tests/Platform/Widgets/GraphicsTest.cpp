@@ -1,3 +1,4 @@
+#include "Platform/Engine/QtInternals.h"
 #include "Platform/Widgets/GradientText.h"
 #include "Platform/Widgets/Label.h"
 #include "Platform/Widgets/Markup.h"
@@ -8,7 +9,6 @@
 
 #include <QFont>
 #include <QtMath>
-#include <private/qquickitem_p.h>
 
 using namespace Platform;
 
