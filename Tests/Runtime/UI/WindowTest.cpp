@@ -391,6 +391,47 @@ TEST_F(WindowTest, WhoeverListsTheOpenWindowsHearsThatASceneChangeClosedThem)
     EXPECT_THAT(counts, ElementsAre(1, 0));
 }
 
+TEST_F(WindowTest, NoTitleOrContentMovesTheCloseButtonOrPushesTheAnswersAway)
+{
+    setup.profile.width = 360;
+    setup.profile.height = 640;
+    StartAtHome();
+    const QString longTitle = "Rules" + QString(45, '\n');
+    const QString longText = QStringList(60, "A line of the message that goes on and on.").join('\n');
+    struct Case {
+        std::function<void()> open;
+        QString content;
+        QString answer;
+    };
+    const std::vector<Case> dialogs{
+        {[] { ModalManager::RequestRulesDialog(); }, "The goal"},
+        {[] { ModalManager::RequestSettingsPrompt(); }, "Sound effects"},
+        {[] { ModalManager::RequestAboutUsDialog(); }, ""},
+        {[&] { Ask(OK).SetMessage(longText).SetSize(PopupSize::BIG).Show(); }, "A line of the message", "option-OK"},
+    };
+    for (const auto& [open, content, answer] : dialogs) {
+        const auto closeButtonWith = [&](const std::optional<QString>& title) {
+            open();
+            auto* dialog = qobject_cast<DialogWindowBase*>(ShowableController::TopWindow());
+            if (title)
+                dialog->txtTitle->ForceText(*title);
+            Wait(1);
+            Shot("long-" + dialog->node()->objectName());
+            // Where it stands on its panel, which a popup centres.
+            const QPointF place = dialog->btnClose->position();
+            EXPECT_TRUE(CanTap("btnClose")) << dialog->node()->objectName().toStdString();
+            EXPECT_TRUE(content.isEmpty() || Reads(content)) << content.toStdString();
+            EXPECT_TRUE(answer.isEmpty() || CanTap(answer));
+            Tap("btnClose");
+            Wait(1);
+            EXPECT_EQ(ShowableController::activeWindowCount(), 0);
+            return place;
+        };
+        const QPointF usual = closeButtonWith(std::nullopt);
+        EXPECT_EQ(closeButtonWith(longTitle), usual) << content.toStdString();
+    }
+}
+
 TEST_F(WindowTest, TheOlderPromptAnswersBeforeItHides)
 {
     auto* prompt = Build<ConfirmationPrompt>(R"(Node {
