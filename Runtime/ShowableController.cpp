@@ -32,25 +32,33 @@ void ShowableController::PushWindow(VL_AbstractShowable* window)
 void ShowableController::PopWindow(VL_AbstractShowable* window)
 {
     ShowableController& self = instance();
-    const QString complaint = "Attempt of poping unregistered active window " + window->node()->objectName() + " :\n";
-    // A window that outlived its scene closes as usual: no error, but the window now on top gets its banner and
-    // blocker back all the same.
+    // The scene change that emptied the stack has popped the windows that were open then. One that closes while that
+    // change runs, because it was closing already or because it goes with its scene, is not popped again.
     const bool wasLeftBehind = std::erase(self.leftBehind, window) > 0;
-    if (activeWindowCount() == 0) {
-        self.LogWarning(complaint + "Stack is empty");
-    } else if (!self.Unregister(window)) {
-        if (wasLeftBehind)
-            self.LogWarning(complaint + "Active window not found");
-        else
-            Debug::LogError("ShowableController : " + complaint + "Active window not found");
-    } else {
-        self.OnWindowCountChanged();
-        OnActiveWindowsChanged.Raise();
-    }
+    if (!wasLeftBehind || !SceneController::sceneChangeInProgress())
+        self.Remove(window, wasLeftBehind);
 
     if (VL_AbstractShowable* top = TopWindow()) {
         top->TryToShowAds();
         top->ShowBlocker();
+    }
+}
+
+void ShowableController::Remove(const VL_AbstractShowable* window, bool wasLeftBehind)
+{
+    const QString complaint = "Attempt of poping unregistered active window " + window->node()->objectName() + " :\n";
+    if (activeWindowCount() == 0) {
+        LogWarning(complaint + "Stack is empty");
+    } else if (!Unregister(window)) {
+        // A window that outlived its scene closes as usual: no error, but the window now on top gets its banner and
+        // blocker back all the same.
+        if (wasLeftBehind)
+            LogWarning(complaint + "Active window not found");
+        else
+            Debug::LogError("ShowableController : " + complaint + "Active window not found");
+    } else {
+        OnWindowCountChanged();
+        OnActiveWindowsChanged.Raise();
     }
 }
 
@@ -89,9 +97,13 @@ Task<> ShowableController::SetupInternal()
 void ShowableController::OnSceneChangeRequest(GameScene next)
 {
     std::erase(leftBehind, nullptr);
-    std::ranges::copy(activeWindowsFlatten(), std::back_inserter(leftBehind));
+    const auto open = activeWindowsFlatten();
+    std::ranges::copy(open, std::back_inserter(leftBehind));
     activeWindowsByLayer.clear();
     scene = next;
+    // Whoever lists the open windows must not go on showing the ones that have just gone.
+    if (!open.empty())
+        OnActiveWindowsChanged.Raise();
 }
 
 void ShowableController::OnSceneChanged()

@@ -35,6 +35,8 @@ private:
     void OnGameplayWindowCountChanged();
     void OnAdvancedTutorialWindwCountChanged();
     static void RegisterScreenView();
+    /// Takes the window off the stack, or tells why it is not there.
+    void Remove(const VL_AbstractShowable* window, bool wasLeftBehind);
     bool Unregister(const VL_AbstractShowable* window);
 
     std::map<int, std::vector<Ref<VL_AbstractShowable>>> activeWindowsByLayer;

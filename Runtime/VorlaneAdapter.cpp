@@ -25,7 +25,7 @@
 #include "Runtime/Rating/RateController.h"
 #include "Runtime/RemoteConfig/RemoteConfigController.h"
 #include "Runtime/Rewards/RewardController.h"
-#include "Runtime/ShowableController.h"
+#include "Runtime/Rewards/UI/VL_DailyRewardCalendar.h"
 #include "Runtime/UI/ModalManager.h"
 #include "Runtime/UI/VL_ConfirmationPopup.h"
 #include "Runtime/UserDataHelpers/UserAchievements.h"
@@ -33,6 +33,8 @@
 #include "Runtime/UserDataHelpers/UserPreferences.h"
 #include "Runtime/UserDataHelpers/UserStatistics.h"
 #include "Runtime/UserDataHelpers/UserUniqueID.h"
+
+#include <ranges>
 
 namespace Vorlane {
 namespace {
@@ -84,12 +86,24 @@ void TryToEnablePushNotifications()
         Debug::LogWarning("Notifications disabled by user");
 }
 
+/// The calendar that has just opened, if one did.
+Ref<UI::VL_AbstractShowable> OpenCalendar()
+{
+    const auto calendars = UI::ModalManager::instance().popupParent->GetComponentsInChildren<VL_DailyRewardCalendar>();
+    for (const VL_DailyRewardCalendar* calendar : calendars | std::views::reverse) {
+        if (calendar->popup && (calendar->popup->IsShowing() || calendar->popup->Shown()))
+            return calendar->popup;
+    }
+    return nullptr;
+}
+
 Task<> TryShowDailyReward()
 {
     if (!RewardController::DailyRewardCalendarEnabled() || !RewardController::TodayRewardAvailable())
         co_return;
     co_await RewardController::ShowDailyRewardCalendar();
-    co_await WaitWhile([] { return UI::ShowableController::activeWindowCount() > 0; });
+    // Only the calendar holds the sequence up: a window that opens meanwhile, or that was open already, does not.
+    co_await WaitUntil([calendar = OpenCalendar()] { return !calendar || calendar->IsHidden(); });
 }
 
 Task<> WelcomeReturningPlayer()

@@ -36,6 +36,13 @@ bool SceneController::RequestSceneChange(GameScene nextScene, double delay)
     return true;
 }
 
+bool SceneController::RequestSceneChangeUnlessCurrent(GameScene nextScene, bool force)
+{
+    if (!force && !sceneChangeInProgress() && nextScene == currentScene())
+        return false;
+    return RequestSceneChange(nextScene);
+}
+
 Task<> SceneController::RequestSceneChangeAsync(GameScene nextScene, double delay)
 {
     if (RequestSceneChange(nextScene, delay))

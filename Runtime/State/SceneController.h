@@ -2,6 +2,8 @@
 
 #include "Runtime/BaseService.h"
 
+#include <concepts>
+
 namespace Vorlane {
 
 /// The only code that changes the scene. It runs one change at a time, behind the fade of `VL_LoadingOverlay`.
@@ -26,6 +28,13 @@ public:
 
     /// Starts a change after `delay` seconds of game time. False: another change is running, and this one is dropped.
     static bool RequestSceneChange(GameScene nextScene, double delay = 0);
+    /// Starts a change at once. Without `force` a request for the scene that is in place already is dropped too.
+    /// (Only a `bool` chooses this form, so that a number of seconds never reads as a force.)
+    template <std::same_as<bool> Force>
+    static bool RequestSceneChange(GameScene nextScene, Force force)
+    {
+        return RequestSceneChangeUnlessCurrent(nextScene, force);
+    }
     /// Ends with the change, or at once when the request is dropped.
     static Task<> RequestSceneChangeAsync(GameScene nextScene, double delay = 0);
 
@@ -33,6 +42,7 @@ public:
     static void SimulateSceneChange(GameScene newScene);
 
 private:
+    static bool RequestSceneChangeUnlessCurrent(GameScene nextScene, bool force);
     Task<> ChangeScene(GameScene next, double delay);
     Task<> LoadBehindOverlay(GameScene next);
     Task<> Load(GameScene next);

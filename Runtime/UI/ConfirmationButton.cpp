@@ -24,6 +24,8 @@ ConfirmationButton& ConfirmationButton::Init(const QString& option,
 
 void ConfirmationButton::Bind(const QString& name, const QString& textKey, std::function<void()> onClick)
 {
+    if (!btn)
+        btn = node()->GetComponent<Button>();
     node()->setObjectName("btn" + name);
     btn->setObjectName("option-" + name);
     localizedText->Set(textKey);

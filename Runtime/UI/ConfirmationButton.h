@@ -27,6 +27,7 @@ public:
     void HighlightWithPlainButtons();
     void HighlightWithColors();
 
+    /// The button on the behaviour's own node when the template names none.
     TEMPLATE_REF(Platform::Button, btn)
     TEMPLATE_REF(Vorlane::LocalizedText, localizedText)
 

@@ -3,6 +3,8 @@
 #include "Platform/Engine/TemplateType.h"
 #include "Platform/Engine/Waits.h"
 #include "Platform/Widgets/Blocker.h"
+#include "Platform/Widgets/LayoutController.h"
+#include "Runtime/Misc/UI/VL_AutoLayoutComponentHandler.h"
 
 namespace Vorlane::UI {
 
@@ -10,9 +12,25 @@ TEMPLATE_TYPE(DialogWindowBase);
 
 void DialogWindowBase::OnCreated()
 {
-    if (btnClose)
+    if (btnClose) {
         btnClose->Clicked.Subscribe(this, &DialogWindowBase::OnCloseClicked);
-    if (auto* clickable = qobject_cast<Blocker*>(blocker)) {
+        // A close button that lays out its own content settles before the dialog is first seen.
+        if (!LayoutControllersOf(btnClose).empty())
+            VL_AutoLayoutComponentHandler::AddAutoLayoutController(btnClose)->EnableLayoutControllersUntilEndOfFrame();
+    }
+    SetCloseOnBlockerClick(closeOnBlockerClick, true);
+}
+
+void DialogWindowBase::SetCloseOnBlockerClick(bool active, bool force)
+{
+    if (!force && active == closeOnBlockerClick)
+        return;
+    closeOnBlockerClick = active;
+    if (clickTrigger)
+        clickTrigger->Clicked.Unsubscribe(this);
+    clickTrigger = nullptr;
+    if (auto* clickable = qobject_cast<Blocker*>(blocker); clickable && active) {
+        clickTrigger = clickable;
         clickable->Clicked.Subscribe(this, [this] {
             if (closeOnBlockerClick)
                 OnBlockerClicked();

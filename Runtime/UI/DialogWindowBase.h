@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Widgets/Blocker.h"
 #include "Platform/Widgets/Button.h"
 #include "Runtime/Localization/LocalizedText.h"
 #include "Runtime/UI/VL_AbstractShowable.h"
@@ -15,7 +16,9 @@ public:
     Event<> Closed;
 
     void SetTitle(const LocalizationKeyGroup& title);
-    void SetCloseOnBlockerClick(bool active) { closeOnBlockerClick = active; }
+    /// Without `force`, keeping the current choice changes nothing; with it, the blocker that the window has now takes
+    /// the choice anew.
+    void SetCloseOnBlockerClick(bool active, bool force = false);
     /// Closes the dialog after `delay` seconds of game time.
     void SetAutoClose(double delay);
 
@@ -27,7 +30,7 @@ public:
     TEMPLATE_REF(Vorlane::LocalizedText, txtTitle)
     /// Optional.
     TEMPLATE_REF(Platform::Button, btnClose)
-    /// Takes effect when `blocker` is a `Blocker`.
+    /// Takes effect when `blocker` is a `Blocker`. A template sets it; code calls `SetCloseOnBlockerClick`.
     TEMPLATE_VALUE(bool, closeOnBlockerClick, true)
 
 protected:
@@ -38,6 +41,8 @@ private:
     Task<> CloseAfter(double delay);
 
     Task<> autoCloseRoutine;
+    /// The blocker whose clicks close the dialog.
+    Ref<Blocker> clickTrigger;
 };
 
 } // namespace Vorlane::UI

@@ -54,7 +54,9 @@ Task<> VL_AbstractShowable::ShowAsync()
     Pose(showTransitionAnimation, 0);
     StandInForBlocker();
     reveal = Reveal();
-    return WaitSeconds(showAnimationDuration);
+    // The show begins a frame late, so its duration alone would resume the awaiter while the window is still coming
+    // in, and a hide from there would skip the fade.
+    return WhenAll(WaitSeconds(showAnimationDuration), Settled(reveal));
 }
 
 Task<> VL_AbstractShowable::Reveal()
@@ -64,6 +66,8 @@ Task<> VL_AbstractShowable::Reveal()
     visibleRoot->SetActive(true);
     ShowBlocker();
     PlayTransition(showTransitionAnimation, showAnimationDuration, [this] { CompleteShow(); });
+    if (animationTween.IsRunning())
+        co_await Settled(animationTween.AsTask());
 }
 
 void VL_AbstractShowable::StandInForBlocker()

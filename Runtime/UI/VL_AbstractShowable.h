@@ -22,9 +22,10 @@ class VL_AbstractShowable : public Behaviour {
 public:
     /// Ignored while the window is showing, shown or hiding.
     void Show() { ShowAsync().Forget(); }
-    /// Ends after the show's duration, also when a hide cut it short. The window comes into sight from the next frame
-    /// on, since the frame that asks for a window has often just made it, and making it and drawing it for the first
-    /// time would add up to one long frame. Meanwhile the area of its blocker already keeps taps from what lies below.
+    /// Ends once the show has completed and its duration has elapsed, or after the duration when a hide cut the show
+    /// short. The window comes into sight from the next frame on, since the frame that asks for a window has often just
+    /// made it, and making it and drawing it for the first time would add up to one long frame. Meanwhile the area of
+    /// its blocker already keeps taps from what lies below.
     Task<> ShowAsync();
     /// A window that is still showing is hidden at once.
     void Hide() { HideAsync().Forget(); }

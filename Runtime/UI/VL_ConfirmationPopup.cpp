@@ -184,9 +184,9 @@ VL_ConfirmationPopup& VL_ConfirmationPopup::SetCloseButton(bool visible)
     return *this;
 }
 
-VL_ConfirmationPopup& VL_ConfirmationPopup::SetCloseOnBlockerClick(bool active)
+VL_ConfirmationPopup& VL_ConfirmationPopup::SetCloseOnBlockerClick(bool active, bool force)
 {
-    DialogWindowBase::SetCloseOnBlockerClick(active);
+    DialogWindowBase::SetCloseOnBlockerClick(active, force);
     return *this;
 }
 

@@ -52,7 +52,7 @@ public:
     VL_ConfirmationPopup& SetButtonCustomText(ConfirmationOption option, const QString& customText);
     VL_ConfirmationPopup& SetButtonShadow(bool active);
     VL_ConfirmationPopup& SetCloseButton(bool visible);
-    VL_ConfirmationPopup& SetCloseOnBlockerClick(bool active);
+    VL_ConfirmationPopup& SetCloseOnBlockerClick(bool active, bool force = false);
     VL_ConfirmationPopup& SetAutoCloseWithCallback(double delay);
 
     /// Shows the popup and ends with its answer, after a callback has had it.

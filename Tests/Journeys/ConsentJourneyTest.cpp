@@ -164,8 +164,6 @@ TEST_F(ConsentJourney, ACalifornianGetsTheNoticeEveryRunAndMayWithdraw)
     EXPECT_EQ(server.Requests()[0].target, "/subjects");
 
     StartIn("US", "CA");
-    // The scene change empties the stack of windows while the notice is still fading out.
-    AllowLog("Attempt of poping unregistered active window CCPAPopupView");
     Tap("WithdrawConsentButton");
     WaitForScene("GDPR");
     EXPECT_TRUE(Reads("California"));

@@ -5,15 +5,10 @@ namespace Vorlane {
 namespace {
 
 /// The warnings that the app gives on purpose in a normal run: what the analytics and attribution adapters report,
-/// a consent post that went through, the player's choice of notifications, and a window that closes after the scene
-/// that it was shown over has gone.
+/// a consent post that went through, and the player's choice of notifications.
 const QStringList meantWarnings{
-    "KTR Event Sent to Firebase: ",
-    "KTR Property Sent to Firebase: ",
-    "not found in conversionDataDictionary",
-    "Iubenda request result: success",
-    "[NOTIFICATION] Opt-In",
-    "Attempt of poping unregistered active window ",
+    "KTR Event Sent to Firebase: ",    "KTR Property Sent to Firebase: ", "not found in conversionDataDictionary",
+    "Iubenda request result: success", "[NOTIFICATION] Opt-In",
 };
 
 /// A new player on the shipped device, which names no country, so that the location fails and consent is asked for;

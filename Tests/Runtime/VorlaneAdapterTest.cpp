@@ -11,7 +11,10 @@
 #include "Runtime/Files/JsonObjectLocalFile.h"
 #include "Runtime/Game/GameflowController.h"
 #include "Runtime/Misc/GameSettings.h"
+#include "Runtime/ShowableController.h"
 #include "Runtime/State/HomeState.h"
+#include "Runtime/UI/ModalManager.h"
+#include "Runtime/UI/VL_AbstractShowable.h"
 #include "Runtime/UserDataHelpers/UserData.h"
 #include "Runtime/UserDataHelpers/UserPreferences.h"
 #include "Runtime/UserDataHelpers/UserStatistics.h"
@@ -90,6 +93,24 @@ TEST_F(VorlaneAdapterTest, TheCalendarGreetsAReturningPlayerOnceADay)
     StartAtHome();
     Wait(1);
     EXPECT_EQ(calendars(), 0) << "Not at the second start of a day";
+}
+
+TEST_F(VorlaneAdapterTest, ThePrivacyNoticeFollowsTheCalendarWhateverElseIsOpen)
+{
+    setup.profile.country = "US";
+    setup.profile.region = "CA";
+    config["RCVL_DAILY_REWARD_CONFIG"] = R"({"Enabled": true})";
+    StartAtHome();
+    WaitFor([&] { return CanTap("WithdrawConsentButton"); }, "the notice on the first day");
+
+    StartDaysLater(1);
+    WaitFor([&] { return CanTap("claimButton"); }, "the calendar");
+    EXPECT_FALSE(Sees("WithdrawConsentButton"));
+    auto* calendar = UI::ShowableController::TopWindow();
+    UI::ModalManager::RequestRulesDialog();
+    calendar->Hide();
+    WaitFor([&] { return Sees("WithdrawConsentButton"); }, "the notice, with the rules still open");
+    EXPECT_EQ(UI::ShowableController::activeWindowCount(), 2);
 }
 
 TEST_F(VorlaneAdapterTest, TheScreenTurnsAsTheSettingsAskForThisClassOfDevice)

@@ -51,11 +51,14 @@ Node {
 
         Blocker { id: scrim; anchors.fill: parent; color: Theme.scrim }
         SafeArea { id: safe; edges: Qt.BottomEdge }
+        SafeArea { id: belowTop; edges: Qt.TopEdge }
 
         VerticalGroup {
             id: card
             anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
             width: Math.min(parent.width, Theme.contentMaxWidth)
+            // A sheet that takes its height from its content stops below the top inset, and its content scrolls.
+            height: Math.min(implicitHeight, belowTop.height)
             bottomPadding: buttonsPanel.active ? 0 : frame.height - safe.height
             spacing: 0
 
@@ -75,6 +78,7 @@ Node {
                 spacing: Theme.gap
                 alignment: Qt.AlignVCenter
 
+                // However long the title, the close button keeps its place.
                 LocalizedText {
                     id: title
                     Layout.fillWidth: true
@@ -82,13 +86,24 @@ Node {
                     fontSize: Theme.sizeTitle
                     fontWeight: Font.Bold
                     wrap: false
+                    maxLines: 1
                     autoSize: true
                 }
                 HorizontalGroup { id: headerExtras; alignment: Qt.AlignVCenter }
                 CloseButton { id: close }
             }
 
-            VerticalGroup { id: body; Layout.fillHeight: true; spacing: 0 }
+            // A list of the content that scrolls by itself asks for no height of its own here, so this scrolls only
+            // what does not.
+            ScrollView {
+                id: scroller
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                clip: true
+
+                VerticalGroup { id: body; spacing: 0 }
+                ScrollShadow { active: !scroller.atStart }
+            }
 
             ButtonsPanel { id: buttonsPanel }
         }

@@ -12,6 +12,8 @@ Node {
     // The least height of the card, which grows with its content.
     property real panelHeight: 0
     property real panelWidth: 344
+    // The most lines that the title takes.
+    property int titleLines: 3
 
     readonly property alias blocker: scrim
     readonly property alias innerParent: moving
@@ -41,6 +43,7 @@ Node {
 
             Card { anchors.fill: parent; radius: Theme.radiusLarge; blocksInput: true; LayoutElement.ignoreLayout: true }
 
+            // However long the title, the content and the answers keep their room below it.
             LocalizedText {
                 id: title
                 active: text !== ""
@@ -52,16 +55,26 @@ Node {
                 fontSize: Theme.sizeTitle
                 fontWeight: Font.Bold
                 horizontalAlignment: Text.AlignHCenter
+                maxLines: root.titleLines
                 autoSize: true
             }
 
-            VerticalGroup {
-                id: body
+            // The content scrolls when the screen has no room for all of it.
+            ScrollView {
+                id: scroller
+                Layout.fillWidth: true
                 Layout.fillHeight: true
-                leftPadding: Theme.marginLarge
-                rightPadding: Theme.marginLarge
-                bottomPadding: buttonsPanel.active ? Theme.gap : Theme.marginLarge
-                spacing: Theme.gapMedium
+                clip: true
+
+                VerticalGroup {
+                    id: body
+                    leftPadding: Theme.marginLarge
+                    rightPadding: Theme.marginLarge
+                    bottomPadding: buttonsPanel.active ? Theme.gap : Theme.marginLarge
+                    spacing: Theme.gapMedium
+                }
+                ScrollShadow { active: !scroller.atStart }
+                ScrollShadow { active: !scroller.atEnd; anchors.bottom: parent.bottom; rotation: 180 }
             }
 
             ButtonsPanel { id: buttonsPanel }

@@ -10,6 +10,8 @@ ScrollView {
 
     Layout.fillWidth: true
     Layout.fillHeight: true
+    // It takes the room that the sheet has left, and scrolls within it.
+    Layout.preferredHeight: 0
 
     VerticalGroup { id: rows; padding: Theme.margin; topPadding: Theme.gapTiny; spacing: Theme.gap; stretch: true }
     ScrollShadow { active: !root.atStart }

@@ -53,6 +53,20 @@ TEST_F(SceneControllerTest, ARequestDuringAChangeIsDropped)
     EXPECT_EQ(events.size(), 3);
 }
 
+TEST_F(SceneControllerTest, OnlyAForcedRequestLoadsTheSceneThatIsInPlaceAgain)
+{
+    EXPECT_FALSE(SceneController::RequestSceneChange(GameScene::Home, false));
+    EXPECT_TRUE(events.isEmpty());
+    EXPECT_TRUE(SceneController::RequestSceneChange(GameScene::Home, true));
+    EXPECT_FALSE(SceneController::RequestSceneChange(GameScene::LoadingScreen, true)) << "one change at a time";
+    WaitFor([] { return !SceneController::sceneChangeInProgress(); });
+    EXPECT_TRUE(SceneController::RequestSceneChange(GameScene::LoadingScreen, false));
+    WaitFor([] { return !SceneController::sceneChangeInProgress(); });
+
+    EXPECT_THAT(events, ElementsAre("to Home", "loaded Home, covered", "Home > Home", "to LoadingScreen",
+                                    "loaded LoadingScreen", "Home > LoadingScreen"));
+}
+
 TEST_F(SceneControllerTest, NeitherAMissingSceneNorAThrowingListenerBlocksLaterChanges)
 {
     ExpectLog("EndOfGameScreenScene");

@@ -46,6 +46,33 @@ protected:
     std::vector<ConfirmationOption> answers;
 };
 
+/// Whether the window was shown when its awaiter resumed; then hides it as an owner that waited for the show would.
+Task<bool> ShowThenHide(VL_AbstractShowable* window)
+{
+    co_await window->ShowAsync();
+    const bool shown = window->Shown();
+    window->Hide();
+    co_return shown;
+}
+
+TEST_F(WindowTest, AnAwaitedShowEndsOnceTheWindowIsInPlaceSoThatAHideFadesIt)
+{
+    for (const QString& qml : {R"(Popup { screenType: "RULES" })", R"(BottomSheet { screenType: "RULES" })"}) {
+        auto* window = Build<VL_ModalWindowBase>(qml);
+        bool shownAction = false;
+        if (auto* popup = qobject_cast<VL_ModalWindowPopup*>(window))
+            popup->OnShownAction = [&] { shownAction = true; };
+        else
+            qobject_cast<VL_ModalWindowBottomSheet*>(window)->OnShownAction = [&] { shownAction = true; };
+        const Task<bool> awaiter = ShowThenHide(window);
+        WaitFor([&] { return !awaiter.IsRunning(); }, "the show");
+        EXPECT_TRUE(awaiter.Result()) << qml.toStdString();
+        EXPECT_TRUE(shownAction);
+        EXPECT_TRUE(window->IsHiding()) << "the hide fades";
+        WaitFor([&] { return ShowableController::activeWindowCount() == 0; }, "the hide");
+    }
+}
+
 TEST_F(WindowTest, ABlockerTapAnswersCancelOnceAfterTheFade)
 {
     const auto answer = Ask(Yes | No).ShowAsync();
@@ -299,6 +326,110 @@ TEST_F(WindowTest, ASlidingWindowExpandsAndItsBlockerCollapsesIt)
     Wait(0.2);
     EXPECT_EQ(window->panel->height(), 100);
     EXPECT_EQ(CurrentScreen(), "settings");
+}
+
+TEST_F(WindowTest, ABlockerClosesTheDialogOnlyWhileItIsToldTo)
+{
+    auto* sheet = Build<VL_ModalWindowBottomSheet>(R"(BottomSheet { screenType: "RULES" })");
+    sheet->destroyOnClose = false;
+    const auto closesOnTap = [&] {
+        sheet->Show();
+        Wait(0.5);
+        Phone().Tap(QPointF(10, 100));
+        Wait(0.5);
+        const bool closed = sheet->IsHidden();
+        sheet->Hide();
+        Wait(0.5);
+        return closed;
+    };
+    EXPECT_TRUE(closesOnTap());
+    sheet->SetCloseOnBlockerClick(false);
+    EXPECT_FALSE(closesOnTap());
+    sheet->SetCloseOnBlockerClick(true);
+    EXPECT_TRUE(closesOnTap());
+
+    // A blocker given later takes the choice only when it is forced upon it.
+    auto* other = Testing::InstantiateText<Blocker>("Blocker { anchors.fill: parent }", sheet->visibleRoot);
+    other->stackBefore(qobject_cast<QQuickItem*>(sheet->innerParent.data()));
+    sheet->blocker = other;
+    sheet->SetCloseOnBlockerClick(true);
+    EXPECT_FALSE(closesOnTap());
+    sheet->SetCloseOnBlockerClick(true, true);
+    EXPECT_TRUE(closesOnTap());
+}
+
+TEST_F(WindowTest, AnAnswerButtonWithoutANamedButtonAnswersThroughItsOwn)
+{
+    auto* popup = Build<VL_ConfirmationPopup>(R"(Node {
+        anchors.fill: parent
+        VL_ConfirmationPopup {
+            screenType: "CONFIRMATION"; visibleRoot: frame; innerParent: frame.innerParent; blocker: frame.blocker
+            panel: frame.panel; txtTitle: frame.title; vGroup: frame.body; buttonsPanel: frame.buttonsPanel
+            buttonsParent: frame.buttonsParent; txt: message; imageAB: picture
+            buttonTemplate: Component { PrimaryButton { id: own; ConfirmationButton { localizedText: own.caption } } }
+        }
+        PopupFrame { id: frame; VerticalGroup { ImageAB { id: picture } } LocalizedText { id: message } }
+    })");
+    popup->Prompt("Title", "Text", Yes | No)
+        .SetCallback([this](ConfirmationOption answer) { answers.push_back(answer); })
+        .Show();
+    Wait(0.5);
+    Tap("option-No");
+    Wait(0.5);
+    EXPECT_THAT(answers, ElementsAre(No));
+}
+
+TEST_F(WindowTest, WhoeverListsTheOpenWindowsHearsThatASceneChangeClosedThem)
+{
+    std::vector<int> counts;
+    ShowableController::OnActiveWindowsChanged.Subscribe(
+        AppOwner(), [&] { counts.push_back(ShowableController::activeWindowCount()); });
+    ModalManager::RequestRulesDialog();
+    Wait(0.5);
+    GameflowController::StartOrContinueGame(ContinuePolicy::FORCE_NEW_GAME, 0);
+    WaitForScene("GamePlay");
+    EXPECT_THAT(counts, ElementsAre(1, 0));
+}
+
+TEST_F(WindowTest, NoTitleOrContentMovesTheCloseButtonOrPushesTheAnswersAway)
+{
+    setup.profile.width = 360;
+    setup.profile.height = 640;
+    StartAtHome();
+    const QString longTitle = "Rules" + QString(45, '\n');
+    const QString longText = QStringList(60, "A line of the message that goes on and on.").join('\n');
+    struct Case {
+        std::function<void()> open;
+        QString content;
+        QString answer;
+    };
+    const std::vector<Case> dialogs{
+        {[] { ModalManager::RequestRulesDialog(); }, "The goal"},
+        {[] { ModalManager::RequestSettingsPrompt(); }, "Sound effects"},
+        {[] { ModalManager::RequestAboutUsDialog(); }, ""},
+        {[&] { Ask(OK).SetMessage(longText).SetSize(PopupSize::BIG).Show(); }, "A line of the message", "option-OK"},
+    };
+    for (const auto& [open, content, answer] : dialogs) {
+        const auto closeButtonWith = [&](const std::optional<QString>& title) {
+            open();
+            auto* dialog = qobject_cast<DialogWindowBase*>(ShowableController::TopWindow());
+            if (title)
+                dialog->txtTitle->ForceText(*title);
+            Wait(1);
+            Shot("long-" + dialog->node()->objectName());
+            // Where it stands on its panel, which a popup centres.
+            const QPointF place = dialog->btnClose->position();
+            EXPECT_TRUE(CanTap("btnClose")) << dialog->node()->objectName().toStdString();
+            EXPECT_TRUE(content.isEmpty() || Reads(content)) << content.toStdString();
+            EXPECT_TRUE(answer.isEmpty() || CanTap(answer));
+            Tap("btnClose");
+            Wait(1);
+            EXPECT_EQ(ShowableController::activeWindowCount(), 0);
+            return place;
+        };
+        const QPointF usual = closeButtonWith(std::nullopt);
+        EXPECT_EQ(closeButtonWith(longTitle), usual) << content.toStdString();
+    }
 }
 
 TEST_F(WindowTest, TheOlderPromptAnswersBeforeItHides)
