@@ -126,6 +126,19 @@ TEST_F(Store, FreePacksAndTheOfferOnClosingPayForAWholeVideoOnly)
     EXPECT_TRUE(CanTap("add-GEMS"));
 }
 
+TEST_F(Store, TheShippedStoreOffersItsFreeGemsWhenItCloses)
+{
+    StartWithAds();
+    OpenStore();
+    Tap("btnClose");
+    WaitFor([&] { return CanTap("btnWatchVideo"); }, "the offer");
+    EXPECT_TRUE(Reads("Free gems!"));
+    EXPECT_TRUE(Reads("+10"));
+    Tap("btnWatchVideo");
+    CloseAd(wholeVideoSeconds);
+    WaitFor([&] { return Gems() == startGems + 10; }, "the promoted gems");
+}
+
 TEST_F(Store, TheWelcomePackComesAndGoesFromTheInstallOn)
 {
     StartAtHome();
