@@ -1,5 +1,6 @@
 #include "Runtime/Animation/CurrencyReward/GemRewardAnimation.h"
 
+#include "Platform/Data/Format.h"
 #include "Platform/Engine/Random.h"
 #include "Platform/Engine/TemplateType.h"
 #include "Platform/Engine/Tween.h"
@@ -24,6 +25,8 @@ constexpr double walletGrowthPerGem = 0.005;
 constexpr double buttonFadeDuration = 0.5;
 constexpr double offerFadeOutDuration = 0.25;
 constexpr int fullTurn = 360;
+/// The gem as it stands within a line of text.
+constexpr auto gemGlyph = "GemFont_0";
 
 void FadeIn(Node* node)
 {
@@ -39,7 +42,8 @@ void GemRewardAnimation::OnOpening()
     const QString extraGems = QString::number(extraReward.AmountOf(gems));
     bonusMessage->Set({VL_Localization_Key::VL_EndGame_Reward_Bonus_Message, {extraGems}});
     bonusMessage->SetActive(false);
-    extraGemsText->SetText(extraGems);
+    // The number, then the gem, on one line of the video button.
+    extraGemsText->SetText(Format(R"({0} <sprite name="{1}">)", extraGems, gemGlyph));
     IncrementGemCount(0);
 }
 

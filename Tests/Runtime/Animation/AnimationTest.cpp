@@ -1,4 +1,5 @@
 #include "Platform/Engine/Templates.h"
+#include "Platform/Widgets/Label.h"
 #include "Runtime/Animation/AnimationController.h"
 #include "Runtime/Currencies/UI/VCDisplayer.h"
 #include "Runtime/Rewards/UI/GenericRewardDisplay.h"
@@ -83,7 +84,9 @@ TEST_F(AnimationTest, TheGemOfferTakesATapOnlyOnceItHasFadedIn)
 {
     const auto popup = AnimationController::PlayRewardAnimation(Gems(2), Gems(10), false);
     WaitFor([&] { return Sees("extraRewardButton"); }, "the offer");
-    EXPECT_EQ(TextOf("extraGemsText"), "10");
+    const auto* label = AnimationController::AnimationRoot()->findChild<Platform::Label*>("extraGemsText");
+    EXPECT_EQ(label->Text(), R"(10 <sprite name="GemFont_0">)");
+    EXPECT_EQ(label->PlainText(), "10 " + QString(QChar::ObjectReplacementCharacter)) << "the gem is drawn";
     Wait(0.4);
     EXPECT_FALSE(CanTap("extraRewardButton"));
     EXPECT_FALSE(CanTap("continueButton"));
