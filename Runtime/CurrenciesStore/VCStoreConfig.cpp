@@ -58,8 +58,8 @@ const VCStoreSerializerSettings& VCStoreConfig::GetSerializerSettings()
                                         .converters = GetGameSpecificConverters()};
         for (const auto currency : EnumValues<Currencies::VirtualCurrencyType>()) {
             const CurrencyStoreRecords records = StoreRecordsOf(currency);
-            built.pageTypes.classes.push_back(records.page);
-            built.packTypes.classes.push_back(records.pack);
+            built.pageTypes.classes.push_back(records.StorePageConfig);
+            built.packTypes.classes.push_back(records.StorePackConfig);
         }
         return built;
     }();

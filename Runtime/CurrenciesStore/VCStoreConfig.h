@@ -43,8 +43,8 @@ struct VCStoreExtraRollsConfig : VCStoreCurrencyConfig {
 
 /// The pair of records that a currency brings to the store: the class of its page, and the class of its packs.
 struct CurrencyStoreRecords {
-    SubType page;
-    SubType pack;
+    SubType StorePageConfig;
+    SubType StorePackConfig;
 };
 
 /// Each currency names its own pair, and a currency added without one does not build.

@@ -25,8 +25,6 @@ constexpr double walletGrowthPerGem = 0.005;
 constexpr double buttonFadeDuration = 0.5;
 constexpr double offerFadeOutDuration = 0.25;
 constexpr int fullTurn = 360;
-/// The gem as it stands within a line of text.
-constexpr auto gemGlyph = "GemFont_0";
 
 void FadeIn(Node* node)
 {
@@ -43,7 +41,7 @@ void GemRewardAnimation::OnOpening()
     bonusMessage->Set({VL_Localization_Key::VL_EndGame_Reward_Bonus_Message, {extraGems}});
     bonusMessage->SetActive(false);
     // The number, then the gem, on one line of the video button.
-    extraGemsText->SetText(Format(R"({0} <sprite name="{1}">)", extraGems, gemGlyph));
+    extraGemsText->SetText(Format("{0} <sprite name=\"GemFont_0\">", extraGems));
     IncrementGemCount(0);
 }
 

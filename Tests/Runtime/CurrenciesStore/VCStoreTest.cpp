@@ -229,8 +229,8 @@ TEST(VCStoreConfig, EachCurrencyBringsItsOwnRecordsAndWritesItsNameAgain)
     const VCStoreSerializerSettings& settings = VCStoreConfig::GetSerializerSettings();
     for (const auto currency : EnumValues<Currencies::VirtualCurrencyType>()) {
         const CurrencyStoreRecords records = StoreRecordsOf(currency);
-        EXPECT_EQ(settings.pageTypes.Find(*records.page.shape->type)->tag, ToString(currency));
-        EXPECT_EQ(settings.packTypes.Find(*records.pack.shape->type)->tag, ToString(currency));
+        EXPECT_EQ(settings.pageTypes.Find(*records.StorePageConfig.shape->type)->tag, ToString(currency));
+        EXPECT_EQ(settings.packTypes.Find(*records.StorePackConfig.shape->type)->tag, ToString(currency));
     }
 
     const auto config = FromJson<VCStoreConfig>(R"({"CurrencyConfigs": {
