@@ -3,9 +3,12 @@
 #include "Platform/Engine/Log.h"
 #include "Platform/Engine/QtInternals.h"
 #include "Platform/Engine/TemplateType.h"
+#include "Platform/Widgets/InlineSprites.h"
 #include "Platform/Widgets/Markup.h"
 #include "Platform/Widgets/Theme.h"
 
+#include <QQmlContext>
+#include <QQmlEngine>
 #include <QScopedValueRollback>
 
 namespace Platform {
@@ -101,6 +104,11 @@ QString Label::LinkAt(QPointF point) const
 void Label::componentComplete()
 {
     Graphic::componentComplete();
+    // A styled text finds the pictures within its lines through the engine of the template.
+    if (QQmlContext* context = qmlContext(this); context && usesMarkup && !qmlContext(glyphs)) {
+        InlineSprites::ProvideTo(*context->engine());
+        QQmlEngine::setContextForObject(glyphs, context);
+    }
     Retypeset();
 }
 

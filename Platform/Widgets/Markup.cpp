@@ -1,5 +1,7 @@
 #include "Platform/Widgets/Markup.h"
 
+#include "Platform/Widgets/InlineSprites.h"
+
 #include <QRegularExpression>
 
 namespace Platform {
@@ -34,6 +36,8 @@ public:
             AddText("\n");
             return true;
         }
+        if (name == "sprite")
+            return AddSprite(value);
         const QString html = OpeningHtml(name, value);
         if (html.isEmpty())
             return false;
@@ -53,6 +57,21 @@ public:
     FormattedText Finish() const { return {result.plain, Span("white-space:pre-wrap") + result.html + "</span>"}; }
 
 private:
+    /// A picture that stands on the line, as tall as the font. One that was not added is shown as written.
+    bool AddSprite(const QString& name)
+    {
+        if (!InlineSprites::PictureOf(name) || options.fontSize <= 0)
+            return false;
+        const qsizetype seen = options.visibleCharacters < 0 ? 1 : options.visibleCharacters - result.plain.size();
+        result.plain += QChar::ObjectReplacementCharacter;
+        if (seen > 0) {
+            result.html += QString(R"(<img src="%1" width="%2" height="%2" style="vertical-align: middle">)")
+                               .arg(InlineSprites::AddressOf(name).toHtmlEscaped())
+                               .arg(options.fontSize);
+        }
+        return true;
+    }
+
     static QString Escaped(const QString& text) { return text.toHtmlEscaped().replace('\n', "<br>"); }
 
     QString OpeningHtml(const QString& name, const QString& value) const
@@ -87,7 +106,8 @@ QColor ParseHtmlColor(const QString& text)
 
 FormattedText FormatText(const QString& text, const TextFormatOptions& options)
 {
-    static const QRegularExpression tagPattern(R"re(<(/?)(b|i|u|br|color|size|link)(?:="?([^<>"]*)"?)?>)re");
+    static const QRegularExpression tagPattern(
+        R"re(<(/?)(b|i|u|br|color|size|link|sprite)(?:(?:=| name=)"?([^<>"]*)"?)?>)re");
 
     Formatter formatter(options);
     qsizetype done = 0;

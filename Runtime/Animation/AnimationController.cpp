@@ -3,6 +3,7 @@
 #include "Platform/Engine/ScreenCanvas.h"
 #include "Platform/Engine/Templates.h"
 #include "Platform/Engine/Waits.h"
+#include "Platform/Widgets/InlineSprites.h"
 #include "Runtime/Animation/AnimationsSettings.h"
 #include "Runtime/Animation/CurrencyReward/BaseCurrencyRewardAnimation.h"
 #include "Runtime/Animation/CurrencyReward/VCRewardAnimationItem.h"
@@ -46,6 +47,8 @@ QString OrText(const QString& message, VL_Localization_Key fallback)
 
 Task<> AnimationController::SetupInternal()
 {
+    // The gem that reward texts show within their lines.
+    InlineSprites::Add("GemFont_0", "Currencies/gem");
     AnimationRoot();
     return Completed();
 }

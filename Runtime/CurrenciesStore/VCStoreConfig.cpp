@@ -1,15 +1,79 @@
 #include "Runtime/CurrenciesStore/VCStoreConfig.h"
 
+#include "Platform/Data/DataError.h"
+#include "Platform/Data/EnumNames.h"
 #include "Platform/Data/Shape.h"
+
+#include <stdexcept>
 
 namespace Vorlane::IAP::UI {
 
-SubTypes VCStoreCurrencyConfig::ListSubTypes()
+namespace {
+
+constexpr auto currencyMember = "Currency";
+
+template <class Page, class Pack>
+CurrencyStoreRecords Records(Currencies::VirtualCurrencyType currency)
+{
+    return {SubType::Of<VCStoreCurrencyConfig, Page>(currency), SubType::Of<VCStorePackConfig, Pack>(currency)};
+}
+
+} // namespace
+
+CurrencyStoreRecords StoreRecordsOf(Currencies::VirtualCurrencyType currency)
 {
     using enum Currencies::VirtualCurrencyType;
-    return {"Currency",
-            {SubType::Of<VCStoreCurrencyConfig, VCStoreGemsConfig>(GEMS),
-             SubType::Of<VCStoreCurrencyConfig, VCStoreExtraRollsConfig>(EXTRA_ROLL)}};
+    switch (currency) {
+    case GEMS: return Records<VCStoreGemsConfig, VCStoreGemPackConfig>(currency);
+    case EXTRA_ROLL: return Records<VCStoreExtraRollsConfig, VCStoreExtraRollPackConfig>(currency);
+    }
+    throw DataError("The currency " + QString::number(static_cast<int>(currency)) + " has no store records");
+}
+
+SubTypes VCStoreLimitedOfferPackConfigConverter::ReadTypes()
+{
+    SubTypes types;
+    for (const SubTypes& converter : VCStoreConfig::GetSerializerSettings().converters)
+        types.classes.insert(types.classes.end(), converter.classes.begin(), converter.classes.end());
+    types.classes.push_back(VCStoreWelcomePackConfigClassConverter::PlainWelcomePack());
+    return types;
+}
+
+void VCStoreLimitedOfferPackConfigConverter::Write(const VCStoreLimitedOfferPackConfig& offer)
+{
+    throw std::logic_error("Writing the limited offer '" + offer.ProductId.toStdString() + "' is not implemented");
+}
+
+SubType VCStoreWelcomePackConfigClassConverter::PlainWelcomePack()
+{
+    return SubType::Of<VCStoreLimitedOfferPackConfig, VCStoreYatzyWelcomePackConfig>();
+}
+
+const VCStoreSerializerSettings& VCStoreConfig::GetSerializerSettings()
+{
+    static const VCStoreSerializerSettings settings = [] {
+        VCStoreSerializerSettings built{.discriminator = currencyMember,
+                                        .pageTypes = {currencyMember, {}},
+                                        .packTypes = {currencyMember, {}},
+                                        .converters = GetGameSpecificConverters()};
+        for (const auto currency : EnumValues<Currencies::VirtualCurrencyType>()) {
+            const CurrencyStoreRecords records = StoreRecordsOf(currency);
+            built.pageTypes.classes.push_back(records.StorePageConfig);
+            built.packTypes.classes.push_back(records.StorePackConfig);
+        }
+        return built;
+    }();
+    return settings;
+}
+
+std::vector<SubTypes> VCStoreConfig::GetGameSpecificConverters()
+{
+    return {{{}, {SubType::Of<VCStoreLimitedOfferPackConfig, VCStoreYatzyWelcomePackConfig>("OfferDurationHours")}}};
+}
+
+SubTypes VCStoreCurrencyConfig::ListSubTypes()
+{
+    return VCStoreConfig::GetSerializerSettings().pageTypes;
 }
 
 void VCStoreCurrencyConfig::OnDeserialized()
@@ -22,10 +86,13 @@ void VCStoreCurrencyConfig::OnDeserialized()
 void VCStoreExtraRollsConfig::OnDeserialized()
 {
     VCStoreCurrencyConfig::OnDeserialized();
+    std::erase_if(WelcomePackConfigs, [](const auto& entry) { return !entry.second; });
     for (auto& [productId, pack] : WelcomePackConfigs)
-        pack.ProductId = productId;
-    if (!WelcomePackConfigs.empty())
-        WelcomePack = WelcomePackConfigs.front().second;
+        pack->ProductId = productId;
+    if (WelcomePackConfigs.empty())
+        return;
+    if (const auto* first = dynamic_cast<const VCStoreYatzyWelcomePackConfig*>(WelcomePackConfigs.front().second.get()))
+        WelcomePack = *first;
 }
 
 void VCStoreConfig::OnDeserialized()

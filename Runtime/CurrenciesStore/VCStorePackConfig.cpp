@@ -2,6 +2,7 @@
 
 #include "Platform/Data/Shape.h"
 #include "Runtime/Currencies/VirtualCurrencyType.h"
+#include "Runtime/CurrenciesStore/VCStoreConfig.h"
 #include "Runtime/UserDataHelpers/UserData.h"
 #include "Runtime/UserDataHelpers/UserStatistics.h"
 
@@ -9,10 +10,12 @@ namespace Vorlane::IAP::UI {
 
 SubTypes VCStorePackConfig::ListSubTypes()
 {
-    using enum Currencies::VirtualCurrencyType;
-    return {"Currency",
-            {SubType::Of<VCStorePackConfig, VCStoreGemPackConfig>(GEMS),
-             SubType::Of<VCStorePackConfig, VCStoreExtraRollPackConfig>(EXTRA_ROLL)}};
+    return VCStoreConfig::GetSerializerSettings().packTypes;
+}
+
+SubTypes VCStoreLimitedOfferPackConfig::ListSubTypes()
+{
+    return VCStoreLimitedOfferPackConfigConverter::ReadTypes();
 }
 
 bool VCStoreLimitedOfferPackConfig::IsAvailable() const

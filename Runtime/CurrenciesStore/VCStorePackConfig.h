@@ -66,6 +66,9 @@ struct VCStoreExtraRollPackConfig : VCStorePackConfig {
 
 /// An offer that, from the install on, is shown and hidden by turns.
 struct VCStoreLimitedOfferPackConfig : VCStorePackConfig {
+    /// Not chosen by a currency: `VCStoreLimitedOfferPackConfigConverter` decides, for this class and those below it.
+    static SubTypes ListSubTypes();
+
     bool IsAvailable() const;
     /// Negative while the offer is hidden.
     TimeSpan GetRemainingDuration() const;

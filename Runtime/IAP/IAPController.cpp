@@ -3,6 +3,7 @@
 #include "Platform/Data/Format.h"
 #include "Platform/Device/Device.h"
 #include "Platform/Device/Folder.h"
+#include "Platform/Engine/Clock.h"
 #include "Platform/Engine/Waits.h"
 #include "Platform/Services/Services.h"
 #include "Runtime/Ads/AdController.h"
@@ -155,8 +156,14 @@ Task<bool> IAPController::PurchaseProductAsync(QString productId)
     if (!IsStoreReady() || !CanPayOut(productId))
         co_return false;
     IAPController& self = instance();
-    const bool purchased = co_await (HasPrice(GetProduct(productId)) ? self.PurchaseProductInternal(productId)
-                                                                     : self.EarnWithVideo(productId));
+    const std::optional<StoreProduct> product = GetProduct(productId);
+    if (HasRefusedPrice(product)) {
+        self.LogError(Format("IAP : Product '{0}' has the price {1} at the store, and is not sold", productId,
+                             product->localizedPrice));
+        co_return false;
+    }
+    const bool purchased =
+        co_await (HasPrice(product) ? self.PurchaseProductInternal(productId) : self.EarnWithVideo(productId));
     if (purchased)
         PurchaseCompleted.Raise(productId);
     co_return purchased;
@@ -264,15 +271,20 @@ void IAPController::ResumePendingPurchases()
 
 Task<> IAPController::ResumePurchase(QString productId, PurchaseStatus leftAt)
 {
+    // The limit counts from the start, so that a store that never starts cannot hold the entry, and with it every
+    // further purchase of the product, for the rest of the run.
+    const double deadline = Clock::RealTime() + resumeTimeoutSeconds;
     // Until the store has made its deliveries, the entry is what tells a repeated one from a new one.
-    co_await WaitUntil(IsStoreReady);
-    if (leftAt == COMPLETED) {
+    bool inTime = co_await WithTimeout(WaitUntil(IsStoreReady), resumeTimeoutSeconds);
+    if (inTime && leftAt == COMPLETED) {
         // The entry may be the only record of the payment, so it stays for a start that knows what it is worth.
         if (!CanPayOut(productId))
             co_return;
         co_await GrantPayout(productId);
     }
-    if (!co_await WithTimeout(WaitForOutcome(productId), resumeTimeoutSeconds)) {
+    if (inTime)
+        inTime = co_await WithTimeout(WaitForOutcome(productId), std::max(0.0, deadline - Clock::RealTime()));
+    if (!inTime) {
         LogError("IAP : Pending purchase for " + productId +
                  " could not be resumed within time. We assume the purchase was failed, so we cancel it in order to "
                  "prevent lock");

@@ -29,7 +29,13 @@ public:
 
     static bool IsStoreReady() { return instance().storeInitialized.value_or(false); }
     static std::optional<StoreProduct> GetProduct(const QString& productId);
+    /// Sold for money. A product that the store does not know, or gives for nothing, is earned with a video instead.
     static bool HasPrice(const std::optional<StoreProduct>& product) { return product && product->localizedPrice > 0; }
+    /// A price below zero (or none at all) is a fault of the store's listing: the product is neither sold nor given.
+    static bool HasRefusedPrice(const std::optional<StoreProduct>& product)
+    {
+        return product && !(product->localizedPrice >= 0);
+    }
     /// False for what the player owns or is subscribed to.
     static bool IsProductAvailableForPurchase(const QString& productId);
     static bool IsProductAvailableForPurchase(const std::optional<StoreProduct>& product);

@@ -129,13 +129,17 @@ void ModalManager::RequestRemoveAdsConfirmationPopup()
         return;
     const QString productId = IAPController::RemoveAdsProductId();
     const std::optional<StoreProduct> product = IAPController::GetProduct(productId);
-    if (!product) {
-        Debug::LogError("The store does not know the remove-ads product '" + productId + "'");
+    if (!product || IAPController::HasRefusedPrice(product)) {
+        Debug::LogError((product ? "The store gives a price below zero to the remove-ads product '"
+                                 : "The store does not know the remove-ads product '") +
+                        productId + "'");
         return;
     }
 
-    QString price = product->localizedPriceString;
-    if (IAPController::RemoveAdsProductType() == ProductType::Subscription)
+    // What the store gives for nothing is earned with a video, and says so rather than show a price of zero.
+    QString price = IAPController::HasPrice(product) ? product->localizedPriceString
+                                                     : LocalizationController::GetString("VL_VCStore_Free");
+    if (IAPController::HasPrice(product) && IAPController::RemoveAdsProductType() == ProductType::Subscription)
         price += " " + LocalizationController::GetString("VL_VCStore_SubscriptionPeriod_P1M").toLower();
     RequestConfirmationPrompt(VL_Localization_Key::VL_VCStore_RemoveAds_MrecPopup_Title,
                               VL_Localization_Key::VL_VCStore_RemoveAds_MrecPopup_Text,

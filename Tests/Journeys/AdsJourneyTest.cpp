@@ -1,4 +1,6 @@
+#include "Runtime/Currencies/VirtualCurrenciesController.h"
 #include "Runtime/Localization/LocalizationController.h"
+#include "Tests/Support/EditableContent.h"
 #include "Tests/Support/GameJourney.h"
 
 namespace Testing {
@@ -73,6 +75,41 @@ TEST_F(AdsJourneyTest, TheTestVideoCountsDownInThePlayersLanguage)
     EXPECT_TRUE(Reads("Deine Belohnung kommt in 5 s"));
     WaitFor([&] { return Reads("Belohnung verdient."); }, "the end of the video");
     EXPECT_TRUE(Reads("Testanzeige"));
+}
+
+TEST_F(AdsJourneyTest, AVideoCaptionThatDoesNotFormatIsShownAsWrittenAndTheVideoStillPays)
+{
+    using Vorlane::Currencies::VirtualCurrenciesController;
+    const auto gems = [] {
+        return VirtualCurrenciesController::GetCurrency(Vorlane::Currencies::VirtualCurrencyType::GEMS).amount();
+    };
+    const struct {
+        const char* translation;
+        const char* shown;
+    } cases[] = {
+        {"Your reward comes in {1} s", "Your reward comes in {1} s"},
+        {"Your reward comes in {0 s", "Your reward comes in {0 s"},
+        {"{{Reward}} in {0} s", "{Reward} in 5 s"},
+    };
+    for (const auto& [translation, shown] : cases) {
+        PowerOff();
+        const EditableContent content;
+        const QString english = "Packaged/languages/vllocalization_en.json";
+        content.WriteText(english, content.ReadText(english).replace("Your reward comes in {0} s", translation));
+        setup.contentFolder = content.Path();
+        StartAtHome();
+        const int before = gems();
+
+        Tap("add-GEMS");
+        WaitToTap("pack-gems_free");
+        Tap("pack-gems_free");
+        WaitFor([&] { return Reads("Rewarded video"); }, "the video");
+        EXPECT_TRUE(Reads(shown)) << translation;
+        WaitFor([&] { return Reads("Reward earned. Close the ad to collect it."); }, "the end of the video");
+        Tap("btnCloseAd");
+        WaitFor([&] { return gems() == before + 10; }, "the reward");
+        WaitToTap("VCStoreTab_GEMS");
+    }
 }
 
 TEST_F(AdsJourneyTest, InterstitialFollowsAFinishedGameAndGivesTheEndScreenBack)

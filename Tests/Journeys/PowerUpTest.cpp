@@ -139,6 +139,9 @@ TEST_F(PowerUpTest, WithoutAVideoToFallBackOnTheStoreOpensAtTheMissingCurrency)
     Tap("pack-rolls_small");
     Tap("system-0");
     Tap("btnClose");
+    // The free gems that closing the store offers are declined.
+    WaitFor([&] { return CanTap("btnWatchVideo"); }, "the offer of free gems");
+    Tap("btnClose");
     Roll("btnExtraRoll");
     EXPECT_EQ(Balance(EXTRA_ROLL), 9);
 }

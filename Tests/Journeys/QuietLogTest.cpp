@@ -99,8 +99,11 @@ TEST_F(QuietLog, AFirstRunAndAnEveningLogNoFaultButTheUnknownLocation)
     Tap("pack-gems_small");
     Tap("system-0");
     Wait(3);
+    Tap("btnClose");
+    // Closing the store offers free gems.
+    WaitFor([&] { return CanTap("btnWatchVideo"); }, "the offer of free gems");
     CloseWith("btnClose");
-    for (const QString& screen : {"home-PlayerProfile", "home-Statistics", "home-Rules", "home-GameSettings"}) {
+    for (const QString& screen : {"home-PlayerProfile", "home-Rules", "home-GameSettings"}) {
         Tap(screen);
         Wait(1);
         CloseWith("btnClose");

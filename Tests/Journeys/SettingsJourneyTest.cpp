@@ -163,8 +163,14 @@ TEST_F(SettingsJourney, ASkinListStepsWithinItsVariantsAndHidesWithoutAChoice)
 
 TEST_F(SettingsJourney, StatisticsEndWithTheRobotsLevelExceptInDebugMode)
 {
+    const auto openStatistics = [this] {
+        Tap("menuButton");
+        Wait(0.5);
+        ScrollTo("menu-Statistics", {300, 500});
+        Tap("menu-Statistics");
+    };
     StartAtHome();
-    Tap("home-Statistics");
+    openStatistics();
     Wait(0.5);
     EXPECT_EQ(TextOf("stat-WinningRatio"), "0%");
     EXPECT_TRUE(Sees("stat-DL"));
@@ -172,7 +178,7 @@ TEST_F(SettingsJourney, StatisticsEndWithTheRobotsLevelExceptInDebugMode)
     Tap("btnClose");
 
     DebugController::SetIsDebugBuild(true);
-    Tap("home-Statistics");
+    openStatistics();
     Wait(0.5);
     Phone().Wheel({195, 500}, -3);
     EXPECT_TRUE(Sees("stat-GamesPlayedVsRobot"));

@@ -168,8 +168,9 @@ Task<> LocalAdMediation::Present(AdUnit unit)
     isFullscreenAdUp = true;
     TestAdScreen* screen = TestAdScreen::Open(TitleOf(unit.format));
     screen->Clicked.Subscribe(this, [this, info] { Clicked.Raise(info); });
+    // Whatever goes wrong on the screen, the show must end when it is closed.
     if (unit.format == AdFormat::Rewarded)
-        screen->PlayVideo(videoSeconds, [this, info] { RewardReceived.Raise(info); });
+        Log::Guard([&] { screen->PlayVideo(videoSeconds, [this, info] { RewardReceived.Raise(info); }); });
     const Task<> closing = screen->WaitUntilClosed();
 
     co_await NextFrame();

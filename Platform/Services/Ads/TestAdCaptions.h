@@ -1,8 +1,11 @@
 #pragma once
 
+#include "Platform/Data/Format.h"
 #include "Platform/Engine/Event.h"
 
 #include <QString>
+
+#include <functional>
 
 namespace Platform {
 
@@ -18,8 +21,10 @@ struct TestAdCaptions {
     QString countClick = "Count a click";
     QString clickCounted = "Click counted";
     QString close = "Close the ad";
-    /// `{0}` is the seconds left.
-    QString rewardComing = "Your reward comes in {0} s";
+    /// The line under a video, for the seconds left. It is the one place where that text is formatted.
+    std::function<QString(int seconds)> rewardComing = [](int seconds) {
+        return Format("Your reward comes in {0} s", seconds);
+    };
     QString rewardEarned = "Reward earned. Close the ad to collect it.";
 
     static const TestAdCaptions& Current() { return Stored(); }

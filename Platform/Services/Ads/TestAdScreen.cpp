@@ -1,6 +1,6 @@
 #include "Platform/Services/Ads/TestAdScreen.h"
 
-#include "Platform/Data/Format.h"
+#include "Platform/Engine/Log.h"
 #include "Platform/Engine/TemplateType.h"
 #include "Platform/Services/Ads/TestAdCaptions.h"
 
@@ -30,15 +30,30 @@ void TestAdScreen::OnCreated()
 
 void TestAdScreen::PlayVideo(double seconds, std::function<void()> onFinished)
 {
-    const auto showProgress = [this, seconds](double progress) {
-        const TestAdCaptions& captions = TestAdCaptions::Current();
+    // The caption changes once a second, so it is asked for only then.
+    auto showProgress = [this, seconds, shown = std::optional<int>()](double progress) mutable {
         videoProgress->SetFillAmount(progress);
-        txtAdStatus->SetText(progress < 1 ? Format(captions.rewardComing, qCeil(seconds * (1 - progress)))
-                                          : captions.rewardEarned);
+        const int left = progress < 1 ? qCeil(seconds * (1 - progress)) : 0;
+        if (std::exchange(shown, left) != left)
+            txtAdStatus->SetText(StatusLine(left));
     };
     videoTrack->SetActive(true);
     showProgress(0);
     video = Tween::Value(this, 0, 1, seconds).OnUpdate(showProgress).OnComplete(std::move(onFinished));
+}
+
+QString TestAdScreen::StatusLine(int secondsLeft)
+{
+    const TestAdCaptions& captions = TestAdCaptions::Current();
+    if (secondsLeft <= 0)
+        return captions.rewardEarned;
+    try {
+        return captions.rewardComing(secondsLeft);
+    } catch (const std::exception& error) {
+        // A caption must never keep the video from running to its end.
+        Log::Warning(QString("The test video's caption failed: ") + error.what());
+        return captions.rewarded;
+    }
 }
 
 void TestAdScreen::ShowDetails(const QString& text)

@@ -38,6 +38,8 @@ protected:
     void OnCreated() override;
 
 private:
+    /// What the video says with that many seconds left.
+    static QString StatusLine(int secondsLeft);
     void Follow();
     void Close();
 

@@ -110,6 +110,9 @@ Task<> LocalPurchasing::Checkout(QString productId)
     const std::optional<StoreProduct> product = FindProduct(productId);
     if (!product)
         co_return listener->OnPurchaseFailed(productId, ProductUnavailable, std::nullopt);
+    // A store charges something or nothing at all: it never checks out a price of zero or less.
+    if (!(product->localizedPrice > 0))
+        co_return listener->OnPurchaseFailed(productId, ProductUnavailable, "The product has no price to charge");
     if (IsHeld(*product))
         co_return listener->OnPurchaseFailed(productId, DuplicateTransaction, std::nullopt);
 

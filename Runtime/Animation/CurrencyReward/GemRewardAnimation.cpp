@@ -1,5 +1,6 @@
 #include "Runtime/Animation/CurrencyReward/GemRewardAnimation.h"
 
+#include "Platform/Data/Format.h"
 #include "Platform/Engine/Random.h"
 #include "Platform/Engine/TemplateType.h"
 #include "Platform/Engine/Tween.h"
@@ -17,11 +18,10 @@ constexpr auto gems = Currencies::VirtualCurrencyType::GEMS;
 
 constexpr double MIN_DURATION = 0.2;
 constexpr double MAX_DURATION = 1.5;
-/// A larger reward is shown as this many gems that are each worth several.
-constexpr int mostGemsShown = 100;
+/// One gem falls for each gem of the reward. A reward beyond this many, which no configuration pays, is shown as this
+/// many gems that are each worth several, so that the wallet still fills within the time of any other.
+constexpr int mostGemsShown = 500;
 constexpr double walletGrowthPerGem = 0.005;
-/// Long enough to read the total before the pop-up moves on.
-constexpr double restOnTotal = 0.4;
 constexpr double buttonFadeDuration = 0.5;
 constexpr double offerFadeOutDuration = 0.25;
 constexpr int fullTurn = 360;
@@ -40,7 +40,8 @@ void GemRewardAnimation::OnOpening()
     const QString extraGems = QString::number(extraReward.AmountOf(gems));
     bonusMessage->Set({VL_Localization_Key::VL_EndGame_Reward_Bonus_Message, {extraGems}});
     bonusMessage->SetActive(false);
-    extraGemsText->SetText(extraGems);
+    // The number, then the gem, on one line of the video button.
+    extraGemsText->SetText(Format("{0} <sprite name=\"GemFont_0\">", extraGems));
     IncrementGemCount(0);
 }
 
@@ -56,8 +57,9 @@ Task<> GemRewardAnimation::RevealButtons()
         FadeIn(bonusMessage);
         FadeIn(extraRewardButton);
     }
+    // A button that is still fading in could be tapped before it is seen, and turn the offer down unread.
+    co_await WaitSeconds(buttonFadeDuration);
     SetButtonsInteractable(true);
-    return WaitSeconds(buttonFadeDuration);
 }
 
 Task<> GemRewardAnimation::OnExtraRewardGranted()
@@ -80,6 +82,9 @@ double GemRewardAnimation::ClampGemSpawnDelay(int gemsToAward) const
 
 Task<> GemRewardAnimation::AnimateReward(int gemsToAward)
 {
+    // Nothing to count, and no gem to divide the time among.
+    if (gemsToAward <= 0)
+        co_return;
     const int shown = std::min(gemsToAward, mostGemsShown);
     const double delay = ClampGemSpawnDelay(shown);
     std::vector<Task<>> falls;
@@ -87,17 +92,24 @@ Task<> GemRewardAnimation::AnimateReward(int gemsToAward)
         const int worth = gemsToAward / shown + (index < gemsToAward % shown ? 1 : 0);
         falls.push_back(SpawnGem(index * delay, delay, worth));
     }
+    // A gem leaves every delay; the last one falls, and is counted half-way through its fade.
+    co_await WaitSeconds(shown * delay);
+    co_await WaitSeconds(falloutDuration);
+    co_await WaitSeconds(delay);
     co_await WhenAll(falls);
-    co_await WaitSeconds(restOnTotal);
+    Cleanup();
 }
 
 Task<> GemRewardAnimation::SpawnGem(double startDelay, double fadeoutDuration, int worth)
 {
     co_await WaitSeconds(startDelay);
-    Node* gem = Instantiate(gemTemplate, gemSource);
+    // Behind everything else of the pop-up, so that a gem drops into the wallet rather than over it.
+    Node* gem = Instantiate(gemTemplate, node());
+    gem->SetSiblingIndex(0);
     gem->setOpacity(0);
-    gem->setRotation(Random::Range(-maxGemAngle, maxGemAngle));
-    gem->SetAnchoredPosition({Random::Range(-0.5, 0.5) * gemSource->width(), 0});
+    co_await EndOfFrame();
+    gem->SetAnchoredPosition(gem->AnchoredPositionOver(gemSource));
+    gem->setRotation(gemSource->rotation() + Random::Range(-maxGemAngle, maxGemAngle));
 
     const double flight = falloutDuration + fadeoutDuration;
     Tween::Alpha(gem, 1, falloutDuration / 5).Ease(easeType).Delay(fadeInPercent * falloutDuration);
@@ -105,6 +117,12 @@ Task<> GemRewardAnimation::SpawnGem(double startDelay, double fadeoutDuration, i
     Tween::RotateBy(gem, falloutDuration * fullTurn + Random::Range(0, fullTurn), flight);
     co_await WaitSeconds(falloutDuration);
     co_await OnGemEnterWallet(gem, fadeoutDuration, worth);
+}
+
+void GemRewardAnimation::Cleanup()
+{
+    Tween::CancelAll(wallet);
+    Squash(0);
 }
 
 Task<> GemRewardAnimation::OnGemEnterWallet(Node* gem, double fadeoutDuration, int worth)

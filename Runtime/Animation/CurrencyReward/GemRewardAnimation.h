@@ -21,7 +21,7 @@ public:
     TEMPLATE_VALUE(double, gemSpawnDelay, 0.1)
     TEMPLATE_VALUE(double, falloutDuration, 0.6)
     TEMPLATE_VALUE(double, maxGemAngle, 90)
-    /// Gems start anywhere along the source's width, as its children, and fall to the target's centre.
+    /// Gems start at the source's centre and fall to the target's centre.
     TEMPLATE_REF(Node, gemSource)
     TEMPLATE_REF(Node, gemTarget)
     TEMPLATE_REF(Node, wallet)
@@ -47,6 +47,8 @@ private:
     /// The wallet bounces, and counts the gem half-way through.
     Task<> OnGemEnterWallet(Node* gem, double fadeoutDuration, int worth);
     void BounceWallet(double duration);
+    /// The wallet comes to rest at the size that its gems have given it.
+    void Cleanup();
     void Squash(double amount);
     void IncrementGemCount(int worth);
     /// The gems counted into the wallet so far, with a plus once there are any.

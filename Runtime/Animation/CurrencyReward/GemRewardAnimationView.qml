@@ -53,8 +53,7 @@ CelebrationBackdrop {
                 alignment: Qt.AlignCenter
 
                 Picture { source: "Icons/video"; color: Theme.text; width: 28; height: 28 }
-                BannerLabel { id: extraGems; color: Theme.text; fontSize: Theme.sizeTitle; wrap: false }
-                Picture { source: "Currencies/gem"; width: 28; height: 28 }
+                BannerLabel { id: extraGems; color: Theme.text; fontSize: Theme.sizeTitle; wrap: false; markup: true }
             }
         }
         TextButton { id: continueButton; key: "VL_Reward_Button_Continue"; textColor: Theme.textOnTable }

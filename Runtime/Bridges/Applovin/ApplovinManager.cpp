@@ -75,8 +75,11 @@ void LabelTestAds()
         .countClick = text("VL_TestAd_CountClick"),
         .clickCounted = text("VL_TestAd_ClickCounted"),
         .close = text("VL_TestAd_Close"),
-        // The ad fills in the seconds itself, so the placeholder is handed over as it stands.
-        .rewardComing = LocalizationController::GetString(QString("VL_TestAd_RewardComing"), {"{0}"}),
+        // Formatted once, here: a translation that does not format is shown as it is written.
+        .rewardComing =
+            [](int seconds) {
+                return LocalizationController::GetString(QString("VL_TestAd_RewardComing"), {QString::number(seconds)});
+            },
         .rewardEarned = text("VL_TestAd_RewardEarned"),
     });
 }

@@ -22,6 +22,10 @@ void AVCStorePage::OnPurchaseCompleted(const QString& productId)
 
 bool AVCStorePage::Pays(const QString& productId, std::initializer_list<Currencies::VirtualCurrencyType> currencies)
 {
+    if (IAP::IAPController::HasRefusedPrice(IAP::IAPController::GetProduct(productId))) {
+        Debug::LogError("The store leaves out '" + productId + "', which the store gives a price below zero");
+        return false;
+    }
     const IAP::Payout* payout = IAP::IAPController::GetPayoutForProduct(productId);
     if (payout && std::ranges::all_of(currencies, [&](auto each) { return payout->AmountOf(each).has_value(); }))
         return true;

@@ -1,5 +1,6 @@
 #include "Platform/Engine/QtInternals.h"
 #include "Platform/Widgets/GradientText.h"
+#include "Platform/Widgets/InlineSprites.h"
 #include "Platform/Widgets/Label.h"
 #include "Platform/Widgets/Markup.h"
 #include "Platform/Widgets/Panel.h"
@@ -42,6 +43,21 @@ TEST(MarkupTest, OnlyTheSafeTagsCount)
     }
     EXPECT_EQ(FormatText("<b>a</b>", {}).plain, "<b>a</b>");
     EXPECT_EQ(ParseHtmlColor("#11223380"), QColor(0x11, 0x22, 0x33, 0x80));
+}
+
+TEST(MarkupTest, ASpriteIsDrawnOnlyWhenItsNameWasAdded)
+{
+    InlineSprites::Add("Gem", "Currencies/gem");
+    const FormattedText gem = FormatText(R"(5 <sprite name="Gem">)", {.markup = true, .fontSize = 20});
+    EXPECT_EQ(gem.plain, "5 " + QString(QChar::ObjectReplacementCharacter));
+    EXPECT_TRUE(gem.html.contains(R"(<img src="image://sprite/Gem" width="20" height="20")")) << gem.html.toStdString();
+
+    for (const QString& source : {R"(<sprite name="file:///x">)", R"(<sprite name="Coin">)", "<sprite>"}) {
+        const FormattedText text = FormatText(source, {.markup = true, .fontSize = 20});
+        EXPECT_EQ(text.plain, source);
+        EXPECT_FALSE(text.html.contains("<img"));
+    }
+    EXPECT_FALSE(FormatText(R"(<sprite name="Gem">)", {.fontSize = 20}).html.contains("<img"));
 }
 
 TEST_F(GraphicsTest, ALabelShrinksToFitAndGrowsBack)

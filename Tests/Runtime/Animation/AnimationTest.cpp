@@ -1,8 +1,11 @@
 #include "Platform/Engine/Templates.h"
+#include "Platform/Widgets/Label.h"
 #include "Runtime/Animation/AnimationController.h"
 #include "Runtime/Currencies/UI/VCDisplayer.h"
 #include "Runtime/Rewards/UI/GenericRewardDisplay.h"
 #include "Tests/Runtime/Rewards/RewardsJourney.h"
+
+#include <QLineF>
 
 using namespace Vorlane;
 using namespace Vorlane::Animations;
@@ -36,6 +39,61 @@ TEST_F(AnimationTest, GemsAreCountedIntoTheWalletQuicklyHoweverMany)
     }
     EXPECT_TRUE(NothingPlays());
     EXPECT_EQ(Earned(), 0) << "the caller pays";
+}
+
+TEST_F(AnimationTest, EveryGemFallsFromTheSourceAndIsCountedIntoAWalletThatGrowsWithIt)
+{
+    const auto popup = AnimationController::PlayRewardAnimation(Gems(10), false);
+    Node* root = AnimationController::AnimationRoot()->ChildNodes().front();
+    const auto* source = root->findChild<QQuickItem*>("gemSource");
+    const auto* wallet = root->findChild<QQuickItem*>("wallet");
+    const auto centre = [](const QQuickItem* item) {
+        return item->mapToScene({item->width() / 2, item->height() / 2});
+    };
+
+    const std::vector<Node*> parts = root->ChildNodes();
+    // The newest gem goes behind the rest of the pop-up. A gem that has gone may leave its address to a later one.
+    const Node* newest = nullptr;
+    int gems = 0;
+    QStringList counts;
+    while (!Sees("continueButton")) {
+        Frames(1);
+        if (const Node* first = root->ChildNodes().front();
+            std::ranges::find(parts, first) == parts.end() && std::exchange(newest, first) != first) {
+            ++gems;
+            EXPECT_LT(QLineF(centre(first), centre(source)).length(), 1);
+        }
+        if (Sees("gemCountText") && (counts.empty() || counts.back() != TextOf("gemCountText")))
+            counts.append(TextOf("gemCountText"));
+        ASSERT_LT(counts.size(), 20);
+    }
+    EXPECT_EQ(gems, 10);
+    EXPECT_EQ(counts, QStringList({"0", "+1", "+2", "+3", "+4", "+5", "+6", "+7", "+8", "+9", "+10"}));
+    EXPECT_NEAR(wallet->scale(), 1.05, 1e-9);
+
+    // Nothing takes a tap before it can be read.
+    EXPECT_FALSE(CanTap("continueButton"));
+    Wait(0.4);
+    EXPECT_FALSE(CanTap("continueButton"));
+    Wait(0.15);
+    Tap("continueButton");
+    Finish(popup);
+}
+
+TEST_F(AnimationTest, TheGemOfferTakesATapOnlyOnceItHasFadedIn)
+{
+    const auto popup = AnimationController::PlayRewardAnimation(Gems(2), Gems(10), false);
+    WaitFor([&] { return Sees("extraRewardButton"); }, "the offer");
+    const auto* label = AnimationController::AnimationRoot()->findChild<Platform::Label*>("extraGemsText");
+    EXPECT_EQ(label->Text(), R"(10 <sprite name="GemFont_0">)");
+    EXPECT_EQ(label->PlainText(), "10 " + QString(QChar::ObjectReplacementCharacter)) << "the gem is drawn";
+    Wait(0.4);
+    EXPECT_FALSE(CanTap("extraRewardButton"));
+    EXPECT_FALSE(CanTap("continueButton"));
+    Wait(0.15);
+    EXPECT_TRUE(CanTap("extraRewardButton"));
+    Tap("continueButton");
+    EXPECT_FALSE(Finish(popup));
 }
 
 TEST_F(AnimationTest, MixedCurrenciesFlyToTheCounterInTurn)

@@ -1,5 +1,6 @@
 #include "Runtime/CurrenciesStore/UI/VCStore.h"
 
+#include "Platform/Data/EnumNames.h"
 #include "Platform/Data/Json.h"
 #include "Platform/Device/Device.h"
 #include "Platform/Services/Local/LocalFaults.h"
@@ -126,6 +127,19 @@ TEST_F(Store, FreePacksAndTheOfferOnClosingPayForAWholeVideoOnly)
     EXPECT_TRUE(CanTap("add-GEMS"));
 }
 
+TEST_F(Store, TheShippedStoreOffersItsFreeGemsWhenItCloses)
+{
+    StartWithAds();
+    OpenStore();
+    Tap("btnClose");
+    WaitFor([&] { return CanTap("btnWatchVideo"); }, "the offer");
+    EXPECT_TRUE(Reads("Free gems!"));
+    EXPECT_TRUE(Reads("+10"));
+    Tap("btnWatchVideo");
+    CloseAd(wholeVideoSeconds);
+    WaitFor([&] { return Gems() == startGems + 10; }, "the promoted gems");
+}
+
 TEST_F(Store, TheWelcomePackComesAndGoesFromTheInstallOn)
 {
     StartAtHome();
@@ -207,6 +221,41 @@ TEST(VCStoreConfig, OnlyACurrencyChoosesAClass)
 
     const auto config = read(R"({"$type": "VCStoreExtraRollsConfig", "Currency": "GEMS"})");
     EXPECT_TRUE(std::dynamic_pointer_cast<IAP::UI::VCStoreGemsConfig>(config.value().CurrencyConfigs.at(0).second));
+}
+
+TEST(VCStoreConfig, EachCurrencyBringsItsOwnRecordsAndWritesItsNameAgain)
+{
+    using namespace IAP::UI;
+    const VCStoreSerializerSettings& settings = VCStoreConfig::GetSerializerSettings();
+    for (const auto currency : EnumValues<Currencies::VirtualCurrencyType>()) {
+        const CurrencyStoreRecords records = StoreRecordsOf(currency);
+        EXPECT_EQ(settings.pageTypes.Find(*records.StorePageConfig.shape->type)->tag, ToString(currency));
+        EXPECT_EQ(settings.packTypes.Find(*records.StorePackConfig.shape->type)->tag, ToString(currency));
+    }
+
+    const auto config = FromJson<VCStoreConfig>(R"({"CurrencyConfigs": {
+        "EXTRA_ROLL": {"Currency": "EXTRA_ROLL", "CurrencyPackConfigs": {"rolls": {"Currency": 2, "Bonus": 5}}}}})");
+    const auto& page = dynamic_cast<const VCStoreExtraRollsConfig&>(*config.CurrencyConfigs.at(0).second);
+    EXPECT_EQ(dynamic_cast<const VCStoreExtraRollPackConfig&>(*page.CurrencyPackConfigs.at(0).second).Bonus, 5);
+    const QString written = ToJson(config);
+    EXPECT_EQ(written.count(R"("Currency":2)"), 2) << written.toStdString();
+    EXPECT_EQ(
+        FromJson<VCStoreConfig>(written).CurrencyConfigs.at(0).second->CurrencyPackConfigs.at(0).second->ProductId,
+        "rolls");
+}
+
+TEST(VCStoreConfig, EveryLimitedOfferIsReadAsAWelcomePackAndOnlyTheFirstIsOffered)
+{
+    using namespace IAP::UI;
+    const auto config = FromJson<VCStoreConfig>(R"({"CurrencyConfigs": {"EXTRA_ROLL": {"Currency": "EXTRA_ROLL",
+        "WelcomePackConfigs": {"first": {"Bonus": 7}, "second": {"OfferDurationHours": 24, "Bonus": 9}}}}})");
+    const auto& page = dynamic_cast<const VCStoreExtraRollsConfig&>(*config.CurrencyConfigs.at(0).second);
+    ASSERT_EQ(page.WelcomePackConfigs.size(), 2U);
+    for (const auto& [productId, offer] : page.WelcomePackConfigs)
+        EXPECT_TRUE(std::dynamic_pointer_cast<VCStoreYatzyWelcomePackConfig>(offer)) << productId.toStdString();
+    EXPECT_EQ(page.WelcomePack.value().ProductId, "first");
+    EXPECT_EQ(page.WelcomePack->Bonus, 7);
+    EXPECT_THROW(VCStoreLimitedOfferPackConfigConverter::Write(*page.WelcomePack), std::logic_error);
 }
 
 TEST_F(Store, TheGemCounterShowsAChangeBeforeItsBalanceAndLosesItsShortcutWithTheAds)

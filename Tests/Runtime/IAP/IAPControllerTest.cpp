@@ -8,9 +8,11 @@
 #include "Runtime/Currencies/UI/VCDisplayer.h"
 #include "Runtime/Online/OnlineStatusController.h"
 #include "Tests/Runtime/IAP/StoreJourney.h"
+#include "Tests/Support/EditableContent.h"
 #include "Tests/Support/ServiceTest.h"
 
 #include <QDir>
+#include <QRegularExpression>
 
 using namespace Platform;
 using namespace Vorlane;
@@ -66,6 +68,50 @@ TEST_F(Purchases, AKillInTheCheckoutPaysNothingAndLocksTheProductForTwoMinutes)
     OpenStore();
     Buy("gems_small");
     EXPECT_EQ(Gems(), startGems + 100);
+}
+
+TEST_F(Purchases, AKillInTheCheckoutIsGivenUpAfterTwoMinutesAlsoWhenTheStoreNeverStarts)
+{
+    StartAtHome();
+    OpenStore();
+    OpenCheckout("gems_small");
+    PowerOff();
+
+    ExpectLog("store initialization failed: PurchasingUnavailable");
+    ExpectLog("IAP store failed to initialized.");
+    ExpectLog("could not be resumed within time");
+    Start();
+    LocalFaults().insert(Fault::StoreStart);
+    Wait(1);
+    ASSERT_TRUE(IAPController::GetPurchaseStatus("gems_small"));
+    EXPECT_EQ(IAPController::instance().Status(), ServiceStatus::InitializedWithFailure);
+    WaitForStatus("gems_small", std::nullopt);
+    EXPECT_EQ(Gems(), startGems);
+}
+
+TEST_F(Purchases, APriceBelowZeroSellsNothingAndAPriceOfZeroIsEarnedWithAVideo)
+{
+    const Testing::EditableContent content;
+    const QString catalogue = "Cloud/Store/Catalogue.json";
+    content.WriteText(catalogue, content.ReadText(catalogue)
+                                     .replace(QRegularExpression(R"("price": 1\b)"), R"("price": -1)")
+                                     .replace(QRegularExpression(R"("price": 2\b)"), R"("price": 0)"));
+    setup.contentFolder = content.Path();
+    ExpectLog("which the store gives a price below zero");
+    ExpectLog("IAP : Product 'gems_small' has the price -1 at the store, and is not sold");
+    StartWithAds();
+    OpenStore();
+
+    EXPECT_FALSE(Phone().Find("pack-gems_small"));
+    EXPECT_FALSE(IAPController::PurchaseProductAsync("gems_small").Result());
+    EXPECT_FALSE(Sees("btnCloseAd"));
+
+    ScrollTo("pack-gems_medium");
+    EXPECT_FALSE(Reads("$0.00"));
+    Tap("pack-gems_medium");
+    EXPECT_EQ(CloseAd(5.5), "Rewarded video");
+    WaitForStore();
+    EXPECT_EQ(Gems(), startGems + 250);
 }
 
 TEST_F(Purchases, AKillBetweenPaymentAndDeliveryPaysOnceEvenWithoutAnEntry)

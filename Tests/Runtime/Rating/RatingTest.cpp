@@ -111,20 +111,31 @@ using InviteJourney = Journey;
 TEST_F(InviteJourney, AnInvitationCarriesThePlayersLinkAndCountsOnceTheSheetOpens)
 {
     StartAtHome();
-    Tap("menuButton");
-    Wait(0.5);
-    ScrollTo("menu-Share", {300, 500});
-    Tap("menu-Share");
-    WaitFor([&] { return Sees("system-0"); }, "the share sheet");
-    EXPECT_EQ(UserData::userStats().GetStatValue(UserGameStatisticType::Invites_Sent, 0), 1);
-    ASSERT_EQ(ReportedEvents("invite_send").size(), 1U);
-    EXPECT_EQ(ReportedEvents("invite_send")[0]["origin"], "top_menu");
-    Wait(0.5);
-    Shot("invite");
+    const std::pair<std::function<void()>, const char*> ways[] = {
+        {[&] {
+             Tap("menuButton");
+             Wait(0.5);
+             ScrollTo("menu-Share", {300, 500});
+             Tap("menu-Share");
+         },
+         "top_menu"},
+        {[&] { Tap("home-InviteFriends"); }, "promo_button"},
+    };
+    for (int invites = 1; const auto& [invite, origin] : ways) {
+        invite();
+        WaitFor([&] { return Sees("system-0"); }, "the share sheet");
+        EXPECT_EQ(UserData::userStats().GetStatValue(UserGameStatisticType::Invites_Sent, 0), invites);
+        ASSERT_EQ(ReportedEvents("invite_send").size(), static_cast<std::size_t>(invites));
+        EXPECT_EQ(ReportedEvents("invite_send").back()["origin"], origin);
+        Wait(0.5);
+        Shot(QString("invite-") + origin);
 
-    Tap("system-0");
-    EXPECT_THAT(Clipboard::Text().toStdString(),
-                AllOf(StartsWith("I am playing Yatzy, a great dice game."), HasSubstr("in_app_invite")));
+        Tap("system-0");
+        EXPECT_THAT(Clipboard::Text().toStdString(),
+                    AllOf(StartsWith("I am playing Yatzy, a great dice game."), HasSubstr("in_app_invite")));
+        WaitFor([&] { return CanTap("menuButton"); }, "home");
+        ++invites;
+    }
 }
 
 TEST_F(InviteJourney, TheFallbackLinkIsSharedAtOnceAfterAFailureAndAfterTenSecondsOfSilence)

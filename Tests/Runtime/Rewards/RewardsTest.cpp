@@ -5,8 +5,11 @@
 #include "Runtime/UserDataHelpers/UserData.h"
 #include "Runtime/UserDataHelpers/UserStatistics.h"
 #include "Tests/Runtime/Rewards/RewardsJourney.h"
+#include "Tests/Support/EditableContent.h"
 
 #include <QDir>
+
+#include <nlohmann/json.hpp>
 
 using namespace Vorlane;
 using namespace std::chrono_literals;
@@ -179,6 +182,27 @@ TEST_F(CalendarTest, FollowsMidnightWhileOpenAndRepeatsTheLastDay)
     Wait(1);
     EXPECT_EQ(ClaimedDays(), "");
     EXPECT_TRUE(CanTap("claimButton"));
+}
+
+TEST_F(CalendarTest, AWeeksStreakOfTheShippedCalendarPaysTwoCurrenciesAndOffersMoreOrASkip)
+{
+    // The shipped calendar, which a journey otherwise keeps shut.
+    const EditableContent shipped;
+    const auto defaults =
+        nlohmann::ordered_json::parse(shipped.ReadText("Settings/RemoteConfigDefault.json").toStdString());
+    config["RCVL_DAILY_REWARD_CONFIG"] = QString::fromStdString(defaults["RCVL_DAILY_REWARD_CONFIG"].dump());
+    StartOnMarch(1);
+    UserData::userStats().DailySessionStreak = 7;
+    OpenCalendar();
+    Tap("claimButton");
+    WaitFor([&] { return CanTap("skipButton"); }, "the offer of more");
+    EXPECT_TRUE(CanTap("extraRewardButton"));
+    Shot("calendar-week-offer");
+
+    Tap("skipButton");
+    WaitFor([&] { return Earned() > 0; }, "the week's reward");
+    EXPECT_EQ(Earned(), 40);
+    EXPECT_EQ(Earned(Currency::EXTRA_ROLL), 2);
 }
 
 TEST_F(CalendarTest, CopesWithOtherLengthsAndDaysWithoutGems)
