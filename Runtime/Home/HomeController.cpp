@@ -12,12 +12,6 @@
 
 namespace Vorlane::Home {
 
-Task<> HomeController::SetupInternal()
-{
-    LoadConfigs();
-    co_return;
-}
-
 namespace {
 
 constexpr auto configKey = RCVorlaneInternal::RCVL_HOME_CONFIG;
@@ -49,6 +43,12 @@ void Bound(std::vector<T>& buttons, const char* what)
 }
 
 } // namespace
+
+Task<> HomeController::SetupInternal()
+{
+    LoadConfigs();
+    co_return;
+}
 
 void HomeController::LoadConfigs()
 {
