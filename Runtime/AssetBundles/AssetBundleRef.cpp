@@ -4,6 +4,7 @@
 #include "Runtime/Debug/Debug.h"
 
 #include <algorithm>
+#include <typeindex>
 
 namespace Vorlane {
 namespace {
@@ -80,14 +81,21 @@ void AssetBundleRef::Decode(const Bundle::Entry& entry)
 
 void AssetBundleRef::InvokeAssetBundleChangeListener(std::function<void()> BundleListener::* event) const
 {
-    std::vector<const QObject*> told;
+    // Two callbacks are one when they run the same code for the same owner: an owner that reloads several assets of
+    // the bundle in one operation hears of it once, and each of its other operations once as well.
+    using Callback = std::pair<const QObject*, std::type_index>;
+    std::vector<Callback> told;
     // A copy, since listeners subscribe anew as they load their assets.
     for (const auto snapshot = subscriptions; const Subscription& each : snapshot) {
         const BundleListener& listener = each.listener;
-        if (!listener.owner || !(listener.*event) || std::ranges::count(told, listener.owner.data()) > 0)
+        const std::function<void()>& callback = listener.*event;
+        if (!listener.owner || !callback)
             continue;
-        told.push_back(listener.owner);
-        Platform::Log::Guard(listener.*event);
+        const Callback identity(listener.owner.data(), callback.target_type());
+        if (std::ranges::count(told, identity) > 0)
+            continue;
+        told.push_back(identity);
+        Platform::Log::Guard(callback);
     }
 }
 

@@ -17,6 +17,8 @@
 
 #include <algorithm>
 
+#include <QDir>
+
 namespace Vorlane::Customization {
 namespace {
 
@@ -86,6 +88,12 @@ RemoteBundles DeleteDownloads()
     const Folder downloads = Device::Data().Subfolder(CustomizationController::CustomizationDownloadFolder());
     for (const QString& file : downloads.Files())
         downloads.Remove(file);
+    // The folders go too, so that a refresh leaves the same tree as a first start.
+    const QDir root(downloads.Path());
+    for (const QString& folder : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
+        if (!QDir(root.filePath(folder)).removeRecursively())
+            Debug::LogWarning("The folder " + folder + " of the downloads cannot be removed");
+    }
     std::erase_if(deleted, std::mem_fn(&RemoteBundle::IsDownloaded));
     return deleted;
 }

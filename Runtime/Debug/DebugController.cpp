@@ -163,17 +163,30 @@ Task<> DebugController::LogFirebaseInstanceID()
 
 void DebugController::UpdateInfoTxt()
 {
-    if (lastPlayerSegment.isEmpty())
+    if (!lastPlayerSegment.isEmpty()) {
+        if (txtInfo)
+            txtInfo->SetText("SEG:[" + lastPlayerSegment + "]\n" + GameFigures());
+        return;
+    }
+    // Segments that cannot be read yet are shown once they change.
+    try {
         HandlePlayerSegmentChanged(UserData::userStats().playerLifecycle(), UserData::userStats().playerEngagement());
-    else
-        txtInfo->SetText("SEG:[" + lastPlayerSegment + "]\n" + GameFigures());
+    } catch (const std::exception& error) {
+        Debug::Log(Format("The player's segments are not known yet: {0}", error.what()), this);
+    }
 }
 
 void DebugController::HandlePlayerSegmentChanged(KTR_Lifecycle lifecycle, KTR_Engagement engagement)
 {
-    lastPlayerSegment = Format("{0} | {1}", lifecycle, engagement);
-    analyticsTab->HandlePlayerSegmentChanged(lifecycle, engagement);
-    UpdateInfoTxt();
+    // The window only watches: nothing that fails in it may reach whoever changed the segments.
+    try {
+        lastPlayerSegment = Format("{0} | {1}", lifecycle, engagement);
+        if (analyticsTab)
+            analyticsTab->HandlePlayerSegmentChanged(lifecycle, engagement);
+        UpdateInfoTxt();
+    } catch (const std::exception& error) {
+        Debug::Log(Format("The debug window cannot show the segments: {0}", error.what()), this);
+    }
 }
 
 } // namespace Vorlane

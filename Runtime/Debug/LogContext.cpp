@@ -16,7 +16,12 @@ QString FullTypeName(const std::type_info& type)
 
 QString TypeName(const std::type_info& type)
 {
-    return FullTypeName(type).section('<', 0, 0).section("::", -1);
+    // What a template makes is the class itself, wrapped by Qt.
+    static const QString templateWrapper = "QQmlPrivate::QQmlElement<";
+    QString name = FullTypeName(type);
+    if (name.startsWith(templateWrapper) && name.endsWith('>'))
+        name = name.sliced(templateWrapper.size()).chopped(1);
+    return name.section('<', 0, 0).section("::", -1);
 }
 
 } // namespace Vorlane

@@ -30,7 +30,7 @@ public:
     static const QString& SecondaryButtonTemplate() { return settings().SecondaryButtonTemplate; }
     static HOME_GAME_PROMPT_TYPE HomeGamePromptType() { return settings().HomeGamePromptType; }
 
-    /// The order of the table of modes, unless one is configured.
+    /// The order of the table of modes, unless one is configured that names a mode with a button.
     static std::vector<QString> GetGameModeButtonsOrder();
     static std::vector<VL_Home_SecondaryButton_Type> GetHomeSecondaryButtons();
     static const VL_HomeContinueButtonConfig& GetContinueButtonConfig() { return settings().ContinueButtonConfig; }

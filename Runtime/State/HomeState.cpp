@@ -10,7 +10,7 @@ void HomeState::OnEnter()
 {
     BaseState::OnEnter();
     if (!Home::HomeController::HomeEnabled()) {
-        GameflowController::StartOrContinueGame(ContinuePolicy::AUTO, GameflowController::anyMode);
+        GameflowController::StartOrContinueGame(ContinuePolicy::AUTO);
         return;
     }
     VorlaneAdapter::instance().OnMainStateFirstTime();

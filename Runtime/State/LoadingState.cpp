@@ -36,15 +36,19 @@ bool WasAwayBriefly()
            RemoteConfigController::GetRCValueForGeneric(RCVorlaneInternal::RCVL_AUTO_CONTINUE_THRESHOLD_MINUTES, 0);
 }
 
-/// The mode to play in place of showing the home screen.
-std::optional<int> ModeThatSkipsHome()
+/// A game to play in place of showing the home screen. `mode` none lets the game flow take its default mode.
+struct SkipHome {
+    std::optional<int> mode;
+};
+
+std::optional<SkipHome> GameThatSkipsHome()
 {
     if (const auto* pending = GameflowController::GetLastGameModeInProgress(); pending && WasAwayBriefly())
-        return pending->Index;
+        return SkipHome{pending->Index};
     if (!Home::HomeController::HomeEnabled())
-        return GameflowController::anyMode;
+        return SkipHome{};
     if (Home::HomeController::ShouldBypassHome())
-        return GameModeSettings::instance().DefaultMode().Index;
+        return SkipHome{GameModeSettings::instance().DefaultMode().Index};
     return std::nullopt;
 }
 
@@ -96,8 +100,8 @@ Task<> LoadingState::TryDisplayAppOpen()
 void LoadingState::MoveToMainState()
 {
     VorlaneAdapter::instance().OnMainStateFirstTime();
-    if (const auto mode = ModeThatSkipsHome())
-        GameflowController::StartOrContinueGame(ContinuePolicy::AUTO, mode);
+    if (const auto game = GameThatSkipsHome())
+        GameflowController::StartOrContinueGame(ContinuePolicy::AUTO, game->mode);
     else
         MoveTo<HomeState>();
 }

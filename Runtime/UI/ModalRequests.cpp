@@ -63,9 +63,11 @@ void ModalManager::RequestAboutUsDialog()
 
 void ModalManager::RequestSettingsPrompt()
 {
+    // No listener: an option tells `VorlaneAdapter` itself whenever it is stored, so a second report would announce
+    // one change twice.
     NewModal<VL_BottomSheetGameSettings>("VL_BottomSheetGameSettingsView")
         ->Prompt(VL_Localization_Key::VL_MainMenu_GeneralSettings, ScreenType::SETTINGS,
-                 ProjectSettings::Instance().gameOptions.items, &VorlaneAdapter::OnGameOptionModified);
+                 ProjectSettings::Instance().gameOptions.items, nullptr);
 }
 
 void ModalManager::RequestStatisticsDialog()

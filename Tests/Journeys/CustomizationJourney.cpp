@@ -1,7 +1,9 @@
+#include "Platform/Engine/Stage.h"
 #include "Platform/Services/Local/LocalFaults.h"
 #include "Runtime/Audio/AudioController.h"
 #include "Runtime/Currencies/VirtualCurrenciesController.h"
 #include "Runtime/Customization/CustomizationController.h"
+#include "Runtime/Customization/UI/ACustomizationStoreCategory.h"
 #include "Runtime/Customization/UI/ACustomizationStoreItem.h"
 #include "Runtime/Customization/UI/CustomizationTile.h"
 #include "Runtime/Customization/UserCustomization.h"
@@ -89,6 +91,29 @@ TEST_F(CustomizationJourney, AVariantBoughtWithGemsStaysOwnedAfterCloseAndAResta
     StartAtHome();
     OpenStore();
     Pick("dice-Ruby");
+    LeaveStoreBy("btnSave");
+    EXPECT_EQ(InUse("dice"), "Ruby");
+}
+
+TEST_F(CustomizationJourney, AVariantPaidForElsewhereIsOwnedAndMarkedOnlyOnSuccess)
+{
+    StartAtHome();
+    OpenStore();
+    UI::ACustomizationStoreCategory<>* dice = nullptr;
+    for (QObject* each : Stage::Root()->findChildren<QObject*>()) {
+        if (auto* row = dynamic_cast<UI::ACustomizationStoreCategory<>*>(each);
+            row && row->GetCategory().Name == "dice")
+            dice = row;
+    }
+    ASSERT_TRUE(dice);
+
+    dice->OnItemPurchaseAttempted(false, "Ruby");
+    EXPECT_FALSE(CustomizationController::Data().IsPurchased("dice", "Ruby"));
+    EXPECT_FALSE(dice->OptionValueChanged());
+
+    dice->OnItemPurchaseAttempted(true, "Ruby");
+    EXPECT_TRUE(CustomizationController::Data().IsPurchased("dice", "Ruby"));
+    EXPECT_EQ(dice->GetCurrentItemOptionValue(), "Ruby");
     LeaveStoreBy("btnSave");
     EXPECT_EQ(InUse("dice"), "Ruby");
 }

@@ -1,8 +1,11 @@
 #include "Platform/Device/Clipboard.h"
+#include "Platform/Engine/Stage.h"
 #include "Platform/Services/Local/LocalStore.h"
 #include "Runtime/Debug/Debug.h"
 #include "Runtime/Debug/DebugController.h"
 #include "Runtime/Debug/DebugInternal.h"
+#include "Runtime/Debug/UI/DebugAnalyticsTab.h"
+#include "Runtime/Debug/UI/DebugGeneralInfoTab.h"
 #include "Runtime/Debug/UI/OverlayTabbedSheetTemplate.h"
 #include "Runtime/UserDataHelpers/UserData.h"
 #include "Runtime/UserDataHelpers/UserStatistics.h"
@@ -151,6 +154,24 @@ TEST_F(DebugWindowJourney, TheOtherTabsShowLiveData)
     Tap("btnCloseDebug");
     OpenMenu();
     EXPECT_TRUE(TextOf("txtActiveWindows").contains("MainMenu"));
+}
+
+TEST_F(DebugWindowJourney, APartMissingFromTheWindowLeavesTheRestAtWork)
+{
+    StartAsDeveloper();
+    // As a template that leaves them out would have it.
+    auto* debug = DebugController::instance();
+    debug->analyticsTab = nullptr;
+    auto* general = Stage::Root()->findChild<DebugGeneralInfoTab*>();
+    ASSERT_TRUE(general);
+    const QString metrics = general->txtMetrics->Text();
+    general->txtEngineMetrics = nullptr;
+
+    UserData::userStats().SetPlayerEngagement(KTR_Engagement::Engaged_Low);
+    EXPECT_TRUE(debug->txtInfo->Text().contains(" | Engaged_Low]"));
+    Tap("tab-General");
+    EXPECT_TRUE(TextOf("txtVersions").startsWith("App Version:"));
+    EXPECT_EQ(general->txtMetrics->Text(), metrics) << "What comes after the missing label stays";
 }
 
 } // namespace

@@ -109,11 +109,58 @@ TEST_F(HomeJourney, TheButtonsFollowTheConfiguration)
     StartAtHome();
     EXPECT_TRUE(CanTap("mode-3") && CanTap("home-Rules"));
     EXPECT_FALSE(Sees("mode-0") || Sees("mode-Continue") || Sees("home-Statistics"));
+    EXPECT_EQ(Logged("HomeScreenController : There is no game mode"), 1) << "The error names the screen";
 
-    config["RCVL_HOME_CONFIG"] = "{}";
+    config["RCVL_HOME_CONFIG"] = R"({"BypassOnFirstOpen": false})";
     StartAtHome();
-    EXPECT_LT(Phone().Find("mode-0")->rect.top(), Phone().Find("mode-4")->rect.top());
+    EXPECT_LT(Phone().Find("mode-3")->rect.top(), Phone().Find("mode-0")->rect.top()) << "The shipped order stays";
+    EXPECT_TRUE(Sees("home-Rules") && Sees("home-Statistics")) << "The shipped secondary buttons stay";
+
+    config["RCVL_HOME_CONFIG"] = "";
+    StartAtHome();
+    EXPECT_LT(Phone().Find("mode-0")->rect.top(), Phone().Find("mode-4")->rect.top()) << "Every mode, in table order";
     EXPECT_FALSE(Sees("home-Rules"));
+}
+
+TEST_F(HomeJourney, AConfigurationWithoutAGameStillOffersOne)
+{
+    for (const char* order : {R"(["Chess"])", R"(["Continue"])", "[]"}) {
+        config["RCVL_HOME_CONFIG"] = QString(R"({"GameModeButtonsOrder": %1})").arg(order);
+        ExpectLog("GameModeButtonsOrder names no game mode");
+        AllowLog("no game mode with a button named Chess");
+        StartAtHome();
+        EXPECT_TRUE(CanTap("mode-3") && CanTap("mode-0")) << order;
+    }
+}
+
+TEST_F(HomeJourney, AnAbsurdlyLongConfigurationIsCutShort)
+{
+    QStringList modes(10'000, R"("GT_Solo")");
+    QStringList others(10'000, R"("Rules")");
+    config["RCVL_HOME_CONFIG"] = QString(R"({"GameModeButtonsOrder": [%1], "SecondaryButtonList": [%2]})")
+                                     .arg(modes.join(','), others.join(','));
+    ExpectLog("only the first 24 of 10000 game buttons");
+    ExpectLog("only the first 24 of 10000 secondary buttons");
+    StartAtHome();
+    EXPECT_EQ(Stage::Root()->findChildren<Home::UI::VL_HomeMainButton*>().size(), 24);
+}
+
+TEST_F(HomeJourney, TheTableAndTheGemBadgeFollowTheSettings)
+{
+    using Platform::Picture;
+    StartAtHome();
+    const auto* badge = Stage::Root()->findChild<Picture*>("GemIcon");
+    ASSERT_TRUE(badge && badge->HasSprite());
+    const auto outline = badge->findChildren<Picture*>("outline");
+    EXPECT_EQ(outline.size(), 4);
+    EXPECT_TRUE(std::ranges::all_of(outline, &Picture::HasSprite));
+
+    Home::HomeSettings::Edit().BackgroundSettings.BackgroundImage = {};
+    RollInASoloGame();
+    Tap("backButton");
+    WaitForScene("Home");
+    EXPECT_FALSE(Stage::Root()->findChild<Home::HomeScreenController*>()->background->IsActive());
+    Shot("home-without-table");
 }
 
 TEST_F(HomeJourney, TheOnlyModeHasAContinueButtonThatNeedsASavedGame)

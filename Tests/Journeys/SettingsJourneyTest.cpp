@@ -1,6 +1,8 @@
 #include "Platform/Device/UrlOpener.h"
+#include "Platform/Engine/Stage.h"
 #include "Runtime/Debug/DebugController.h"
 #include "Runtime/Misc/ProjectSettings.h"
+#include "Runtime/UI/ModalWindows/StatisticRow.h"
 #include "Runtime/UI/Settings/SettingLanguage.h"
 #include "Runtime/UI/Settings/SettingSkinsNavigationList.h"
 #include "Runtime/VorlaneAdapter.h"
@@ -62,6 +64,15 @@ TEST_F(SettingsJourney, OpeningSavesNothingClosingSavesAllAndThePrivacyLinkSkips
     Tap("btnClose");
     EXPECT_EQ(saved.count("SFX"), 1);
     EXPECT_EQ(saved.count("ExtraYatzy_JockerRule"), 1);
+    Wait(0.5);
+
+    saved.clear();
+    OpenSettings();
+    Tap("setting-Music");
+    EXPECT_EQ(saved.count("Music"), 1) << "A change is announced once";
+    Tap("btnClose");
+    EXPECT_EQ(saved.count("Music"), 2) << "Closing stores it once more";
+    EXPECT_EQ(saved.count("SFX"), 1);
 }
 
 TEST_F(SettingsJourney, EachKindOfOptionHasItsDrawer)
@@ -182,6 +193,15 @@ TEST_F(SettingsJourney, StatisticsEndWithTheRobotsLevelExceptInDebugMode)
     Wait(0.5);
     Phone().Wheel({195, 500}, -3);
     EXPECT_TRUE(Sees("stat-GamesPlayedVsRobot"));
+    Shot("statistics-debug");
+    const auto rows = Stage::Root()->findChildren<UI::StatisticRow*>();
+    const auto nameColour = [&](const QString& statistic) {
+        const auto row = std::ranges::find(rows, "stat-" + statistic,
+                                           [](const UI::StatisticRow* each) { return each->txtValue->objectName(); });
+        return row == rows.end() ? QColor() : (*row)->localizedName->Color();
+    };
+    EXPECT_EQ(nameColour("GamesPlayedVsRobot"), QColor::fromRgbF(0.5, 0.5, 0.5, 1));
+    EXPECT_NE(nameColour("WinningRatio"), QColor::fromRgbF(0.5, 0.5, 0.5, 1));
 }
 
 } // namespace

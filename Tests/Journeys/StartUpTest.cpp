@@ -2,6 +2,7 @@
 #include "Platform/Services/Local/LocalStore.h"
 #include "Platform/Services/Reporting/LocalCrashReporter.h"
 #include "Runtime/Game/GameflowController.h"
+#include "Runtime/Misc/GameModeSettings.h"
 #include "Runtime/Misc/GameSettings.h"
 #include "Runtime/State/GameplayState.h"
 #include "Runtime/State/HomeState.h"
@@ -134,13 +135,23 @@ TEST_F(StartUpTest, TheHomeBypassAppliesToTheVeryFirstSessionOnly)
     EXPECT_FALSE(SkipsHome(1min));
 }
 
-TEST_F(StartUpTest, WithoutAHomeScreenEveryWayLeadsIntoAGame)
+TEST_F(StartUpTest, WithoutAHomeScreenEveryWayLeadsIntoAGameOfTheDefaultMode)
 {
+    constexpr int robot = 3;
     StartAtHome();
+    GameflowController::StartOrContinueGame(ContinuePolicy::AUTO, robot);
+    GameflowController::RegisterGameInProgress();
     config["RCVL_HOME_CONFIG"] = R"({"HomeEnabled": false})";
-    EXPECT_TRUE(SkipsHome());
 
+    EXPECT_TRUE(SkipsHome());
+    EXPECT_EQ(GameflowController::CurrentGameInfo()->GameModeIndex, GameModeSettings::instance().DefaultMode().Index)
+        << "A saved game of another mode is not what the player asked for";
+    EXPECT_FALSE(GameflowController::CurrentGameInfo()->IsContinue);
+
+    GameflowController::StartOrContinueGame(ContinuePolicy::AUTO, robot);
+    WaitFor([] { return GameflowController::CurrentGameInfo()->GameModeIndex == robot; });
     StateController::SetState<HomeState>().Forget();
+    WaitFor([] { return GameflowController::CurrentGameInfo()->GameModeIndex != robot; });
     EXPECT_TRUE(StateController::IsIn<GameplayState>());
 }
 

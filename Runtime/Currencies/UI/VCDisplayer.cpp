@@ -59,8 +59,14 @@ void VCDisplayer::OnDestroyed()
 
 void VCDisplayer::AlignWithTopBar()
 {
-    if (const double height = Common::GetTopMenuHeightInPoints(); height > 0)
-        node()->setHeight(height);
+    const double height = Common::GetTopMenuHeightInPoints();
+    if (height <= 0)
+        return;
+    // As high as the bar and hung from the top of its parent, the bar's band, so that the two share their middle.
+    Node* strip = node();
+    strip->setHeight(height);
+    strip->setY(0);
+    strip->SetAnchoredPosition({strip->AnchoredPosition().x(), 0});
 }
 
 Task<> VCDisplayer::ShowVC(VirtualCurrencyType type, bool animate)

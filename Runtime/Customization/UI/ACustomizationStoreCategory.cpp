@@ -46,7 +46,7 @@ Task<bool> Purchase(QString category, CustomizationProduct product)
 } // namespace
 
 std::vector<const CustomizationProduct*>
-ACustomizationStoreCategory::GetAvailableVariants(const CustomizationCategory& category)
+ACustomizationStoreCategory<>::GetAvailableVariants(const CustomizationCategory& category)
 {
     std::vector<const CustomizationProduct*> variants;
     for (const CustomizationProduct& product : category.Products) {
@@ -56,7 +56,7 @@ ACustomizationStoreCategory::GetAvailableVariants(const CustomizationCategory& c
     return variants;
 }
 
-void ACustomizationStoreCategory::Init(const CustomizationCategory& shown)
+void ACustomizationStoreCategory<>::Init(const CustomizationCategory& shown)
 {
     category = &shown;
     Row().label->Set(GetLabel());
@@ -64,50 +64,50 @@ void ACustomizationStoreCategory::Init(const CustomizationCategory& shown)
     SetCurrentItem(ActiveValue());
 }
 
-bool ACustomizationStoreCategory::OptionValueChanged() const
+bool ACustomizationStoreCategory<>::OptionValueChanged() const
 {
     const QString picked = GetCurrentItemOptionValue();
     return !picked.isEmpty() && picked != ActiveValue();
 }
 
-void ACustomizationStoreCategory::MoveCurrentItemFirst() const
+void ACustomizationStoreCategory<>::MoveCurrentItemFirst() const
 {
     if (currentItem)
         currentItem->node()->SetSiblingIndex(0);
 }
 
-void ACustomizationStoreCategory::OnStart()
+void ACustomizationStoreCategory<>::OnStart()
 {
     if (currentItem)
         Row().scrollView->ScrollTo(currentItem->node());
 }
 
-CustomizationRow& ACustomizationStoreCategory::Row() const
+CustomizationRow& ACustomizationStoreCategory<>::Row() const
 {
     return *node()->GetComponent<CustomizationRow>();
 }
 
-LocalizationKeyGroup ACustomizationStoreCategory::GetLabel() const
+LocalizationKeyGroup ACustomizationStoreCategory<>::GetLabel() const
 {
     QStringList words = category->Name.split('_');
     std::ranges::transform(words, words.begin(), Capitalized);
     return QString("VL_GameOption_" + words.join('_') + "_Title");
 }
 
-void ACustomizationStoreCategory::CreateItems()
+void ACustomizationStoreCategory<>::CreateItems()
 {
     for (const CustomizationProduct* variant : GetAvailableVariants(*category))
         CreateItem(*variant);
 }
 
-void ACustomizationStoreCategory::CreateItem(const CustomizationProduct& variant)
+void ACustomizationStoreCategory<>::CreateItem(const CustomizationProduct& variant)
 {
     ACustomizationStoreItem* item = AddItemTo(*Instantiate(Row().itemTemplate, Row().contentParent));
     items[variant.Name] = item;
     item->Init(category->Name, variant, [this](const QString& optionValue) { OnOptionSelected(optionValue).Forget(); });
 }
 
-void ACustomizationStoreCategory::SetCurrentItem(const QString& optionValue)
+void ACustomizationStoreCategory<>::SetCurrentItem(const QString& optionValue)
 {
     if (currentItem)
         currentItem->SetSelected(false);
@@ -117,7 +117,7 @@ void ACustomizationStoreCategory::SetCurrentItem(const QString& optionValue)
         currentItem->SetSelected(true);
 }
 
-Task<> ACustomizationStoreCategory::OnOptionSelected(QString optionValue)
+Task<> ACustomizationStoreCategory<>::OnOptionSelected(QString optionValue)
 {
     const CustomizationProduct& product = *category->GetProduct(optionValue);
     if (IsUnlocked(category->Name, product))
@@ -126,13 +126,23 @@ Task<> ACustomizationStoreCategory::OnOptionSelected(QString optionValue)
         OnItemPurchased(product);
 }
 
-void ACustomizationStoreCategory::OnItemPurchased(const CustomizationProduct& product)
+void ACustomizationStoreCategory<>::OnItemPurchaseAttempted(bool success, const QString& optionValue)
+{
+    const CustomizationProduct* product = category->GetProduct(optionValue);
+    if (!success || !product)
+        return;
+    if (!IsUnlocked(category->Name, *product))
+        CustomizationController::Data().RegisterPurchase(category->Name, product->Name);
+    OnItemPurchased(*product);
+}
+
+void ACustomizationStoreCategory<>::OnItemPurchased(const CustomizationProduct& product)
 {
     items.at(product.Name)->AnimPurchaseSuccess().Forget();
     SelectOption(product);
 }
 
-Task<bool> ACustomizationStoreCategory::ConfirmPurchase(const CustomizationProduct* product)
+Task<bool> ACustomizationStoreCategory<>::ConfirmPurchase(const CustomizationProduct* product)
 {
     using enum ConfirmationOption;
     const LocalizationKeyGroup title("VL_CustomizationStore_PurchaseConfirmation_Title",
@@ -152,7 +162,7 @@ Task<bool> ACustomizationStoreCategory::ConfirmPurchase(const CustomizationProdu
     co_return co_await answer == OK;
 }
 
-void ACustomizationStoreCategory::SelectOption(const CustomizationProduct& product)
+void ACustomizationStoreCategory<>::SelectOption(const CustomizationProduct& product)
 {
     SetCurrentItem(product.Name);
     currentItem->optionValue = product.Name;

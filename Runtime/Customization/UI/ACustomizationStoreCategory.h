@@ -9,11 +9,16 @@ namespace Vorlane::Customization::UI {
 
 class CustomizationRow;
 
+/// With an item class, a row of such items; without, what every row has in common.
+template <class Item = void>
+class ACustomizationStoreCategory;
+
 /// One row of the store: an item per variant, one of them marked. It is added to a node that has a `CustomizationRow`.
 ///
 /// Picking an item only marks it and starts its download; the store applies it on Save. A locked one is paid for
 /// first, and stays owned whether or not it is saved.
-class ACustomizationStoreCategory : public Behaviour {
+template <>
+class ACustomizationStoreCategory<void> : public Behaviour {
 public:
     /// All variants; offline, those that are on the device.
     static std::vector<const CustomizationProduct*> GetAvailableVariants(const CustomizationCategory& category);
@@ -27,6 +32,9 @@ public:
     /// Whether the player has picked another variant than the one in use.
     bool OptionValueChanged() const;
 
+    /// Where the variant was paid for elsewhere: a success makes it owned and marks it.
+    void OnItemPurchaseAttempted(bool success, const QString& optionValue);
+
 protected:
     virtual ACustomizationStoreItem* AddItemTo(Node& tile) const = 0;
     /// The variant in use.
@@ -34,6 +42,8 @@ protected:
 
     void MoveCurrentItemFirst() const;
     void OnStart() override;
+    /// Null while none is marked.
+    ACustomizationStoreItem* CurrentItem() const { return currentItem; }
 
 private:
     CustomizationRow& Row() const;
@@ -51,6 +61,17 @@ private:
     const CustomizationCategory* category = nullptr;
     std::map<QString, Ref<ACustomizationStoreItem>> items;
     Ref<ACustomizationStoreItem> currentItem;
+};
+
+/// A row whose items are all of one class.
+template <std::derived_from<ACustomizationStoreItem> Item>
+class ACustomizationStoreCategory<Item> : public ACustomizationStoreCategory<> {
+public:
+    /// Null while none is marked.
+    Item* CurrentItem() const { return static_cast<Item*>(ACustomizationStoreCategory<>::CurrentItem()); }
+
+protected:
+    ACustomizationStoreItem* AddItemTo(Node& tile) const override { return tile.AddComponent<Item>(); }
 };
 
 } // namespace Vorlane::Customization::UI

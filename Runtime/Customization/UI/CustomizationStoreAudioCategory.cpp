@@ -20,11 +20,6 @@ QString CustomizationStoreAudioItem::GetButtonSpriteAlias(bool asSelected) const
     return name + kind + "Btn-" + (asSelected ? "On" : "Off");
 }
 
-ACustomizationStoreItem* CustomizationStoreAudioCategory::AddItemTo(Node& tile) const
-{
-    return tile.AddComponent<CustomizationStoreAudioItem>();
-}
-
 QString CustomizationStoreAudioCategory::ActiveValue() const
 {
     const bool musicOn = VorlaneAdapter::TryGetOptionValue<bool>("Music").value_or(false);

@@ -15,9 +15,8 @@ private:
 };
 
 /// The row of playlists. While the music is switched off, "Off" is the one in use, whichever is stored.
-class CustomizationStoreAudioCategory final : public ACustomizationStoreCategory {
+class CustomizationStoreAudioCategory final : public ACustomizationStoreCategory<CustomizationStoreAudioItem> {
 private:
-    ACustomizationStoreItem* AddItemTo(Node& tile) const override;
     QString ActiveValue() const override;
 };
 

@@ -14,16 +14,13 @@ class CustomizationStoreCustomPieceItem final : public ACustomizationStoreItem {
 
 /// A row of pictures that begins with the one in use.
 template <std::derived_from<ACustomizationStoreItem> Item>
-class CustomizationStorePictureCategory final : public ACustomizationStoreCategory {
+class CustomizationStorePictureCategory final : public ACustomizationStoreCategory<Item> {
 public:
     void Init(const CustomizationCategory& shown) override
     {
-        ACustomizationStoreCategory::Init(shown);
-        MoveCurrentItemFirst();
+        ACustomizationStoreCategory<Item>::Init(shown);
+        this->MoveCurrentItemFirst();
     }
-
-private:
-    ACustomizationStoreItem* AddItemTo(Node& tile) const override { return tile.AddComponent<Item>(); }
 };
 
 using CustomizationStoreBackgroundCategory = CustomizationStorePictureCategory<CustomizationStoreBackgroundItem>;

@@ -11,7 +11,7 @@ namespace {
 /// A row is worth showing when it offers a choice.
 bool IsCustomizationCategoryValid(const CustomizationCategory& category)
 {
-    return ACustomizationStoreCategory::GetAvailableVariants(category).size() > 1;
+    return ACustomizationStoreCategory<>::GetAvailableVariants(category).size() > 1;
 }
 
 } // namespace

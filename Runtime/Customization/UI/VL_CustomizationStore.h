@@ -47,7 +47,7 @@ private:
     Ref<CustomizationStoreBackgroundCategory> backgroundCategory;
     Ref<CustomizationStoreCustomPieceCategory> additionalCustomPiecesCategory;
     /// Every row, in the order of building.
-    std::vector<Ref<ACustomizationStoreCategory>> categories;
+    std::vector<Ref<ACustomizationStoreCategory<>>> categories;
 };
 
 } // namespace Vorlane::Customization::UI

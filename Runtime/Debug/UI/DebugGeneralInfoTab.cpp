@@ -10,6 +10,7 @@
 #include "Runtime/Bridges/Firebase/FirebaseManager.h"
 #include "Runtime/Common.h"
 #include "Runtime/DPI/DPIController.h"
+#include "Runtime/Debug/Debug.h"
 #include "Runtime/Debug/UI/DebugCanvas.h"
 #include "Runtime/Misc/Extensions/ClipboardExtension.h"
 #include "Runtime/UserDataHelpers/UserData.h"
@@ -27,6 +28,14 @@ QString EngineMetrics(double scaleFactor)
                   VorlaneAdapter::screenResolutionVariant(), bannerPixels / scaleFactor, bannerPixels);
 }
 
+/// Throws when the template left the label out.
+void Fill(const Platform::Ref<Platform::Label>& label, const std::function<QString()>& text)
+{
+    if (!label)
+        throw std::logic_error("The tab has no label for them");
+    label->SetText(text());
+}
+
 } // namespace
 
 TEMPLATE_TYPE(DebugGeneralInfoTab);
@@ -40,10 +49,18 @@ void DebugGeneralInfoTab::OnCreated()
 
 void DebugGeneralInfoTab::OnActivate()
 {
-    txtVersions->SetText(
-        Format("App Version:\n{0}\n{1}", VorlaneAdapter::AppVersion(), VorlaneAdapter::GenerateVersionReport()));
-    txtEngineMetrics->SetText(EngineMetrics(Common::GetParentCanvasScaleFactor(node())));
-    txtMetrics->SetText("Android Metrics\n" + ToJson(Common::DisplayMetricsAndroid(), JsonLayout::Indented));
+    // What the device cannot tell leaves its label, and the ones after it, as they were.
+    try {
+        Fill(txtVersions, [] {
+            return Format("App Version:\n{0}\n{1}", VorlaneAdapter::AppVersion(),
+                          VorlaneAdapter::GenerateVersionReport());
+        });
+        Fill(txtEngineMetrics, [this] { return EngineMetrics(Common::GetParentCanvasScaleFactor(node())); });
+        Fill(txtMetrics,
+             [] { return "Android Metrics\n" + ToJson(Common::DisplayMetricsAndroid(), JsonLayout::Indented); });
+    } catch (const std::exception& error) {
+        Debug::Log(Format("Some figures are not available: {0}", error.what()), this);
+    }
 }
 
 void DebugGeneralInfoTab::OnLoginSuccess()

@@ -1,7 +1,6 @@
 #include "Runtime/Home/UI/HomeScreenController.h"
 
 #include "Platform/Data/Format.h"
-#include "Platform/Engine/Log.h"
 #include "Platform/Engine/TemplateType.h"
 #include "Platform/Engine/Waits.h"
 #include "Runtime/Ads/AdController.h"
@@ -61,7 +60,10 @@ HomeScreenController::Spacing HomeScreenController::Spacing::For(double viewHeig
 void HomeScreenController::OnCreated()
 {
     const HomeBackgroundSettings& table = HomeController::BackgroundSettings();
-    if (!table.BackgroundImage.IsInvalid())
+    // Off, it shows nothing and follows no choice of table, so that the screen's own colour shows through.
+    if (table.BackgroundImage.IsInvalid())
+        background->SetActive(false);
+    else
         background->Set(table.BackgroundImage);
     background->SetColor(ColorPalette::ParseHexColor(table.BackgroundColor));
 
@@ -75,14 +77,22 @@ void HomeScreenController::OnCreated()
 
 void HomeScreenController::CreateHomeButtons()
 {
+    // A button that fails is logged, and leaves the others to be built.
+    const auto guarded = [this](auto&& create) {
+        try {
+            create();
+        } catch (...) {
+            Debug::LogException(std::current_exception(), this);
+        }
+    };
     for (const QString& entry : HomeController::GetGameModeButtonsOrder())
-        Platform::Log::Guard([&] { CreateMainButton(entry); });
+        guarded([&] { CreateMainButton(entry); });
     buttonsSizeUniformizer->Initialize(TitlesOf(buttonsList));
 
     const bool offersRemoveAds = VorlaneAdapter::GemEnabled() && !Ads::AdController::PermanentRemoveAdsActive();
     for (const auto type : HomeController::GetHomeSecondaryButtons()) {
         if (type != VL_Home_SecondaryButton_Type::RemoveAds || offersRemoveAds)
-            Platform::Log::Guard([&] { CreateSecondaryButton(type); });
+            guarded([&] { CreateSecondaryButton(type); });
     }
     secondaryButtonsSizeUniformizer->Initialize(TitlesOf(secondaryButtonsList));
 }

@@ -1,6 +1,7 @@
 #include "Runtime/Home/UI/VL_HomeSecondaryButton.h"
 
 #include "Platform/Engine/TemplateType.h"
+#include "Platform/Widgets/Theme.h"
 
 namespace Vorlane::Home::UI {
 
@@ -24,10 +25,28 @@ void VL_HomeSecondaryButton::AddGemBadge()
     constexpr QPointF offset(16, 16);
     auto* badge = new ImageAB(icon->parentItem());
     badge->setObjectName("GemIcon");
-    badge->Set("currencies", "GemIcon");
     badge->setSize(size);
+    AddOutline(badge);
+    badge->Set("currencies", "GemIcon");
     badge->setPosition(icon->parentItem()->boundingRect().center() - badge->boundingRect().center());
     badge->SetAnchoredPosition(offset);
+}
+
+void VL_HomeSecondaryButton::AddOutline(Platform::Picture* picture)
+{
+    // The picture's silhouette in the shadow colour, a point out on each side, lifts the badge off the icon below.
+    constexpr double width = 1;
+    const QColor colour = Platform::Theme::Color("shadow");
+    for (const QPointF shift : {QPointF(width, width), {-width, width}, {width, -width}, {-width, -width}}) {
+        auto* edge = new Platform::Picture(picture);
+        edge->setObjectName("outline");
+        edge->setZ(-1);
+        edge->setSize(picture->size());
+        edge->setPosition(shift);
+        edge->SetColor(colour);
+        QObject::connect(picture, &Platform::Picture::spriteChanged, edge,
+                         [picture, edge] { edge->SetSprite(picture->ShownSprite()); });
+    }
 }
 
 } // namespace Vorlane::Home::UI

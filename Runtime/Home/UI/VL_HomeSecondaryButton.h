@@ -14,6 +14,7 @@ public:
 
 private:
     void AddGemBadge();
+    static void AddOutline(Platform::Picture* picture);
 };
 
 } // namespace Vorlane::Home::UI

@@ -1,7 +1,6 @@
 #include "Runtime/UI/ModalWindows/StatisticRow.h"
 
 #include "Platform/Engine/TemplateType.h"
-#include "Platform/Widgets/Theme.h"
 #include "Runtime/UI/Components/Colored/VL_ColorTextMesh.h"
 
 namespace Vorlane::UI {
@@ -17,7 +16,10 @@ void StatisticRow::Init(const QString& itemName, const QString& value, bool debu
         return;
     if (auto* paletteColor = localizedName->GetComponent<VL_ColorTextMesh>())
         paletteColor->SetEnabled(false);
-    localizedName->SetColor(Platform::Theme::Color("textMuted"));
+    // Opaque grey marks the rows that only a developer sees. On the sheet and its light stripes it reads at 3.5:1
+    // or more, which the bold weight of the row's name carries.
+    const QColor developerGrey = QColor::fromRgbF(0.5, 0.5, 0.5, 1);
+    localizedName->SetColor(developerGrey);
 }
 
 } // namespace Vorlane::UI

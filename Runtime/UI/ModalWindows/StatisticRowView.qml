@@ -10,7 +10,7 @@ HorizontalGroup {
 
     StatisticRow { localizedName: name; txtValue: value; backImage: stripe }
 
-    Panel { id: stripe; anchors.fill: parent; radius: Theme.gapMedium; color: Theme.disabledEdge; LayoutElement.ignoreLayout: true }
-    LocalizedText { id: name; Layout.fillWidth: true; fontWeight: Font.DemiBold }
+    Panel { id: stripe; anchors.fill: parent; radius: Theme.gapMedium; color: Theme.outline; LayoutElement.ignoreLayout: true }
+    LocalizedText { id: name; Layout.fillWidth: true; fontWeight: Font.Bold }
     Label { id: value; color: Theme.primary; fontFamily: Theme.titleFont; fontSize: Theme.sizeTitle; fontWeight: Font.Bold }
 }

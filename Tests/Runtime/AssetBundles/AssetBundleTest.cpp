@@ -123,6 +123,18 @@ TEST_F(AssetBundleTest, AReloadTellsEachLivingOwnerOnceBeforeAndAfterTheSwap)
     EXPECT_THAT(heard, ElementsAre("before 1", "after 2", "before 2", "after 1"));
 }
 
+TEST_F(AssetBundleTest, EachOperationOfAnOwnerIsCalledOncePerReload)
+{
+    QStringList heard;
+    const QObject owner;
+    for (const char* name : {"A", "B"})
+        AssetBundleAsset("art", name).Load<Sprite>(&owner, [&] { heard.append("pictures"); });
+    AssetBundleAsset("art", "Thing").Load<BundleObject>(&owner, [&] { heard.append("thing"); });
+
+    Swap("wide");
+    EXPECT_THAT(heard, ElementsAre("pictures", "thing"));
+}
+
 TEST_F(AssetBundleTest, AnAssetPointedElsewhereLeavesItsOldBundle)
 {
     int reloads = 0;

@@ -1,5 +1,6 @@
 #include "Runtime/Currencies/UI/VCDisplayer.h"
 #include "Platform/Engine/ScreenCanvas.h"
+#include "Runtime/UI/TopBar/TopBarBase.h"
 #include "Tests/Runtime/Rewards/RewardsJourney.h"
 
 using namespace Vorlane;
@@ -35,6 +36,23 @@ TEST_F(VCDisplayerTest, ShowsOneCounterAtATimeAndSlidesOnlyToChange)
     EXPECT_FALSE(Strip().ShowNone(true).IsRunning());
     // NOLINTNEXTLINE(clang-analyzer-optin.core.EnumCastOutOfRange): a currency that the strip lacks, on purpose
     EXPECT_THROW(Strip().UpdateVCDiff(static_cast<Currency>(0), 1), std::out_of_range);
+}
+
+TEST_F(VCDisplayerTest, TheStripFitsTheBarsBandWhereverItWas)
+{
+    Node* strip = Strip().node();
+    strip->setHeight(10);
+    strip->setY(30);
+    strip->SetAnchoredPosition({4, -12});
+    Strip().AlignWithTopBar();
+    Frames(1);
+
+    const QQuickItem* bar = UI::TopBarBase::instance()->node();
+    const QRectF band = bar->mapRectToScene(bar->boundingRect());
+    const QRectF fitted = strip->mapRectToScene(strip->boundingRect());
+    EXPECT_DOUBLE_EQ(fitted.height(), band.height());
+    EXPECT_DOUBLE_EQ(fitted.center().y(), band.center().y());
+    EXPECT_EQ(strip->AnchoredPosition().x(), 4) << "Only the vertical position changes";
 }
 
 TEST_F(VCDisplayerTest, RisesAboveALoftierCanvasOnlyAndComesBackDown)

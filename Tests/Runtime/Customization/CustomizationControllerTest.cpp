@@ -1,5 +1,6 @@
 #include "Runtime/Customization/CustomizationController.h"
 
+#include "Platform/Device/Device.h"
 #include "Platform/Device/Preferences.h"
 #include "Platform/Services/Local/LocalFaults.h"
 #include "Runtime/AssetBundles/AssetBundleController.h"
@@ -8,6 +9,9 @@
 #include "Runtime/Online/OnlineStatusController.h"
 #include "Runtime/VorlaneAdapter.h"
 #include "Tests/Support/ServiceTest.h"
+
+#include <QDir>
+#include <QDirIterator>
 
 namespace Vorlane::Customization {
 namespace {
@@ -141,11 +145,18 @@ TEST_F(CustomizationControllerTest, ARefreshFetchesAgainWhatItDeletesAndOfflineD
     Apply({{"dice", "Gold"}});
     Apply({{"dice", "Classic"}});
 
+    const Folder downloads = Device::Data().Subfolder(Controller::CustomizationDownloadFolder());
+    downloads.WriteText("Retired/retired.classic_hd", "old");
     Await(Controller::RefreshCurrentCustomization());
     EXPECT_EQ(InUse("dice"), "Classic");
     EXPECT_EQ(Logged("Download completed: dice.classic_hd"), 2);
     Wait(2);
     EXPECT_EQ(Logged("Download completed: dice.gold_hd"), 2);
+    QDirIterator folders(downloads.Path(), QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (folders.hasNext()) {
+        const QString folder = folders.next();
+        EXPECT_FALSE(QDir(folder).isEmpty()) << "An empty folder is left: " << folder.toStdString();
+    }
 
     GoOffline();
     Await(Controller::RefreshCurrentCustomization());
