@@ -170,6 +170,7 @@ TEST_F(NotificationsJourney, OneMissedWhileTheAppWasClosedShowsOnceAndItsTapIsRe
     setup.now = LocalTime("2026-03-06T20:00:00");
     StartAtHome();
     EXPECT_EQ(TextOf("txtNotificationTitle"), second.title);
+    EXPECT_TRUE(CanTap("menuButton") && CanTap("add-GEMS")) << "the top bar stays within reach";
     Shot("notification-banner");
 
     Tap("btnNotification");
