@@ -165,6 +165,26 @@ Task<> AnalyticsController::UpdateActiveServices()
         controller->UpdateActiveServices(*services);
 }
 
+template <class T>
+void AnalyticsController::SendDynamicEvent(const QString& dynamicEvent, T genericEvt,
+                                           const AnalyticsParameters& parameters)
+{
+    instance().controller->SendDynamicEvent(dynamicEvent, genericEvt, parameters);
+}
+
+template void AnalyticsController::SendDynamicEvent(const QString&, VL_Analytics_Ad_Event, const AnalyticsParameters&);
+template void AnalyticsController::SendDynamicEvent(const QString&, VL_Analytics_Custom_Event,
+                                                    const AnalyticsParameters&);
+template void AnalyticsController::SendDynamicEvent(const QString&, VL_Analytics_Conversion_UA_Event,
+                                                    const AnalyticsParameters&);
+template void AnalyticsController::SendDynamicEvent(const QString&, VL_Analytics_Conversion_Persona_Event,
+                                                    const AnalyticsParameters&);
+template void AnalyticsController::SendDynamicEvent(const QString&, VL_Analytics_Conversion_Lifecycle_Event,
+                                                    const AnalyticsParameters&);
+template void AnalyticsController::SendDynamicEvent(const QString&, VL_Analytics_Conversion_Retention_Event,
+                                                    const AnalyticsParameters&);
+template void AnalyticsController::SendDynamicEvent(const QString&, GM_Analytics_Event, const AnalyticsParameters&);
+
 bool AnalyticsController::IsGameEventLimited(GM_Analytics_Event evt) const
 {
     const auto& configs = GameAnalyticsSettings::instance().gameEventConfigs;

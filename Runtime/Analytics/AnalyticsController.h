@@ -110,6 +110,11 @@ public:
     /// A developer's tool: raises every event of the framework, without parameters.
     static void SendAllEvents();
 
+    /// Hands an event to its providers under another name at once: not counted, not cached, whether or not the
+    /// providers are up.
+    template <class T>
+    static void SendDynamicEvent(const QString& dynamicEvent, T genericEvt, const AnalyticsParameters& parameters);
+
 protected:
     Task<> SetupInternal() override;
     Task<> InitializeInternal() override;
