@@ -43,6 +43,8 @@ Task<> VL_AbstractShowable::ShowAsync()
     if (Shown() || IsShowing())
         return Completed();
     state = State::Showing;
+    const std::chrono::duration<double> sinceCreated = std::chrono::steady_clock::now() - createdAt;
+    loadDuration = firstFrameOver ? TimeSpan() : TimeSpan::FromSeconds(sinceCreated.count());
     ShowableController::PushWindow(this);
     OnBeforeShow();
     if (!IsShowing())
@@ -109,6 +111,7 @@ Task<> VL_AbstractShowable::HideAsync()
 void VL_AbstractShowable::CompleteShow()
 {
     state = State::Shown;
+    loadDuration = {};
     OnShown();
 }
 
@@ -222,6 +225,7 @@ Task<> VL_AbstractShowable::SetUpAtEndOfFrame()
     OnSetupComplete.Raise();
     if (showOnStart)
         Show();
+    firstFrameOver = true;
 }
 
 void VL_AbstractShowable::OnDestroyed()
