@@ -41,6 +41,12 @@ std::optional<VL_Analytics_Parameters> AnalyticsEventParamenter::parameterName()
     return known ? std::optional(*known) : std::nullopt;
 }
 
+std::optional<QString> AnalyticsEventParamenter::parameterDynamicName() const
+{
+    const auto* free = std::get_if<QString>(&name);
+    return free ? std::optional(*free) : std::nullopt;
+}
+
 QString AnalyticsEventParamenter::stringValue() const
 {
     const auto* text = std::get_if<QString>(&value);

@@ -21,6 +21,8 @@ public:
 
     /// None for a parameter with a free name.
     std::optional<VL_Analytics_Parameters> parameterName() const;
+    /// None for a parameter with a name of the vocabulary.
+    std::optional<QString> parameterDynamicName() const;
     const Value& parameterValue() const { return value; }
     /// The value of one kind, or else a mark that it is of another: the empty text, the smallest integer and the
     /// lowest double.
