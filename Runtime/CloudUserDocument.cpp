@@ -157,6 +157,20 @@ void AddTastes(Fields& fields)
     fields.Add("InGameFeedback", feedback.isEmpty() ? std::nullopt : std::optional(feedback));
 }
 
+} // namespace
+
+RawJson Build()
+{
+    Fields fields;
+    AddProfile(fields);
+    AddActivity(fields);
+    AddAdsAndNetwork(fields);
+    AddTastes(fields);
+    fields.Add("KTR_ID", VorlaneAdapter::userKTRID());
+    fields.Add("Date_Updated", DateTime::UtcNow());
+    return fields.Json();
+}
+
 Task<> Write()
 {
     if (!FirebaseManager::FirestoreUsable()) {
@@ -183,28 +197,6 @@ double Interval()
     const double configured = RemoteConfigController::GetRCValueForGeneric(
         RCVorlaneInternal::RCVL_FSTORE_UPDATE_INTERVAL_SEC, defaultInterval);
     return configured > 0 ? configured : defaultInterval;
-}
-
-} // namespace
-
-RawJson Build()
-{
-    Fields fields;
-    AddProfile(fields);
-    AddActivity(fields);
-    AddAdsAndNetwork(fields);
-    AddTastes(fields);
-    fields.Add("KTR_ID", VorlaneAdapter::userKTRID());
-    fields.Add("Date_Updated", DateTime::UtcNow());
-    return fields.Json();
-}
-
-Task<> KeepUpToDate()
-{
-    while (true) {
-        co_await Write();
-        co_await WaitSeconds(Interval());
-    }
 }
 
 } // namespace Vorlane::CloudUserDocument

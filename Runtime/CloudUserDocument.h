@@ -10,7 +10,10 @@ namespace Vorlane::CloudUserDocument {
 /// The fields as they stand now. A group of fields that cannot be computed is logged and left out.
 RawJson Build();
 
-/// Replaces the document now and after every interval, until the task is cancelled. Failures are logged.
-Task<> KeepUpToDate();
+/// Replaces the document. Failures, and a cloud that cannot be used, are logged.
+Task<> Write();
+
+/// The seconds between two writes: a minute in debug mode, else as the remote configuration says.
+double Interval();
 
 } // namespace Vorlane::CloudUserDocument

@@ -148,7 +148,7 @@ void ShowableController::RegisterScreenView()
 {
     const VL_AbstractShowable* top = TopWindow();
     if (const auto name = top ? top->ScreenName() : ToString(SceneController::currentScene()))
-        UserData::userStats().RegisterScreenDisplay(*name);
+        UserData::userStats().RegisterScreenDisplay(*name, top ? top->LoadDuration() : TimeSpan());
 }
 
 } // namespace Vorlane::UI

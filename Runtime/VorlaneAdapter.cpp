@@ -248,7 +248,23 @@ void VorlaneAdapter::Initialize()
 void VorlaneAdapter::OnMainStateFirstTime()
 {
     if (std::exchange(firstTimeOnMainState, false))
-        cloudDocumentUpdates = CloudUserDocument::KeepUpToDate();
+        TriggerFirestoreUpdate();
+}
+
+void VorlaneAdapter::TriggerFirestoreUpdate()
+{
+    firestoreDelayedUpdateCts.Cancel();
+    UpdateFirestoreThenWait().Forget();
+}
+
+Task<> VorlaneAdapter::UpdateFirestoreThenWait()
+{
+    co_await CloudUserDocument::Write();
+    // The interval is read anew each time, so that a new remote value or debug mode applies from the next wait.
+    const Task<> wait = WaitSeconds(CloudUserDocument::Interval());
+    firestoreDelayedUpdateCts = wait;
+    co_await wait; // Cancelled, it ends this chain here.
+    TriggerFirestoreUpdate();
 }
 
 void VorlaneAdapter::OnMainSceneFirstTime()
@@ -259,7 +275,7 @@ void VorlaneAdapter::OnMainSceneFirstTime()
 
 void VorlaneAdapter::OnApplicationQuit()
 {
-    cloudDocumentUpdates.Cancel();
+    firestoreDelayedUpdateCts.Cancel();
 }
 
 Task<> VorlaneAdapter::RunFirstMainSceneSequence()

@@ -90,6 +90,9 @@ public:
 
     /// The first call starts the periodic writing of the player's cloud document.
     void OnMainStateFirstTime();
+    /// Writes the player's cloud document now and again after every interval, until the app quits. A chain that was
+    /// waiting for its next write gives way to this one.
+    void TriggerFirestoreUpdate();
     /// Greets the player once per run: triggered actions, daily reward, rate prompt and privacy notice, as they are
     /// due.
     void OnMainSceneFirstTime();
@@ -99,10 +102,12 @@ protected:
 
 private:
     Task<> RunFirstMainSceneSequence();
+    Task<> UpdateFirestoreThenWait();
 
     bool firstTimeOnMainState = true;
     bool firstTimeOnMainScene = true;
-    Task<> cloudDocumentUpdates;
+    /// The wait after the latest write of the cloud document; cancelling it ends the chain of writes.
+    Task<> firestoreDelayedUpdateCts;
 };
 
 } // namespace Vorlane

@@ -14,12 +14,20 @@ using enum RCVorlaneInternal;
 
 constexpr int defaultMinRounds = 10;
 
+/// Empty where the remote list is missing or does not read, which the settings refuse.
 std::vector<int> RepeatIntervals()
 {
-    auto intervals = RemoteConfigController::GetRCValueForStruct<std::vector<int>>(RCVL_NOTIF_OPTIN_REPEAT_INTERVAL);
-    if (intervals.empty())
-        Debug::LogException(DataError("The notification opt-in has no repeat intervals"));
-    return intervals;
+    return RemoteConfigController::GetRCValueForStruct<std::vector<int>>(RCVL_NOTIF_OPTIN_REPEAT_INTERVAL);
+}
+
+/// A schedule that cannot be followed leaves the settings as they were, and is logged.
+void Reschedule(void (UserDataHelpers::PushNotificationSettings::*set)(const std::vector<int>&))
+{
+    try {
+        (UserData::preferences().notificationSettings.*set)(RepeatIntervals());
+    } catch (const std::exception& error) {
+        Debug::LogException(error);
+    }
 }
 
 bool MayAsk()
@@ -42,9 +50,8 @@ void OnAskConsentForPushNotifications(ConfirmationOption result)
         VorlaneAdapter::ToggleNotificationsOptIn(true);
         UserData::userStats().RegisterScreenDisplay(ScreenType::NOTIFICATION_IOS_OPTIN);
     } else {
-        auto& schedule = UserData::preferences().notificationSettings;
-        schedule.lastRequestForPushNotificationDate = TodayNumber();
-        schedule.SetNextInterval(RepeatIntervals());
+        UserData::preferences().notificationSettings.lastRequestForPushNotificationDate = TodayNumber();
+        Reschedule(&UserDataHelpers::PushNotificationSettings::SetNextInterval);
     }
 }
 
@@ -55,10 +62,10 @@ Task<> VorlaneAdapter::AskForPushNotificationsConsent()
     if (!MayAsk())
         co_return;
 
-    auto& schedule = UserData::preferences().notificationSettings;
+    const auto& schedule = UserData::preferences().notificationSettings;
     const int activeDays = UserData::userStats().GetDistinctDaysFromDate(schedule.lastRequestForPushNotificationDate);
     if (activeDays < schedule.nextDistinctDaysCountToAsk) {
-        schedule.SetCurrentInterval(RepeatIntervals()); // The remote list may have changed.
+        Reschedule(&UserDataHelpers::PushNotificationSettings::SetCurrentInterval); // The remote list may have changed.
     } else {
         using enum VL_Localization_Key;
         auto& popup = UI::ModalManager::RequestConfirmationPrompt(

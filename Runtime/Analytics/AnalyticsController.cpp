@@ -83,8 +83,7 @@ Task<> AnalyticsController::InitializeInternal()
 
 void AnalyticsController::StartReporting()
 {
-    SetPropertyInternal(Property::AB_Test_Group,
-                        RemoteConfigController::GetRCValueStr(RCVorlaneInternal::RCVL_ABTEST_GROUP));
+    SetABTestGroupProperty();
     OnFirestoreReady().Forget();
     if (UserData::userStats().IsFirstOpenEver()) {
         SetDefaultProperties();
@@ -96,6 +95,12 @@ void AnalyticsController::StartReporting()
     UserDataHelpers::UserStatistics::OnPlayerEngagementChanged.Subscribe(this, &DerivedEvents::OnKTREngagementChanged);
     OnAppOpened();
     DerivedEvents::CheckPersonas();
+}
+
+void AnalyticsController::SetABTestGroupProperty()
+{
+    SetPropertyInternal(Property::AB_Test_Group,
+                        RemoteConfigController::GetRCValueStr(RCVorlaneInternal::RCVL_ABTEST_GROUP));
 }
 
 void AnalyticsController::OnAppOpened()
@@ -165,6 +170,26 @@ Task<> AnalyticsController::UpdateActiveServices()
         controller->UpdateActiveServices(*services);
 }
 
+template <class T>
+void AnalyticsController::SendDynamicEvent(const QString& dynamicEvent, T genericEvt,
+                                           const AnalyticsParameters& parameters)
+{
+    instance().controller->SendDynamicEvent(dynamicEvent, genericEvt, parameters);
+}
+
+template void AnalyticsController::SendDynamicEvent(const QString&, VL_Analytics_Ad_Event, const AnalyticsParameters&);
+template void AnalyticsController::SendDynamicEvent(const QString&, VL_Analytics_Custom_Event,
+                                                    const AnalyticsParameters&);
+template void AnalyticsController::SendDynamicEvent(const QString&, VL_Analytics_Conversion_UA_Event,
+                                                    const AnalyticsParameters&);
+template void AnalyticsController::SendDynamicEvent(const QString&, VL_Analytics_Conversion_Persona_Event,
+                                                    const AnalyticsParameters&);
+template void AnalyticsController::SendDynamicEvent(const QString&, VL_Analytics_Conversion_Lifecycle_Event,
+                                                    const AnalyticsParameters&);
+template void AnalyticsController::SendDynamicEvent(const QString&, VL_Analytics_Conversion_Retention_Event,
+                                                    const AnalyticsParameters&);
+template void AnalyticsController::SendDynamicEvent(const QString&, GM_Analytics_Event, const AnalyticsParameters&);
+
 bool AnalyticsController::IsGameEventLimited(GM_Analytics_Event evt) const
 {
     const auto& configs = GameAnalyticsSettings::instance().gameEventConfigs;
@@ -201,12 +226,21 @@ void AnalyticsController::CacheProperty(VL_Analytics_Property property, const QS
         CachedProperties.emplace_back(property, value);
 }
 
-// A report that a provider refuses must not take those behind it along.
 void AnalyticsController::FlushCache()
 {
     caching = false;
+    SendCachedEvents();
+    SetCachedProperties();
+}
+
+void AnalyticsController::SendCachedEvents()
+{
     for (const auto& cached : std::exchange(CachedEvents, {}))
         Platform::Log::Guard([&] { cached.first->SendEvent(cached.second); });
+}
+
+void AnalyticsController::SetCachedProperties()
+{
     for (const auto& cached : std::exchange(CachedProperties, {}))
         Platform::Log::Guard([&] { controller->SetProperty(cached.first, cached.second); });
 }

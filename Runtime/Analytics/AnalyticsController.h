@@ -110,6 +110,11 @@ public:
     /// A developer's tool: raises every event of the framework, without parameters.
     static void SendAllEvents();
 
+    /// Hands an event to its providers under another name at once: not counted, not cached, whether or not the
+    /// providers are up.
+    template <class T>
+    static void SendDynamicEvent(const QString& dynamicEvent, T genericEvt, const AnalyticsParameters& parameters);
+
 protected:
     Task<> SetupInternal() override;
     Task<> InitializeInternal() override;
@@ -121,16 +126,22 @@ private:
 
     static AnalyticsData& Catalogue();
     static void SetPropertyInternal(VL_Analytics_Property property, const QString& value);
+    static void SendRateEvent(int rateValue, int maxRate, const std::optional<QString>& content);
 
     void CacheEvent(IAnalyticsEvent& event, AnalyticsEventData eventData);
     void CacheProperty(VL_Analytics_Property property, const QString& value);
+    /// Hands on what waited, in order, and stops caching. A report that a provider refuses is logged, and does not
+    /// take those behind it along.
     void FlushCache();
+    void SendCachedEvents();
+    void SetCachedProperties();
 
     void CreateEvents();
     void LoadConfigs();
     bool IsGameEventLimited(GM_Analytics_Event evt) const;
 
     void StartReporting();
+    static void SetABTestGroupProperty();
     static void OnAppOpened();
     static void SetDefaultProperties();
     static void SetUniqueIdsProperties();

@@ -11,9 +11,19 @@ namespace {
 
 using Router = AnalyticsServicesController;
 
+template <class T>
+using SendOperation = void (Router::*)(T, const AnalyticsParameters&);
+
+/// The event as its entry of the settings says; without one it is no send-once event.
+template <class T>
+AnalyticsEvent<T> CreateEvent(T evt, const AnalyticsEventConfig<T>* evtConfig, Router& router, SendOperation<T> send)
+{
+    return {evt, evtConfig && evtConfig->Single, std::bind_front(send, &router),
+            std::bind_front(&Router::SendDynamicEvent<T>, &router)};
+}
+
 template <class T, class Config>
-std::map<T, AnalyticsEvent<T>> CreateEventDictionary(Router& router,
-                                                     void (Router::*send)(T, const AnalyticsParameters&),
+std::map<T, AnalyticsEvent<T>> CreateEventDictionary(Router& router, SendOperation<T> send,
                                                      const std::vector<Config>& configs)
 {
     std::map<T, AnalyticsEvent<T>> events;
@@ -22,8 +32,7 @@ std::map<T, AnalyticsEvent<T>> CreateEventDictionary(Router& router,
             Debug::LogError(Format("The analytics settings have {0} entries for {1}", entries, evt),
                             typeid(AnalyticsData));
         const auto config = std::ranges::find(configs, evt, &Config::Event);
-        events.try_emplace(evt, evt, config != configs.end() && config->Single, std::bind_front(send, &router),
-                           std::bind_front(&Router::SendDynamicEvent<T>, &router));
+        events.try_emplace(evt, CreateEvent<T>(evt, config != configs.end() ? &*config : nullptr, router, send));
     }
     return events;
 }

@@ -13,6 +13,17 @@ struct AnalyticsEventData {
     AnalyticsParameters parameters;
 
     bool isDynamic() const { return !dynamicEvtName.isEmpty(); }
+
+    AnalyticsEventData& SetDynamicEvent(QString name)
+    {
+        dynamicEvtName = std::move(name);
+        return *this;
+    }
+    AnalyticsEventData& SetParameters(AnalyticsParameters newParameters)
+    {
+        parameters = std::move(newParameters);
+        return *this;
+    }
 };
 
 /// Lets events of different enums wait in one queue.

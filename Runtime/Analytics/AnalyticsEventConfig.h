@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Platform/Data/DataError.h"
+#include "Platform/Data/Format.h"
 #include "Platform/Data/Record.h"
 #include "Runtime/Analytics/AnalyticsService.h"
 
@@ -19,6 +21,29 @@ struct AnalyticsEventConfig {
 
     RECORD_FIELDS(Event, Single, targetServicesMask)
 };
+
+/// The entries of a settings list by their key, for editing. Throws `DataError` for a key with two entries.
+template <class Config, class Key, class Owner>
+std::map<Key, Config> IndexBy(const std::vector<Config>& configs, Key Owner::* key)
+{
+    std::map<Key, Config> index;
+    for (const Config& config : configs) {
+        if (!index.emplace(config.*key, config).second)
+            throw DataError(Format("The analytics settings have two entries for {0}", config.*key));
+    }
+    return index;
+}
+
+/// The list that an edited index stands for, in the order of its keys.
+template <class Key, class Config>
+std::vector<Config> ValuesOf(const std::map<Key, Config>& index)
+{
+    std::vector<Config> configs;
+    configs.reserve(index.size());
+    for (const auto& [key, config] : index)
+        configs.push_back(config);
+    return configs;
+}
 
 /// The providers of each event, by the event's name.
 using EventTargetTable = std::map<QString, std::vector<AnalyticsService>>;

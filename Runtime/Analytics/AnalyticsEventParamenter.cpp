@@ -2,6 +2,8 @@
 
 #include "Runtime/Debug/Debug.h"
 
+#include <limits>
+
 namespace Vorlane {
 
 namespace {
@@ -37,6 +39,30 @@ std::optional<VL_Analytics_Parameters> AnalyticsEventParamenter::parameterName()
 {
     const auto* known = std::get_if<VL_Analytics_Parameters>(&name);
     return known ? std::optional(*known) : std::nullopt;
+}
+
+std::optional<QString> AnalyticsEventParamenter::parameterDynamicName() const
+{
+    const auto* free = std::get_if<QString>(&name);
+    return free ? std::optional(*free) : std::nullopt;
+}
+
+QString AnalyticsEventParamenter::stringValue() const
+{
+    const auto* text = std::get_if<QString>(&value);
+    return text ? *text : QString();
+}
+
+std::int64_t AnalyticsEventParamenter::longValue() const
+{
+    const auto* number = std::get_if<std::int64_t>(&value);
+    return number ? *number : std::numeric_limits<std::int64_t>::min();
+}
+
+double AnalyticsEventParamenter::doubleValue() const
+{
+    const auto* number = std::get_if<double>(&value);
+    return number ? *number : std::numeric_limits<double>::lowest();
 }
 
 QString AnalyticsEventParamenter::NameText() const

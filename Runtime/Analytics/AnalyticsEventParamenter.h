@@ -21,7 +21,14 @@ public:
 
     /// None for a parameter with a free name.
     std::optional<VL_Analytics_Parameters> parameterName() const;
+    /// None for a parameter with a name of the vocabulary.
+    std::optional<QString> parameterDynamicName() const;
     const Value& parameterValue() const { return value; }
+    /// The value of one kind, or else a mark that it is of another: the empty text, the smallest integer and the
+    /// lowest double.
+    QString stringValue() const;
+    std::int64_t longValue() const;
+    double doubleValue() const;
 
     /// The name as it is written, before a provider has its say.
     QString NameText() const;

@@ -237,6 +237,11 @@ void AnalyticsController::OnOnboardingComplete()
 
 void AnalyticsController::OnRateOurAppSubmited(int rateValue, int maxRate, const std::optional<QString>& content)
 {
+    SendRateEvent(rateValue, maxRate, content);
+}
+
+void AnalyticsController::SendRateEvent(int rateValue, int maxRate, const std::optional<QString>& content)
+{
     Catalogue()[Rate].Trigger({Number(RATE, rateValue), Number(MAX_RATE, maxRate), Text(CONTENT, content)});
 }
 

@@ -24,6 +24,16 @@ struct GameAnalyticsSettings : VorlaneSettingsBase<GameAnalyticsSettings> {
 
     std::vector<GameAnalyticsEventConfig<GM_Analytics_Event>> gameEventConfigs;
 
+    /// By event, for editing. Throws `DataError` for an event with two entries; the setter lists them in event order.
+    std::map<GM_Analytics_Event, GameAnalyticsEventConfig<GM_Analytics_Event>> GameEventConfigs() const
+    {
+        return IndexBy(gameEventConfigs, &AnalyticsEventConfig<GM_Analytics_Event>::Event);
+    }
+    void SetGameEventConfigs(const std::map<GM_Analytics_Event, GameAnalyticsEventConfig<GM_Analytics_Event>>& configs)
+    {
+        gameEventConfigs = ValuesOf(configs);
+    }
+
     EventTargetTable EventTargets() const
     {
         EventTargetTable targets;

@@ -26,6 +26,10 @@ using SegmentSchedules = std::map<QString, NotificationSchedule>;
 constexpr int refreshSeconds = 3600;
 constexpr int defaultMinHours = 12;
 constexpr int defaultRepeatLimitDays = 90;
+/// No series reaches further, nor holds more: each start and each hour replaces it anyway, and a phone keeps no more
+/// than a few hundred notifications of one app.
+constexpr int horizonDays = 365;
+constexpr std::size_t longestSeries = 500;
 
 struct DeliveryWindow {
     int hour;
@@ -54,13 +58,14 @@ SegmentSchedules BuiltInSchedules()
 NotificationController::NotificationController() = default;
 NotificationController::~NotificationController() = default;
 
-void NotificationController::ApplyCurrentSchedule(const QString& reasonForApplying)
+void NotificationController::ApplyCurrentSchedule(const QString& reasonForApplying, bool forceUpdate)
 {
     if (instance().IsUsable())
-        ApplySchedule(currentSchedule(), reasonForApplying);
+        ApplySchedule(currentSchedule(), reasonForApplying, forceUpdate);
 }
 
-void NotificationController::ApplySchedule(const NotificationSchedule& schedule, const QString& reasonForApplying)
+void NotificationController::ApplySchedule(const NotificationSchedule& schedule, const QString& reasonForApplying,
+                                           bool /*forceUpdate*/)
 {
     const NotificationController& self = instance();
     if (!self.IsUsable())
@@ -100,7 +105,15 @@ NotificationSchedule NotificationController::currentSchedule()
 
 SegmentSchedules NotificationController::notificationSegmentSchedules()
 {
-    return RemoteConfigController::GetRCValueForObject(RCVL_NOTIF_SEGMENTS, BuiltInSchedules());
+    const QString text = RemoteConfigController::GetRCValueStr(RCVL_NOTIF_SEGMENTS);
+    try {
+        if (auto schedules = text.isEmpty() ? std::nullopt : FromJson<std::optional<SegmentSchedules>>(text))
+            return std::move(*schedules);
+    } catch (const DataError& error) {
+        instance().LogException(DataError(
+            Format("Trying to deserialize notificationScheduleSegments : {0}", QString::fromUtf8(error.what()))));
+    }
+    return BuiltInSchedules();
 }
 
 UserDataHelpers::NotificationPreference NotificationController::currentNotificationPreference()
@@ -110,12 +123,21 @@ UserDataHelpers::NotificationPreference NotificationController::currentNotificat
 
 int NotificationController::minHoursThreshold()
 {
-    return RemoteConfigController::GetRCValueForGeneric(RCVL_NOTIF_MIN_HOURS_INTERVAL, defaultMinHours);
+    const QString text = RemoteConfigController::GetRCValueStr(RCVL_NOTIF_MIN_HOURS_INTERVAL);
+    if (text.isEmpty())
+        return defaultMinHours;
+    if (const std::optional<int> hours = ParseInvariant<int>(text))
+        return *hours;
+    instance().LogError("Trying to deserialize RCVL_NOTIF_MIN_HOURS_INTERVAL");
+    instance().LogException(DataError(Format("\"{0}\" is no whole number of hours", text)));
+    return defaultMinHours;
 }
 
 int NotificationController::repeatIntervalLimit()
 {
-    return RemoteConfigController::GetRCValueForGeneric(RCVL_NOTIF_REPEAT_LAST_INTERVAL_LIMIT, defaultRepeatLimitDays);
+    const int configured =
+        RemoteConfigController::GetRCValueForGeneric(RCVL_NOTIF_REPEAT_LAST_INTERVAL_LIMIT, defaultRepeatLimitDays);
+    return std::min(configured, horizonDays);
 }
 
 DateTime NotificationController::CalculateDeliveryDateTime(bool isFirstInterval, int& daysAfter,
@@ -144,8 +166,9 @@ Task<> NotificationController::InitializeInternal()
     // Any earlier, the phone would be left with text keys to show.
     co_await LocalizationController::instance().WaitUntilUsable();
 
-    UserPreferences::NotificationsSettingsChange.Subscribe(this, [] { ApplyCurrentSchedule("Notification Settings"); });
-    ApplyCurrentSchedule("OnInitialize");
+    UserPreferences::NotificationsSettingsChange.Subscribe(
+        this, [] { ApplyCurrentSchedule("Notification Settings", false); });
+    ApplyCurrentSchedule("OnInitialize", true);
     TryToUpdatePoolFromFirebase().Forget();
 }
 
@@ -173,10 +196,19 @@ std::vector<PendingNotification> NotificationController::PlanSeries(const Notifi
         if (auto pending = GetPendingNotificationFromInterval(interval, position, days, std::exchange(isFirst, false)))
             series.push_back(std::move(*pending));
     };
+    const auto fits = [&](const NotificationInterval& interval, int lastDay) {
+        const int day = SaturatingAdd(days, interval.daysAfter);
+        return series.size() < longestSeries && day >= -horizonDays && day <= lastDay;
+    };
 
-    std::ranges::for_each(schedule.intervals, add);
+    for (const NotificationInterval& interval : schedule.intervals) {
+        if (!fits(interval, horizonDays))
+            return series;
+        add(interval);
+    }
     const NotificationInterval& last = schedule.intervals.back();
-    while (last.daysAfter >= 1 && SaturatingAdd(days, last.daysAfter) <= repeatIntervalLimit())
+    const int limit = repeatIntervalLimit();
+    while (last.daysAfter >= 1 && fits(last, limit))
         add(last);
     return series;
 }
@@ -206,7 +238,7 @@ Task<> NotificationController::StartNotificationRefreshLoop(int seconds)
 {
     for (;;) {
         co_await WaitSeconds(seconds);
-        Platform::Log::Guard([&] { ApplyCurrentSchedule(Format("Timeout limit: {0}s", seconds)); });
+        Platform::Log::Guard([&] { ApplyCurrentSchedule(Format("Timeout limit: {0}s", seconds), true); });
     }
 }
 
@@ -216,7 +248,7 @@ Task<> NotificationController::TryToUpdatePoolFromFirebase()
     Log("Updating Firestore Categories");
     try {
         if (co_await pool->UpdateNotificationCategoriesFromFirestore())
-            ApplyCurrentSchedule("Firestore update");
+            ApplyCurrentSchedule("Firestore update", false);
     } catch (const std::exception& error) {
         LogError("Trying to Update notifications from firestore");
         LogException(error);

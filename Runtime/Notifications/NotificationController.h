@@ -25,19 +25,24 @@ public:
     ~NotificationController() override;
 
     /// These replace what is scheduled, with nothing unless the player has opted in. The reason is for the log.
-    static void ApplyCurrentSchedule(const QString& reasonForApplying);
-    static void ApplySchedule(const NotificationSchedule& schedule, const QString& reasonForApplying);
+    /// A series ends a year ahead, or at 500 notifications, whichever comes first.
+    /// `forceUpdate` says whether the caller must have the series renewed, as at start-up and every hour, or merely
+    /// may, as after a change of settings; the series is renewed either way, so that it never lags behind.
+    static void ApplyCurrentSchedule(const QString& reasonForApplying, bool forceUpdate);
+    static void ApplySchedule(const NotificationSchedule& schedule, const QString& reasonForApplying, bool forceUpdate);
 
     static void SetFirebaseMessagingEnabled(bool enabled);
 
     /// The built-in schedule, after an error in the log, where the remote configuration lacks the segment.
     static NotificationSchedule GetSchedule(KTR_Lifecycle segment);
     static NotificationSchedule currentSchedule();
+    /// The built-in schedules, after an exception in the log, where the remote ones do not read.
     static std::map<QString, NotificationSchedule> notificationSegmentSchedules();
     static NotificationPreference currentNotificationPreference();
     /// The first notification is put off by a day when it is fewer hours away than this.
     static int minHoursThreshold();
-    /// The last day on which the last interval repeats.
+    /// The last day on which the last interval repeats; never more than a year ahead, which is also as far as any
+    /// interval of a series reaches.
     static int repeatIntervalLimit();
 
     /// A local time in the player's preferred hours, `daysAfter` days from today; that grows by one when the first

@@ -28,9 +28,16 @@ Entries GetNotificationsFromCategorySettings(const NotificationCategorySettings&
     return entries;
 }
 
+/// The text of the field, or `defaultValue` where the document has none.
+QString GetValueFromNotificationDocument(const DocumentSnapshot& document, const QString& name,
+                                         const QString& defaultValue = {})
+{
+    return document.Text(name).value_or(defaultValue);
+}
+
 GameNotification ReadEntry(const DocumentSnapshot& document, const QString& categoryId, const QString& categoryName)
 {
-    const auto field = [&](const QString& name) { return document.Text(name).value_or(""); };
+    const auto field = [&](const QString& name) { return GetValueFromNotificationDocument(document, name); };
     GameNotification entry;
     entry.title = field("title");
     entry.subtitle = field("subtitle");

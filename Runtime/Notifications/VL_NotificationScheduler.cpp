@@ -29,6 +29,8 @@ void VL_NotificationScheduler::Initialize(const std::vector<VL_NotificationChann
 
     auto android = std::make_unique<AndroidNotificationsPlatform>();
     RegisterNotificationChannels(*android, channels);
+    // The phone itself shows a notification that falls due while the app runs; the app has nothing to add.
+    android->NotificationReceived.Subscribe(this, [](const IVLNotification&) {});
     platform = std::move(android);
     Log("Scheduler Initialized");
 }

@@ -43,6 +43,8 @@ Task<> VL_AbstractShowable::ShowAsync()
     if (Shown() || IsShowing())
         return Completed();
     state = State::Showing;
+    const std::chrono::duration<double> sinceCreated = std::chrono::steady_clock::now() - createdAt;
+    loadDuration = firstFrameOver ? TimeSpan() : TimeSpan::FromSeconds(sinceCreated.count());
     ShowableController::PushWindow(this);
     OnBeforeShow();
     if (!IsShowing())
@@ -113,6 +115,7 @@ Task<> VL_AbstractShowable::HideAsync()
 void VL_AbstractShowable::CompleteShow()
 {
     state = State::Shown;
+    loadDuration = {};
     OnShown();
 }
 
@@ -226,6 +229,7 @@ Task<> VL_AbstractShowable::SetUpAtEndOfFrame()
     OnSetupComplete.Raise();
     if (showOnStart)
         Show();
+    firstFrameOver = true;
 }
 
 void VL_AbstractShowable::OnDestroyed()

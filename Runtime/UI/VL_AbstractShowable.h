@@ -1,11 +1,14 @@
 #pragma once
 
+#include "Platform/Data/TimeSpan.h"
 #include "Platform/Engine/Event.h"
 #include "Platform/Engine/Tween.h"
 #include "Runtime/UI/ScreenDefinition.h"
 #include "Runtime/UI/VL_WindowAd.h"
 
 #include <QPointer>
+
+#include <chrono>
 
 namespace Vorlane::UI {
 
@@ -42,6 +45,9 @@ public:
 
     /// The name to report while this window is on top. None, and an error in the log, when it has none.
     virtual std::optional<QString> ScreenName() const;
+    /// For a window that was made to be shown, the time from its making to the start of its show, until the show has
+    /// ended; zero otherwise. A window made to be shown is asked to by the end of its first frame.
+    TimeSpan LoadDuration() const { return loadDuration; }
 
     // How the stack hands banner and blocker from one window to another
     void TryToShowAds();
@@ -105,6 +111,9 @@ private:
     void SetCustomScreenType(const QString& name) { screenDefinition.CustomScreenType = name; }
 
     State state = State::Created;
+    const std::chrono::steady_clock::time_point createdAt = std::chrono::steady_clock::now();
+    bool firstFrameOver = false;
+    TimeSpan loadDuration;
     Tween animationTween;
     Tween blockerTween;
     Task<> reveal;

@@ -114,7 +114,7 @@ TEST_F(HomeJourney, TheButtonsFollowTheConfiguration)
     config["RCVL_HOME_CONFIG"] = R"({"BypassOnFirstOpen": false})";
     StartAtHome();
     EXPECT_LT(Phone().Find("mode-3")->rect.top(), Phone().Find("mode-0")->rect.top()) << "The shipped order stays";
-    EXPECT_TRUE(Sees("home-Rules") && Sees("home-Statistics")) << "The shipped secondary buttons stay";
+    EXPECT_TRUE(Sees("home-Rules") && Sees("home-InviteFriends")) << "The shipped secondary buttons stay";
 
     config["RCVL_HOME_CONFIG"] = "";
     StartAtHome();

@@ -13,6 +13,7 @@
 #include "Runtime/Misc/GameSettings.h"
 #include "Runtime/ShowableController.h"
 #include "Runtime/State/HomeState.h"
+#include "Runtime/Statistics/DayNumber.h"
 #include "Runtime/UI/ModalManager.h"
 #include "Runtime/UI/VL_AbstractShowable.h"
 #include "Runtime/UserDataHelpers/UserData.h"
@@ -219,6 +220,15 @@ TEST_F(VorlaneAdapterTest, TheCloudDocumentIsWrittenOncePerIntervalWhateverFails
     EXPECT_EQ(DocumentWrites(), 2) << "Debug mode has its own interval";
     Wait(10);
     EXPECT_EQ(DocumentWrites(), 3);
+
+    Wait(30);
+    VorlaneAdapter::instance().TriggerFirestoreUpdate();
+    Wait(1);
+    EXPECT_EQ(DocumentWrites(), 4);
+    Wait(58);
+    EXPECT_EQ(DocumentWrites(), 4) << "the chain that waited has given way";
+    Wait(2);
+    EXPECT_EQ(DocumentWrites(), 5);
 }
 
 TEST_F(VorlaneAdapterTest, AnIntervalThatIsNoTimeGivesTheDefaultOne)
@@ -247,6 +257,29 @@ TEST_F(VorlaneAdapterTest, TheQuestionAboutNotificationsReturnsAfterActiveDays)
     }
 
     EXPECT_THAT(asked, testing::ElementsAre(true, false, true, false, true, false, true));
+}
+
+TEST_F(VorlaneAdapterTest, ABrokenRepeatListIsLoggedAndTheQuestionStillAnswered)
+{
+    config["RCVL_NOTIF_OPTIN_MIN_ROUNDS"] = "0";
+    for (const QString& broken : {"[1, 2", "null", "[]"}) {
+        config["RCVL_NOTIF_OPTIN_REPEAT_INTERVAL"] = broken;
+        AllowLog("RCVL_NOTIF_OPTIN_REPEAT_INTERVAL");
+        ExpectLog("The notification opt-in has no repeat intervals");
+        StartAtHome();
+        Notifications().nextDistinctDaysCountToAsk = 0;
+        EXPECT_TRUE(AskAndAnswer("Later")) << broken.toStdString();
+        EXPECT_EQ(Notifications().lastRequestForPushNotificationDate, TodayNumber());
+        EXPECT_EQ(Notifications().intervalIndex, -1);
+
+        Close();
+        StartAtHome();
+        EXPECT_EQ(Notifications().lastRequestForPushNotificationDate, TodayNumber()) << "saved all the same";
+        Notifications().nextDistinctDaysCountToAsk = 1;
+        ExpectLog("The notification opt-in has no repeat intervals");
+        EXPECT_FALSE(AskAndAnswer("Later"));
+        Close();
+    }
 }
 
 TEST_F(VorlaneAdapterTest, AYesSwitchesNotificationsOnUnlessTheQuestionIsDisabled)

@@ -7,6 +7,8 @@
 #include "Platform/Services/Notifications/NotificationCenter.h"
 
 #include <map>
+#include <set>
+#include <unordered_map>
 
 namespace Platform {
 namespace {
@@ -20,6 +22,9 @@ DateTime DueTime(const SentNotification& sent)
 ///
 /// There is no window while the app is closed, so the latest notification missed meanwhile appears at the next start.
 /// It stands for what the phone showed before the app came up, which is why the app cannot dismiss it.
+///
+/// A series is replaced as a whole, one notification at a time: the schedule in memory answers at once, and what has
+/// changed reaches the store at the end of the frame, in one transaction.
 class LocalNotificationCenter final : public QObject, public NotificationCenter {
 public:
     LocalNotificationCenter()
@@ -28,6 +33,7 @@ public:
             if (const auto stored = TryFromJson<SentNotification>(row.front()))
                 Enqueue(*stored);
         }
+        unstored.clear(); // As it was read.
 
         std::optional<SentNotification> missed;
         while (IsAnyDue())
@@ -35,6 +41,11 @@ public:
         if (missed)
             Display(*missed);
         DeliverWhenDue().Forget();
+    }
+
+    ~LocalNotificationCenter() override
+    {
+        Log::Guard([this] { Store(); });
     }
 
     void RegisterChannel(const NotificationChannel& channel) override { channels[channel.id] = channel; }
@@ -46,17 +57,15 @@ public:
 
         const SentNotification sent{id.value_or(highestId + 1), channel, notification};
         CancelScheduled(sent.id);
-        if (channels[channel].importance != NotificationImportance::None) {
-            LocalStore::Database().Execute("INSERT INTO notifications VALUES (?, ?)",
-                                           {QString::number(sent.id), ToJson(sent)});
+        if (channels[channel].importance != NotificationImportance::None)
             Enqueue(sent);
-        }
         return sent.id;
     }
 
     std::vector<SentNotification> Scheduled() const override
     {
         std::vector<SentNotification> result;
+        result.reserve(schedule.size());
         for (const auto& [time, sent] : schedule)
             result.push_back(sent);
         return result;
@@ -64,14 +73,20 @@ public:
 
     void CancelScheduled(int id) override
     {
-        std::erase_if(schedule, [id](const auto& entry) { return entry.second.id == id; });
-        LocalStore::Database().Execute("DELETE FROM notifications WHERE id = ?", {QString::number(id)});
+        if (const auto entry = byId.find(id); entry != byId.end()) {
+            schedule.erase(entry->second);
+            byId.erase(entry);
+            Changed(id);
+        }
     }
 
     void CancelAllScheduled() override
     {
         schedule.clear();
-        LocalStore::Database().Execute("DELETE FROM notifications");
+        byId.clear();
+        unstored.clear();
+        storedCleared = true;
+        StoreAtEndOfFrame();
     }
 
     void DismissDisplayed(int id) override
@@ -89,10 +104,59 @@ public:
     std::optional<SentNotification> TakeOpened() override { return std::exchange(opened, std::nullopt); }
 
 private:
+    using Schedule = std::multimap<DateTime, SentNotification>;
+
     void Enqueue(const SentNotification& sent)
     {
-        schedule.emplace(DueTime(sent), sent);
+        byId[sent.id] = schedule.emplace(DueTime(sent), sent);
         highestId = std::max(highestId, sent.id);
+        Changed(sent.id);
+    }
+
+    void Changed(int id)
+    {
+        unstored.insert(id);
+        StoreAtEndOfFrame();
+    }
+
+    void StoreAtEndOfFrame()
+    {
+        if (!storing.IsRunning())
+            storing = StoreLater();
+    }
+
+    Task<> StoreLater()
+    {
+        co_await EndOfFrame();
+        Store();
+    }
+
+    /// Writes what has changed since the last time. A failure leaves the store as it was, and is the caller's.
+    void Store()
+    {
+        if (!storedCleared && unstored.empty())
+            return;
+        const bool cleared = std::exchange(storedCleared, false);
+        const std::set<int> ids = std::exchange(unstored, {});
+
+        SqliteDatabase& database = LocalStore::Database();
+        database.Execute("BEGIN");
+        try {
+            if (cleared)
+                database.Execute("DELETE FROM notifications");
+            for (const int id : ids) {
+                if (const auto entry = byId.find(id); entry != byId.end()) {
+                    database.Execute("INSERT OR REPLACE INTO notifications VALUES (?, ?)",
+                                     {QString::number(id), ToJson(entry->second->second)});
+                } else if (!cleared) {
+                    database.Execute("DELETE FROM notifications WHERE id = ?", {QString::number(id)});
+                }
+            }
+            database.Execute("COMMIT");
+        } catch (...) {
+            Log::Guard([&] { database.Execute("ROLLBACK"); });
+            throw;
+        }
     }
 
     bool IsAnyDue() const { return !schedule.empty() && schedule.begin()->first <= DateTime::UtcNow(); }
@@ -130,8 +194,13 @@ private:
 
     std::map<QString, NotificationChannel> channels;
     /// By the time of delivery in UTC.
-    std::multimap<DateTime, SentNotification> schedule;
+    Schedule schedule;
+    std::unordered_map<int, Schedule::iterator> byId;
     int highestId = 0;
+    /// The ids whose rows differ from the schedule, and whether every row is to go first.
+    std::set<int> unstored;
+    bool storedCleared = false;
+    Task<> storing;
     Ref<NotificationBanner> banner;
     std::optional<int> dismissibleId;
     std::optional<SentNotification> opened;

@@ -9,7 +9,7 @@ namespace Platform {
 
 struct SystemNotification;
 
-/// What stands in for the system's notification: a card at the top of the window, which leaves after a few seconds.
+/// What stands in for the system's notification: a card below the top bar, which leaves after a few seconds.
 class NotificationBanner : public Behaviour {
     Q_OBJECT
 

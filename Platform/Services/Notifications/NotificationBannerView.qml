@@ -19,7 +19,12 @@ ScreenCanvas {
         accessibleName: title.text
         width: Math.min(parent.width - 2 * Theme.gap, Theme.contentMaxWidth)
         height: row.implicitHeight
-        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: Theme.gap + root.safeTop }
+        // Below the top bar, whose counters and menu stay within reach while the card is in sight.
+        anchors {
+            horizontalCenter: parent.horizontalCenter
+            top: parent.top
+            topMargin: root.safeTop + Theme.topBarHeight + Theme.gap
+        }
 
         Card { anchors.fill: parent; blocksInput: false; color: card.pressed ? Theme.surfaceSunken : Theme.surface }
 

@@ -25,7 +25,7 @@ TEMPLATE_TYPE(DebugNotificationsTab);
 void DebugNotificationsTab::OnCreated()
 {
     btnClearSchedules->Clicked.Subscribe(this, [this] { text.clear(); });
-    btnApplySchedule->Clicked.Subscribe(this, [] { NotificationController::ApplyCurrentSchedule("Debug tab"); });
+    btnApplySchedule->Clicked.Subscribe(this, [] { NotificationController::ApplyCurrentSchedule("Debug tab", false); });
 }
 
 void DebugNotificationsTab::OnNotificationsScheduled(const std::vector<PendingNotification>& pending,

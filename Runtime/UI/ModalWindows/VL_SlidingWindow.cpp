@@ -71,7 +71,7 @@ Task<> VL_SlidingWindow::UpdateView()
     if (Shown())
         VL_AutoLayoutComponentHandler::AddAutoLayoutController(vGroup)->EnableLayoutControllersUntilEndOfFrame();
     if (const auto name = ScreenName())
-        UserData::userStats().RegisterScreenDisplay(*name);
+        UserData::userStats().RegisterScreenDisplay(*name, LoadDuration());
 
     if (!isExpanded)
         co_await WaitSeconds(slideDuration);

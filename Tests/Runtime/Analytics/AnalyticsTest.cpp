@@ -8,6 +8,7 @@
 #include "Runtime/Analytics/AnalyticsController.h"
 #include "Runtime/Analytics/AnalyticsSettings.h"
 #include "Runtime/Analytics/Attribution/AppsFlyerAttributionController.h"
+#include "Runtime/Analytics/GameAnalyticsSettings.h"
 #include "Runtime/Bridges/Firebase/FirebaseManager.h"
 #include "Runtime/Notifications/NotificationData.h"
 #include "Runtime/RemoteConfig/RemoteConfigController.h"
@@ -216,6 +217,55 @@ TEST_F(AnalyticsTest, AMissingEntryHasNoTargetsAndOfTwoTheFirstCounts)
     EXPECT_EQ(Sent(cloud, {"invite", "spent"}), Names{"invite_send"});
     EXPECT_EQ(Sent(attribution, {"af_invite", "af_spent"}), Names{});
     EXPECT_EQ(Preferences::GetInt("Spent_Gems_TimesSent"), 1);
+}
+
+TEST_F(AnalyticsTest, TheListsCanBeEditedByKeyButNotWithTwoEntriesForOne)
+{
+    using enum VL_Analytics_Custom_Event;
+    AnalyticsSettings settings = AnalyticsSettings::instance();
+    auto configs = settings.CustomEventConfigs();
+    ASSERT_EQ(configs.size(), EnumValues<VL_Analytics_Custom_Event>().size());
+    configs.at(Rate).Single = true;
+    configs.erase(Test_Event);
+    settings.SetCustomEventConfigs(configs);
+    EXPECT_EQ(settings.customEventConfigs.front().Event, Consent_Optin);
+    EXPECT_TRUE(settings.CustomEventConfigs().at(Rate).Single);
+
+    auto properties = settings.PropertyConfigs();
+    properties.at(VL_Analytics_Property::Music).targetServicesMask = 8;
+    settings.SetPropertyConfigs(properties);
+    EXPECT_TRUE(settings.PropertyTargets().at(VL_Analytics_Property::Music).empty()) << "Amplitude is not in use";
+
+    settings.adEventConfigs.push_back(settings.adEventConfigs.front());
+    EXPECT_THROW(settings.AdEventConfigs(), DataError);
+    GameAnalyticsSettings game = GameAnalyticsSettings::instance();
+    game.gameEventConfigs.push_back(game.gameEventConfigs.back());
+    EXPECT_THROW(game.GameEventConfigs(), DataError);
+}
+
+TEST_F(AnalyticsTest, AParameterTellsItsValueOfEachKind)
+{
+    using Parameter = AnalyticsEventParamenter;
+    constexpr auto noLong = std::numeric_limits<std::int64_t>::min();
+    constexpr auto noDouble = std::numeric_limits<double>::lowest();
+    const auto text = Parameter::FromString(VL_Analytics_Parameters::NAME, "Home");
+    const auto whole = Parameter::FromLong(QString("Count"), -3);
+    const auto fraction = Parameter::FromDouble(VL_Analytics_Parameters::VALUE, 0.5);
+    EXPECT_EQ(std::tuple(text.stringValue(), text.longValue(), text.doubleValue()),
+              std::tuple("home", noLong, noDouble));
+    EXPECT_EQ(std::tuple(whole.stringValue(), whole.longValue(), whole.doubleValue()), std::tuple("", -3, noDouble));
+    EXPECT_EQ(std::tuple(fraction.stringValue(), fraction.longValue(), fraction.doubleValue()),
+              std::tuple("", noLong, 0.5));
+}
+
+TEST_F(AnalyticsTest, ADynamicSendGoesOutAtOnceUnderItsNameAndUncounted)
+{
+    StartServices();
+    Analytics::SendDynamicEvent("invite_send_test", VL_Analytics_Custom_Event::Invite_Send,
+                                {AnalyticsEventParamenter::FromString(VL_Analytics_Parameters::ORIGIN, "Debug")});
+    EXPECT_EQ(Latest(cloud, "invite_send_test"), R"({"origin":"debug"})");
+    EXPECT_EQ(Sent(attribution, {"invite_send_test"}), Names{"invite_send_test"});
+    EXPECT_EQ(Preferences::GetInt("Invite_Send_TimesSent"), 0);
 }
 
 TEST_F(AnalyticsTest, RetentionFollowsTheDaysSinceInstall)

@@ -15,6 +15,7 @@
 
 using namespace Vorlane;
 using namespace testing;
+using namespace std::chrono_literals;
 
 namespace Testing {
 namespace {
@@ -74,7 +75,7 @@ TEST_F(NotificationsJourney, ANewPlayerGetsOneSeriesOfAfternoons)
     }
 
     const int replacedId = Center().Scheduled().front().id;
-    NotificationController::ApplyCurrentSchedule("Again");
+    NotificationController::ApplyCurrentSchedule("Again", false);
     EXPECT_EQ(ScheduledDays(), days);
     EXPECT_NE(Center().Scheduled().front().id, replacedId);
 }
@@ -113,7 +114,7 @@ TEST_F(NotificationsJourney, OddSchedulesGiveWhatTheyCan)
 {
     StartAtHome();
     const auto daysOf = [](std::vector<NotificationInterval> intervals) {
-        NotificationController::ApplySchedule({std::move(intervals)}, "Test");
+        NotificationController::ApplySchedule({std::move(intervals)}, "Test", false);
         return ScheduledDays();
     };
     EXPECT_THAT(daysOf({}), IsEmpty());
@@ -122,12 +123,39 @@ TEST_F(NotificationsJourney, OddSchedulesGiveWhatTheyCan)
     EXPECT_THAT(daysOf({{2, "Y,Z"}, {40, "Z,D"}}), ElementsAre(42, 82));
 }
 
-TEST_F(NotificationsJourney, TheConfigurationMayLackASegmentOrSwitchEverythingOff)
+TEST_F(NotificationsJourney, NoSeriesReachesBeyondAYear)
+{
+    const auto start = std::chrono::steady_clock::now();
+    config["RCVL_NOTIF_REPEAT_LAST_INTERVAL_LIMIT"] = "2147483647";
+    StartAtHome();
+    ASSERT_THAT(ScheduledDays(), SizeIs(77));
+    EXPECT_EQ(ScheduledDays().back(), 365);
+
+    QStringList intervals(10'000, R"({"daysAfter": 0, "categories": "A"})");
+    intervals.append(R"({"daysAfter": 400, "categories": "A"})");
+    config["RCVL_NOTIF_SEGMENTS"] = R"({"Install": {"intervals": [)" + intervals.join(",") + "]}}";
+    StartAtHome();
+    EXPECT_THAT(ScheduledDays(), SizeIs(500));
+    // Both took many seconds while each notification looked through all that were scheduled before it.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 10s);
+}
+
+TEST_F(NotificationsJourney, TheConfigurationMayLackASegmentBeUnreadableOrSwitchEverythingOff)
 {
     config["RCVL_NOTIF_SEGMENTS"] = R"({"User_M1": {"intervals": []}})";
     ExpectLog("Notification schedule does not include segment: Install");
     StartAtHome();
     EXPECT_THAT(ScheduledDays(), SizeIs(22));
+
+    config["RCVL_NOTIF_SEGMENTS"] = R"({"Install": {"intervals": [{"daysAfter": "soon"}]}})";
+    config["RCVL_NOTIF_MIN_HOURS_INTERVAL"] = "twelve";
+    ExpectLog("Trying to deserialize notificationScheduleSegments : ");
+    ExpectLog("Trying to deserialize RCVL_NOTIF_MIN_HOURS_INTERVAL");
+    ExpectLog(R"("twelve" is no whole number of hours)");
+    StartAtHome();
+    EXPECT_THAT(ScheduledDays(), SizeIs(22));
+    config.erase("RCVL_NOTIF_SEGMENTS");
+    config.erase("RCVL_NOTIF_MIN_HOURS_INTERVAL");
 
     config["RCVL_LOCAL_NOTIF_ENABLED"] = "false";
     StartAtHome();
@@ -142,6 +170,7 @@ TEST_F(NotificationsJourney, OneMissedWhileTheAppWasClosedShowsOnceAndItsTapIsRe
     setup.now = LocalTime("2026-03-06T20:00:00");
     StartAtHome();
     EXPECT_EQ(TextOf("txtNotificationTitle"), second.title);
+    EXPECT_TRUE(CanTap("menuButton") && CanTap("add-GEMS")) << "the top bar stays within reach";
     Shot("notification-banner");
 
     Tap("btnNotification");
@@ -196,7 +225,7 @@ TEST_F(NotificationsJourney, InDebugModeDaysPassAsMinutesAndAnUntappedBannerRepo
 {
     StartAtHome();
     DebugController::SetIsDebugBuild(true);
-    NotificationController::ApplySchedule({{{2, "A"}, {0, "A"}}}, "Test");
+    NotificationController::ApplySchedule({{{2, "A"}, {0, "A"}}}, "Test", false);
     Clock::Skip(118);
     Wait(1);
     EXPECT_FALSE(Sees("btnNotification"));
@@ -275,7 +304,7 @@ TEST_F(NotificationsJourney, CloudTextsAreFilledInAfreshAndSurviveAStrayBrace)
     EXPECT_EQ(First().color, "#0A0B0CFF");
 
     UserData::userStats().OnShareWithInviteTriggered("test");
-    NotificationController::ApplyCurrentSchedule("Again");
+    NotificationController::ApplyCurrentSchedule("Again", false);
     EXPECT_EQ(First().title, "Yatzy: 1");
 }
 
@@ -287,7 +316,7 @@ TEST_F(NotificationsJourney, TheSavedCloudPoolServesUntilABetterOneComesOrItIsDa
     PublishOnly(R"({"active": false, "title": "Retired"})");
     StartAtHome();
     EXPECT_EQ(Logged("Firestore category pool is empty"), 1);
-    NotificationController::ApplyCurrentSchedule("Again");
+    NotificationController::ApplyCurrentSchedule("Again", false);
     EXPECT_EQ(First().title, "Hello");
 
     PublishOnly(R"({"active": true, "title": "Nameless"})");

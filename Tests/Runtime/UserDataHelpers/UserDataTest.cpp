@@ -194,6 +194,38 @@ TEST_F(UserDataTest, NotificationSettingsAreAnnouncedEvenWhenUnchanged)
     }
 }
 
+TEST_F(UserDataTest, TheOptInScheduleRefusesAListWithoutTheWaitToTake)
+{
+    using Settings = PushNotificationSettings;
+    struct Case {
+        int index;
+        std::vector<int> intervals;
+        void (Settings::*set)(const std::vector<int>&);
+        std::optional<int> wait;
+        int indexAfter;
+    };
+    const std::vector<Case> cases{
+        {-1, {4, 6}, &Settings::SetNextInterval, 4, 0},
+        {5, {4, 6}, &Settings::SetNextInterval, 6, 1},
+        {-1, {}, &Settings::SetNextInterval, std::nullopt, -1},
+        {3, {4, 6}, &Settings::SetCurrentInterval, 6, 1},
+        {0, {4, 6}, &Settings::SetCurrentInterval, 4, 0},
+        {-1, {4, 6}, &Settings::SetCurrentInterval, std::nullopt, -1},
+        {1, {}, &Settings::SetCurrentInterval, std::nullopt, 1},
+    };
+    for (const Case& test : cases) {
+        Settings settings{.intervalIndex = test.index, .nextDistinctDaysCountToAsk = 9};
+        if (test.wait) {
+            (settings.*test.set)(test.intervals);
+            EXPECT_EQ(settings.nextDistinctDaysCountToAsk, *test.wait) << test.index;
+        } else {
+            EXPECT_THROW((settings.*test.set)(test.intervals), std::out_of_range) << test.index;
+            EXPECT_EQ(settings.nextDistinctDaysCountToAsk, 9) << test.index;
+        }
+        EXPECT_EQ(settings.intervalIndex, test.indexAfter) << test.index;
+    }
+}
+
 TEST_F(UserDataTest, AchievementsFollowTheirStatistic)
 {
     Achievement wins;
