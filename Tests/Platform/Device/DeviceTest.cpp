@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 namespace Platform {
 namespace {
@@ -90,6 +91,24 @@ TEST_F(DeviceTest, FilesAreReplacedWholeInFoldersMadeOnDemand)
 
     games.Remove("solo/last..dat");
     EXPECT_THROW(std::ignore = games.Read("solo/last..dat"), FileError);
+}
+
+TEST_F(DeviceTest, AWrittenFileHasTheModeOfAnOrdinaryOneOrKeepsItsOwn)
+{
+    const Folder data = Device::Data();
+    const auto modeOf = [&](const QString& name) {
+        struct stat status{};
+        ::stat(QFile::encodeName(data.PathOf(name)).constData(), &status);
+        return status.st_mode & 0777;
+    };
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+
+    data.Write("bundle", "x");
+    EXPECT_EQ(modeOf("bundle"), 0666 & ~mask);
+    ::chmod(QFile::encodeName(data.PathOf("bundle")).constData(), 0700);
+    data.Write("bundle", "y");
+    EXPECT_EQ(modeOf("bundle"), 0700);
 }
 
 TEST_F(DeviceTest, NameNeverLeavesItsFolder)
