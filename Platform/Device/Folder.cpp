@@ -147,6 +147,8 @@ QStringList Folder::Files() const
 
 QByteArray Folder::Read(const QString& name) const
 {
+    if (QFileInfo(PathOf(name)).isDir())
+        throw FileError(PathOf(name), "a folder has its name");
     QFile file(PathOf(name));
     if (!file.open(QIODevice::ReadOnly))
         throw FileError(file.fileName(), file.errorString());

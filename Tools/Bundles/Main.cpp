@@ -72,8 +72,8 @@ void Install(const Files& files, const Folder& output)
     }
     for (const auto& [path, bytes] : files) {
         // Earlier builds wrote bundles for their owner alone; written anew, one has the ordinary mode.
-        const bool isPrivate = output.Exists(path) &&
-                               !(QFile::permissions(output.PathOf(path)) & (QFile::ReadGroup | QFile::ReadOther));
+        const bool isPrivate =
+            output.Exists(path) && !(QFile::permissions(output.PathOf(path)) & (QFile::ReadGroup | QFile::ReadOther));
         if (!isPrivate && output.Exists(path) && output.Read(path) == bytes)
             continue;
         if (isPrivate)

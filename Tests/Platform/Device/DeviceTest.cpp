@@ -153,6 +153,29 @@ TEST_F(DeviceTest, PreferencesOutliveADamagedOrUnwritableFile)
     EXPECT_EQ(Preferences::GetInt("level"), 2);
 }
 
+TEST_F(DeviceTest, PreferencesTellWhetherTheirFileWasLost)
+{
+    Preferences::SetString("name", "Ann");
+    const QByteArray whole = Device::Data().Read("preferences.json");
+    const std::vector<std::pair<QByteArray, bool>> cases{
+        {whole, false},
+        {R"({"name": "Ann"})", false}, // As older builds wrote it.
+        {QByteArray(whole).replace("Ann", "Anne"), true},
+        {whole + "}", true},
+        {whole.left(whole.size() / 2), true},
+        {"", true},
+    };
+    for (const auto& [bytes, lost] : cases) {
+        Device::Data().Write("preferences.json", bytes);
+        Restart();
+        EXPECT_EQ(Preferences::WereLost(), lost) << bytes.toStdString();
+        EXPECT_EQ(Preferences::GetString("name"), lost ? "" : "Ann") << bytes.toStdString();
+    }
+    Device::Data().Remove("preferences.json");
+    Restart();
+    EXPECT_FALSE(Preferences::WereLost()) << "A first start has nothing to lose";
+}
+
 TEST_F(DeviceTest, OnlyWebMailAndStoreLinksOpen)
 {
     QStringList opened;
