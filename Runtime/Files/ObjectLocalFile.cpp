@@ -43,7 +43,6 @@ void ObjectFile::Write(Slot record)
         WriteBytes(WriteObjectStream(record, VorlaneDeserializationBinder()));
     } catch (const std::exception& error) {
         Debug::LogException(error);
-        hadSaveError = true;
         if (!toleratesSaveErrors)
             throw;
     }

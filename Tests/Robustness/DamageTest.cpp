@@ -57,6 +57,14 @@ protected:
         EXPECT_EQ(Logged(".qml"), 0);
     }
 
+    /// Closes the notice that what the player does is not being saved, if a save has failed.
+    void CloseSaveNotice()
+    {
+        Wait(1);
+        if (Sees("option-OK"))
+            Tap("option-OK");
+    }
+
     bool Complained(const QString& about)
     {
         return std::ranges::any_of(Phone().PeekLog(), [&](const LogLine& line) {
@@ -179,6 +187,7 @@ TEST_F(DamageTest, AFolderInThePlaceOfAFileIsReportedAndAGameCanBePlayed)
         }
 
         StartAtHome();
+        CloseSaveNotice();
         Preferences::SetInt("GameModePending_3", 1);
         ContinueGame(Mode::Robot);
         for (const QString& file : victims)
@@ -238,6 +247,45 @@ TEST_F(UnwritableFolderTest, OneThatHasBecomeReadOnly)
     const auto readOnly = MakeReadOnly();
     ExpectPlayable();
     EXPECT_TRUE(Complained(dataFolder.filePath("Stats")));
+}
+
+TEST_F(UnwritableFolderTest, ADiskThatFillsUpDuringAFirstStartStillLetsThePlayerConsentAndSaysSoOnce)
+{
+    constexpr auto notice = "Dein Fortschritt kann gerade nicht gespeichert werden.";
+    setup.profile.country = "DE";
+    setup.profile.locale = "de-DE";
+    // The records have been written, and the next saves are the first to fail.
+    std::optional<decltype(FillTheDisk())> fullDisk;
+    const QObject owner;
+    Log::Written.Subscribe(&owner, [&](Log::Level, const QString& text) {
+        if (text == "UserData FinishedLoading")
+            fullDisk.emplace(FillTheDisk());
+    });
+
+    Start();
+    WaitForScene("GDPR");
+    Wait(1);
+    ASSERT_TRUE(Reads(notice));
+    Tap("option-OK");
+    Tap("GiveConsentButton");
+    WaitForScene("GameplayTutorial");
+    Wait(1);
+    EXPECT_FALSE(Reads(notice));
+}
+
+TEST_F(UnwritableFolderTest, OnAFullDiskThePlayerIsToldOnceThatTheGameIsNotSaved)
+{
+    constexpr auto notice = "Your progress cannot be saved right now.";
+    LiveIn();
+    const auto fullDisk = FillTheDisk();
+    StartAtHome();
+    Wait(1);
+    ASSERT_TRUE(Reads(notice));
+    Tap("option-OK");
+    StartGame(Mode::Solo);
+    PlayTurn();
+    Wait(1);
+    EXPECT_FALSE(Reads(notice));
 }
 
 TEST_F(UnwritableFolderTest, AFullDiskCostsNoRecord)
