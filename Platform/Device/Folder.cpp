@@ -7,6 +7,7 @@
 #include <QTemporaryFile>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -70,6 +71,30 @@ private:
     std::jthread worker{[this](const std::stop_token& stop) { Run(stop); }};
 };
 
+/// What a file that is replaced had, or what `open` would have given a new one: a temporary file is its owner's alone.
+mode_t ModeFor(const QString& path)
+{
+    struct stat existing{};
+    if (::stat(QFile::encodeName(path).constData(), &existing) == 0)
+        return existing.st_mode & (S_IRWXU | S_IRWXG | S_IRWXO);
+    // Read where it is shown, since setting it to learn it would race with other threads that create files.
+    static const mode_t mask = [] {
+        QFile status("/proc/self/status");
+        constexpr mode_t usual = S_IWGRP | S_IWOTH;
+        if (!status.open(QIODevice::ReadOnly))
+            return usual;
+        for (const QByteArray& line : status.readAll().split('\n')) {
+            bool isNumber = false;
+            const auto octal = line.startsWith("Umask:") ? line.mid(6).trimmed().toUInt(&isNumber, 8) : 0;
+            if (isNumber)
+                return static_cast<mode_t>(octal);
+        }
+        return usual;
+    }();
+    constexpr mode_t readableAndWritable = S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH;
+    return readableAndWritable & ~mask;
+}
+
 } // namespace
 
 FileError::FileError(const QString& path, const QString& fault)
@@ -122,6 +147,8 @@ QStringList Folder::Files() const
 
 QByteArray Folder::Read(const QString& name) const
 {
+    if (QFileInfo(PathOf(name)).isDir())
+        throw FileError(PathOf(name), "a folder has its name");
     QFile file(PathOf(name));
     if (!file.open(QIODevice::ReadOnly))
         throw FileError(file.fileName(), file.errorString());
@@ -152,6 +179,8 @@ void Folder::Write(const QString& name, const QByteArray& bytes) const
     QTemporaryFile file(path + ".XXXXXX");
     if (!file.open() || file.write(bytes) != bytes.size() || !file.flush())
         throw FileError(path, file.errorString());
+    if (::fchmod(file.handle(), ModeFor(path)) != 0)
+        throw FileError(path, qt_error_string(errno));
     file.close();
     if (std::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(path).constData()) != 0)
         throw FileError(path, qt_error_string(errno));

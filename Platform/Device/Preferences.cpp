@@ -4,6 +4,8 @@
 #include "Platform/Engine/Log.h"
 #include "Platform/Engine/PerRun.h"
 
+#include <QCryptographicHash>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -13,35 +15,74 @@ namespace {
 constexpr auto fileName = "preferences.json";
 constexpr auto damagedFileName = "preferences.json.damaged";
 
-QJsonObject Load(const Folder& folder)
+/// The SHA-256 of the other members, which tells a damaged file from one that merely still parses. Files of older
+/// builds have none.
+constexpr auto checksumKey = "#sha256";
+
+QString ChecksumOf(QJsonObject values)
 {
+    values.remove(checksumKey);
+    const QByteArray text = QJsonDocument(values).toJson(QJsonDocument::Compact);
+    return QString::fromLatin1(QCryptographicHash::hash(text, QCryptographicHash::Sha256).toHex());
+}
+
+QJsonObject Parse(const QByteArray& bytes)
+{
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+    if (!document.isObject())
+        throw std::invalid_argument(error.error == QJsonParseError::NoError ? "not a JSON object"
+                                                                            : error.errorString().toStdString());
+    QJsonObject values = document.object();
+    if (values.contains(checksumKey) && values.value(checksumKey).toString() != ChecksumOf(values))
+        throw std::invalid_argument("its checksum does not match");
+    values.remove(checksumKey);
+    return values;
+}
+
+struct Stored {
+    QJsonObject values;
+    /// Nothing was read, though a file was there.
+    bool lost = false;
+};
+
+Stored Load(const Folder& folder)
+{
+    QByteArray bytes;
     try {
-        if (!folder.Exists(fileName))
+        if (!QFileInfo::exists(folder.PathOf(fileName)))
             return {};
-        const QByteArray bytes = folder.Read(fileName);
-        if (const QJsonDocument document = QJsonDocument::fromJson(bytes); document.isObject())
-            return document.object();
-        if (!bytes.isEmpty())
-            folder.Write(damagedFileName, bytes);
-        throw FileError(folder.PathOf(fileName), "not a JSON object");
+        bytes = folder.Read(fileName);
+        return {Parse(bytes)};
     } catch (const FileError& error) {
         Log::Warning(QString("The preferences start afresh. ") + error.what());
-        return {};
+    } catch (const std::invalid_argument& damage) {
+        Log::Warning(folder.PathOf(fileName) + " is damaged, and the preferences start afresh: " + damage.what());
+        try {
+            if (!bytes.isEmpty())
+                folder.Write(damagedFileName, bytes);
+        } catch (const FileError& error) {
+            Log::Warning(error.what());
+        }
     }
+    return {.lost = true};
 }
 
 class PreferenceFile {
 public:
-    [[nodiscard]] QJsonValue Get(const QString& key) const { return values.value(key); }
+    [[nodiscard]] QJsonValue Get(const QString& key) const { return stored.values.value(key); }
+    [[nodiscard]] bool WereLost() const { return stored.lost; }
 
     /// An undefined value removes the key.
     void Set(const QString& key, const QJsonValue& value)
     {
         if (Get(key) == value && isStored)
             return;
-        values.insert(key, value);
+        stored.values.insert(key, value);
+        QJsonObject withChecksum = stored.values;
+        withChecksum.insert(checksumKey, ChecksumOf(stored.values));
         try {
-            folder.Write(fileName, QJsonDocument(values).toJson());
+            folder.Write(fileName, QJsonDocument(withChecksum).toJson());
             isStored = true;
         } catch (const FileError& error) {
             isStored = false;
@@ -51,11 +92,16 @@ public:
 
 private:
     Folder folder = Device::Data();
-    QJsonObject values = Load(folder);
+    Stored stored = Load(folder);
     bool isStored = true;
 };
 
 } // namespace
+
+bool Preferences::WereLost()
+{
+    return PerRun<PreferenceFile>().WereLost();
+}
 
 bool Preferences::HasKey(const QString& key)
 {

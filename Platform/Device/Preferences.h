@@ -8,6 +8,10 @@ namespace Platform {
 /// and lasts for the run. A key holds a number or a text: read as the other kind, it gives the fallback.
 class Preferences {
 public:
+    /// Whether a file of them was there at the start of this run but could not be read, so that what they held is
+    /// gone. Values kept elsewhere may then be worth looking for.
+    [[nodiscard]] static bool WereLost();
+
     [[nodiscard]] static bool HasKey(const QString& key);
 
     [[nodiscard]] static int GetInt(const QString& key, int fallback = 0);

@@ -4,23 +4,26 @@
 
 #include <QLocale>
 
+#include <optional>
+
 namespace Vorlane {
 
-/// Where the player is, in the form in which the geo-location service answers.
+/// Where the player is, in the form in which the geo-location service answers. Each text is none until an answer
+/// gives it; files of older builds hold "" instead.
 struct GeoData {
-    QString Country;
+    std::optional<QString> Country;
     /// ISO 3166-1, two letters.
-    QString CountryCode;
-    QString Region;
-    QString RegionCode;
-    QString ContinentCode;
+    std::optional<QString> CountryCode;
+    std::optional<QString> Region;
+    std::optional<QString> RegionCode;
+    std::optional<QString> ContinentCode;
     /// Set by the app once it has accepted an answer.
     bool IsLocated = false;
 
     /// In the European Union or the United Kingdom.
     bool IsEuropean() const;
     bool IsCalifornian() const;
-    QLocale::Territory GetRegionInfo() const { return QLocale::codeToTerritory(CountryCode); }
+    QLocale::Territory GetRegionInfo() const { return QLocale::codeToTerritory(CountryCode.value_or("")); }
 
     void ListFields(auto& fields)
     {

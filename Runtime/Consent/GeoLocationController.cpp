@@ -91,7 +91,7 @@ void GeoLocationController::OnCompleteRequest(const QString& text)
 {
     const auto answer = FromJson<GeoData>(text);
     // A location is kept for good, so an empty one would spare a European player the consent screen for ever.
-    if (answer.CountryCode.isEmpty()) {
+    if (answer.CountryCode.value_or("").isEmpty()) {
         OnRequestFailed("The answer names no country");
         return;
     }

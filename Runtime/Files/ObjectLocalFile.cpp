@@ -8,7 +8,8 @@ namespace Vorlane {
 
 bool ObjectFile::Read(Slot record) const
 {
-    if (!Exists()) {
+    // A folder in the file's place is one that cannot be opened, which no save of this run may try to replace.
+    if (!IsTaken()) {
         Debug::Log("File NOT FOUND: " + GetAbsolutePath() + ". Creating new Instance");
         return false;
     }
@@ -42,7 +43,6 @@ void ObjectFile::Write(Slot record)
         WriteBytes(WriteObjectStream(record, VorlaneDeserializationBinder()));
     } catch (const std::exception& error) {
         Debug::LogException(error);
-        hadSaveError = true;
         if (!toleratesSaveErrors)
             throw;
     }

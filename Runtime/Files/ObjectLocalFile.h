@@ -14,7 +14,6 @@ public:
 
     /// A save that fails is always logged; while this is set it is not thrown.
     bool toleratesSaveErrors = false;
-    bool hadSaveError = false;
 
 protected:
     bool Read(Slot record) const;

@@ -68,11 +68,16 @@ QByteArray SaveJournal::Read(const QString& name) const
 
 void SaveJournal::Write(const QString& name, const QByteArray& bytes)
 {
-    // A file that is still in the journal goes through it, or the next start would bring its older content back.
-    if (!isCollecting && !unwritten.contains(name))
-        return Device::Data().Write(name, bytes);
-    unwritten[name] = bytes;
-    Commit();
+    try {
+        // A file that is still in the journal goes through it, or the next start would bring its older content back.
+        if (!isCollecting && !unwritten.contains(name))
+            return Device::Data().Write(name, bytes);
+        unwritten[name] = bytes;
+        Commit();
+    } catch (const FileError&) {
+        WriteFailed.Raise();
+        throw;
+    }
 }
 
 void SaveJournal::Commit()
@@ -88,6 +93,7 @@ void SaveJournal::Commit()
         } catch (const FileError& error) {
             Debug::LogException(error);
             failed[name] = bytes;
+            WriteFailed.Raise();
         }
     }
     StoreJournal(failed);

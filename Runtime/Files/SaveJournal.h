@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Platform/Engine/Event.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -14,6 +16,9 @@ namespace Vorlane {
 /// stays in the journal, for the next save or the next start.
 class SaveJournal {
 public:
+    /// Something could not be written to its own file, be it only for now.
+    static inline Platform::Event<> WriteFailed;
+
     static SaveJournal& instance();
 
     /// Every `SavedFile` that `changes` writes is replaced, or none is. Throws `FileError` when the journal cannot be

@@ -5,6 +5,8 @@
 #include "Runtime/Debug/Debug.h"
 #include "Runtime/Files/SaveJournal.h"
 
+#include <QFileInfo>
+
 #include <set>
 
 namespace Vorlane {
@@ -33,9 +35,14 @@ void SavedFile::DeleteLocalFile() const
     }
 }
 
+bool SavedFile::IsTaken() const
+{
+    return QFileInfo::exists(GetAbsolutePath());
+}
+
 QByteArray SavedFile::ReadBytes() const
 {
-    if (Exists())
+    if (IsTaken())
         Guarded().insert(localRelativeFileName);
     QByteArray bytes = SaveJournal::instance().Read(localRelativeFileName);
     Guarded().erase(localRelativeFileName);

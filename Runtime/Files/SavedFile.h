@@ -21,7 +21,9 @@ public:
     void DeleteLocalFile() const;
 
 protected:
-    /// Throws `FileError`.
+    /// Whether anything has the file's name, be it only a folder.
+    bool IsTaken() const;
+    /// Throws `FileError`, also when what has the name is not a file.
     QByteArray ReadBytes() const;
     /// Throws `FileError`.
     void WriteBytes(const QByteArray& bytes) const;

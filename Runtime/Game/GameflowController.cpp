@@ -11,8 +11,11 @@
 #include "Runtime/UI/ModalManager.h"
 #include "Runtime/UserDataHelpers/UserData.h"
 #include "Runtime/UserDataHelpers/UserStatistics.h"
+#include "Runtime/YatzyGame/SavedGameSlot.h"
 
 #include <algorithm>
+#include <ranges>
+#include <utility>
 
 namespace Vorlane {
 namespace {
@@ -46,13 +49,47 @@ QString GetGameInProgressAlias(int gameModeIndex)
     return Format("{0}_{1}", GAME_PENDING_MODE_INDEX_PREFIX, gameModeIndex);
 }
 
+void MarkGameInProgress(int gameModeIndex)
+{
+    const QString alias = GetGameInProgressAlias(gameModeIndex);
+    Preferences::SetInt(alias, 1);
+    Preferences::SetString(lastGameModeKey, alias);
+}
+
+/// Lost preferences take the markers with them, but not the saved games, which would otherwise be offered no more and
+/// be overwritten by the next game of their modes. Marks again each mode that has a whole saved game, the one written
+/// last as the last in progress.
+void RecoverLostMarkers()
+{
+    struct Recovery {
+        bool done = false;
+    };
+    if (std::exchange(PerRun<Recovery>().done, true) || !Preferences::WereLost())
+        return;
+
+    std::vector<std::pair<QDateTime, int>> saved;
+    for (const GameModeConfig& mode : GameModeSettings::instance().GameModes) {
+        if (mode.Type == GameStartedType::Online)
+            continue;
+        if (const std::optional<QDateTime> writtenAt = Yatzy::SavedGameSlot::FindSavedGame(mode))
+            saved.emplace_back(*writtenAt, mode.Index);
+    }
+    std::ranges::sort(saved);
+    for (const int index : saved | std::views::values) {
+        Debug::LogWarning(Format("The saved game of mode {0} is found again from its file", index));
+        MarkGameInProgress(index);
+    }
+}
+
 bool IsGameInProgress(int gameModeIndex)
 {
+    RecoverLostMarkers();
     return Preferences::GetInt(GetGameInProgressAlias(gameModeIndex)) == 1;
 }
 
 void ClearGameInProgress(int gameModeIndex)
 {
+    RecoverLostMarkers();
     Preferences::SetInt(GetGameInProgressAlias(gameModeIndex), 0);
     Preferences::DeleteKey(lastGameModeKey);
 }
@@ -138,9 +175,8 @@ const std::optional<GameInfo>& GameflowController::CurrentGameInfo()
 
 void GameflowController::RegisterGameInProgress()
 {
-    const QString alias = GetGameInProgressAlias(CurrentGame().GameModeIndex);
-    Preferences::SetInt(alias, 1);
-    Preferences::SetString(lastGameModeKey, alias);
+    RecoverLostMarkers();
+    MarkGameInProgress(CurrentGame().GameModeIndex);
 }
 
 void GameflowController::UnregisterGameInProgress()
@@ -155,6 +191,7 @@ const GameModeConfig* GameflowController::GetAnyGameInProgressConfig()
 
 const GameModeConfig* GameflowController::GetLastGameModeInProgress()
 {
+    RecoverLostMarkers();
     const QString alias = Preferences::GetString(lastGameModeKey);
     return FindMode([&](int index) { return GetGameInProgressAlias(index) == alias; });
 }

@@ -19,6 +19,12 @@ QString ShortDate(DateTime time, const QLocale& culture)
     return culture.toString(QDate(time.Year(), time.Month(), time.Day()), pattern);
 }
 
+std::optional<int> ValueOf(const UserDataHelpers::UserStatistics& stats, UserGameStatisticType type)
+{
+    const UserDataHelpers::UserStatistic* statistic = stats.GetUserStatistic(type);
+    return statistic ? statistic->value() : std::nullopt;
+}
+
 } // namespace
 
 SurveyReport SurveyReport::Create(int nps, std::vector<DynamicAnswerData> answers, FeedbackData feedback)
@@ -32,8 +38,8 @@ SurveyReport SurveyReport::Create(int nps, std::vector<DynamicAnswerData> answer
         .platform = Device::Profile().os,
         .deviceModel = Device::Profile().model,
         .segment = ToString(stats.playerLifecycle()),
-        .gamePlayedCount = stats.GetStatValue(UserGameStatisticType::GamesPlayed, 0),
-        .winningRatio = stats.GetStatValue(UserGameStatisticType::WinningRatio, 0),
+        .gamePlayedCount = ValueOf(stats, UserGameStatisticType::GamesPlayed),
+        .winningRatio = ValueOf(stats, UserGameStatisticType::WinningRatio),
         .NPS = nps,
         .answers = std::move(answers),
         .feedback = std::move(feedback),

@@ -41,8 +41,9 @@ struct SurveyReport {
     QString platform;
     QString deviceModel;
     QString segment;
-    int gamePlayedCount = 0;
-    int winningRatio = 0;
+    /// None while the statistic has no value.
+    std::optional<int> gamePlayedCount;
+    std::optional<int> winningRatio;
     int NPS = noScore;
     std::vector<DynamicAnswerData> answers;
     FeedbackData feedback;

@@ -3,6 +3,7 @@
 #include "Platform/Engine/PerRun.h"
 #include "Runtime/Customization/UserCustomization.h"
 #include "Runtime/Debug/Debug.h"
+#include "Runtime/UserDataHelpers/SaveFailureNotice.h"
 #include "Runtime/UserDataHelpers/UserAchievements.h"
 #include "Runtime/UserDataHelpers/UserLocalization.h"
 #include "Runtime/UserDataHelpers/UserPreferences.h"
@@ -83,15 +84,15 @@ void UserData::LoadAll()
     UserFiles& files = PerRun<UserFiles>();
     if (files.loaded)
         return;
+    SaveFailureNotice::Start();
 
     OpenAll(files);
     files.loaded = true;
     files.ForEachRecord([](auto& record) { record.OnLoad(); });
 
-    // On a device that could not save even now, every later change would fail its caller and the game be unplayable.
-    bool cannotSave = false;
-    files.ForEachRecord([&](auto& record) { cannotSave |= record.objectFile.hadSaveError; });
-    files.ForEachRecord([&](auto& record) { record.objectFile.toleratesSaveErrors = cannotSave; });
+    // A disk that fills up would otherwise fail the callers of every later change, such as a screen that counts its
+    // views, and leave the game unplayable: the records are kept in memory, and the player is told once.
+    files.ForEachRecord([](auto& record) { record.objectFile.toleratesSaveErrors = true; });
 
     Debug::Log("UserData FinishedLoading");
 }

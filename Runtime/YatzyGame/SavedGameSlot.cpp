@@ -1,10 +1,14 @@
 #include "Runtime/YatzyGame/SavedGameSlot.h"
 
 #include "Platform/Data/Json.h"
+#include "Platform/Device/Device.h"
 #include "Runtime/Debug/Debug.h"
 #include "Runtime/Files/JsonObjectLocalFile.h"
 #include "Runtime/Game/GameflowController.h"
 #include "Runtime/YatzyGame/SavedGame.h"
+#include "Runtime/YatzyGame/YatzyStandardGameManager.h"
+
+#include <QFileInfo>
 
 namespace Yatzy {
 namespace {
@@ -24,6 +28,15 @@ SavedGameSlot::SavedGameSlot(GameplayType gameplayType)
 QString SavedGameSlot::GetRelativeGameStateFileName(GameplayType gameplayType)
 {
     return Format("GameStates/LastGMS_{0}.dat", ToString(gameplayType));
+}
+
+std::optional<QDateTime> SavedGameSlot::FindSavedGame(const Vorlane::GameModeConfig& mode)
+{
+    const GameplayType type = YatzyStandardGameManager::GameStartedTypeToGameplayType(mode.Type, mode.additionalParams);
+    const QFileInfo file(Device::Data().PathOf(GetRelativeGameStateFileName(type)));
+    if (!file.exists() || !SavedGameSlot(type).Load())
+        return std::nullopt;
+    return file.lastModified();
 }
 
 std::optional<YatzyGameData> SavedGameSlot::Load() const

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "Runtime/Misc/GameModeSettings.h"
 #include "Runtime/YatzyGame/YatzyGameData.h"
 
+#include <QDateTime>
 #include <QString>
 
 #include <optional>
@@ -15,6 +17,9 @@ public:
     explicit SavedGameSlot(GameplayType gameplayType);
 
     [[nodiscard]] static QString GetRelativeGameStateFileName(GameplayType gameplayType);
+
+    /// When the game in the file of the mode was written, if there is a whole one. Only a damaged file is logged.
+    [[nodiscard]] static std::optional<QDateTime> FindSavedGame(const Vorlane::GameModeConfig& mode);
 
     /// The game in the file. When that is missing or damaged: none, and a logged exception.
     [[nodiscard]] std::optional<YatzyGameData> Load() const;

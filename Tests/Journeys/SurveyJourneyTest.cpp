@@ -137,6 +137,8 @@ TEST_F(SurveyJourney, ClosingReportsWhatWasLeftOpen)
     const JsonTree report = OwnReport();
     EXPECT_EQ(report["installdate"], "05/03/2026");
     EXPECT_EQ(report["NPS"], -1);
+    EXPECT_EQ(report["gamePlayedCount"], nullptr) << "No game has been played";
+    EXPECT_EQ(report["winningRatio"], nullptr);
     EXPECT_EQ(report["answers"].front(), ParseJson(R"({"questionId": "IA", "answerId": []})"));
     EXPECT_EQ(report["answers"].back(), ParseJson(R"({"questionId": "Design", "answerId": ["-1"]})"));
     EXPECT_EQ(report["feedback"], ParseJson(R"({"feedback": null, "email": null})"));

@@ -57,6 +57,14 @@ protected:
         EXPECT_EQ(Logged(".qml"), 0);
     }
 
+    /// Closes the notice that what the player does is not being saved, if a save has failed.
+    void CloseSaveNotice()
+    {
+        Wait(1);
+        if (Sees("option-OK"))
+            Tap("option-OK");
+    }
+
     bool Complained(const QString& about)
     {
         return std::ranges::any_of(Phone().PeekLog(), [&](const LogLine& line) {
@@ -67,10 +75,13 @@ protected:
     std::mt19937 random{static_cast<unsigned>(Effort::Seed())};
 };
 
-NAMED_ENUM(Damage, Emptied, Truncated, Garbled, GarbledAfterItsHead);
+NAMED_ENUM(Damage, Emptied, Truncated, Garbled, GarbledAfterItsHead, OneLetterFlipped, Padded);
 
 class DamagedFileTest : public DamageTest, public testing::WithParamInterface<Damage> {
 protected:
+    static constexpr char caseBit = 0x20;
+    static constexpr int padding = 16;
+
     QByteArray Damaged(QByteArray bytes)
     {
         const auto garbleFrom = [&](qsizetype start) {
@@ -81,6 +92,14 @@ protected:
         case Damage::Truncated: return bytes.left(bytes.size() / 2);
         case Damage::Garbled: return garbleFrom(0);
         case Damage::GarbledAfterItsHead: return garbleFrom(bytes.size() / 4);
+        case Damage::OneLetterFlipped: { // The case of a letter past the middle, which leaves a text a text.
+            const auto letter = std::find_if(bytes.begin() + bytes.size() / 2, bytes.end(),
+                                             [](char byte) { return std::isalpha(static_cast<unsigned char>(byte)); });
+            if (letter != bytes.end())
+                *letter ^= caseBit;
+            return bytes;
+        }
+        case Damage::Padded: return bytes + QByteArray(padding, '\0');
         case Damage::Emptied: break;
         }
         return {};
@@ -100,7 +119,8 @@ TEST_P(DamagedFileTest, IsReportedAndAGameCanBePlayed)
             Folder(copy.path()).Write(file, victims.contains(file) ? Damaged(sound.Read(file)) : sound.Read(file));
 
         StartAtHome();
-        Preferences::SetInt("GameModePending_3", 1); // Else the saved game would go unread with damaged preferences.
+        // Lost preferences find only a whole saved game again, and a damaged one must still be read to be reported.
+        Preferences::SetInt("GameModePending_3", 1);
         ContinueGame(Mode::Robot);
         for (const QString& file : victims) {
             // The pool is written afresh at every start until the cloud has notifications.
@@ -114,8 +134,68 @@ TEST_P(DamagedFileTest, IsReportedAndAGameCanBePlayed)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, DamagedFileTest, testing::ValuesIn(EnumValues<Damage>()),
+// A binary record has no checksum, so that a flipped letter in a name of it goes unnoticed.
+INSTANTIATE_TEST_SUITE_P(, DamagedFileTest,
+                         testing::Values(Damage::Emptied, Damage::Truncated, Damage::Garbled,
+                                         Damage::GarbledAfterItsHead),
                          [](const auto& each) { return ToString(each.param).toStdString(); });
+
+class DamagedPreferencesTest : public DamagedFileTest {};
+
+TEST_P(DamagedPreferencesTest, LeaveTheGameInProgressToContinue)
+{
+    LiveIn();
+    const Folder data(dataFolder.path());
+    const QString savedGame = "GameStates/LastGMS_GT_VsRobot.dat";
+    const QByteArray saved = data.Read(savedGame);
+    data.Write("preferences.json", Damaged(data.Read("preferences.json")));
+
+    StartAtHome();
+    EXPECT_TRUE(Complained("preferences.json"));
+    EXPECT_TRUE(HasGameToContinue());
+    StartGame(Mode::Solo);
+    EXPECT_EQ(data.Read(savedGame), saved) << "A game of another mode leaves it alone";
+    Close();
+
+    StartAtHome();
+    ContinueGame(Mode::Robot);
+    EXPECT_EQ(Logged("Sending evt Game_Resume"), 1) << "The saved game is continued, not replaced by a new one";
+}
+
+INSTANTIATE_TEST_SUITE_P(, DamagedPreferencesTest,
+                         testing::Values(Damage::Emptied, Damage::Truncated, Damage::OneLetterFlipped, Damage::Padded),
+                         [](const auto& each) { return ToString(each.param).toStdString(); });
+
+TEST_F(DamageTest, AFolderInThePlaceOfAFileIsReportedAndAGameCanBePlayed)
+{
+    LiveIn();
+    const Folder sound(dataFolder.path());
+    std::vector<QStringList> rounds = Rounds(sound.Files());
+    // Its record is the first to be saved once the others have been: with those in order, nothing forgives a failure.
+    if (!Effort::OneByOne())
+        rounds.push_back({"Localization"});
+
+    for (const QStringList& victims : rounds) {
+        SCOPED_TRACE(victims.join(", ").toStdString());
+        const QTemporaryDir copy;
+        setup.dataFolder = copy.path();
+        for (const QString& file : sound.Files()) {
+            if (victims.contains(file))
+                QDir().mkpath(Folder(copy.path()).PathOf(file));
+            else
+                Folder(copy.path()).Write(file, sound.Read(file));
+        }
+
+        StartAtHome();
+        CloseSaveNotice();
+        Preferences::SetInt("GameModePending_3", 1);
+        ContinueGame(Mode::Robot);
+        for (const QString& file : victims)
+            EXPECT_TRUE(file == "NotificationsPool" || Complained(file)) << file.toStdString();
+        ExpectPlayable();
+        PowerOff();
+    }
+}
 
 class UnwritableFolderTest : public DamageTest {
 protected:
@@ -167,6 +247,45 @@ TEST_F(UnwritableFolderTest, OneThatHasBecomeReadOnly)
     const auto readOnly = MakeReadOnly();
     ExpectPlayable();
     EXPECT_TRUE(Complained(dataFolder.filePath("Stats")));
+}
+
+TEST_F(UnwritableFolderTest, ADiskThatFillsUpDuringAFirstStartStillLetsThePlayerConsentAndSaysSoOnce)
+{
+    constexpr auto notice = "Dein Fortschritt kann gerade nicht gespeichert werden.";
+    setup.profile.country = "DE";
+    setup.profile.locale = "de-DE";
+    // The records have been written, and the next saves are the first to fail.
+    std::optional<decltype(FillTheDisk())> fullDisk;
+    const QObject owner;
+    Log::Written.Subscribe(&owner, [&](Log::Level, const QString& text) {
+        if (text == "UserData FinishedLoading")
+            fullDisk.emplace(FillTheDisk());
+    });
+
+    Start();
+    WaitForScene("GDPR");
+    Wait(1);
+    ASSERT_TRUE(Reads(notice));
+    Tap("option-OK");
+    Tap("GiveConsentButton");
+    WaitForScene("GameplayTutorial");
+    Wait(1);
+    EXPECT_FALSE(Reads(notice));
+}
+
+TEST_F(UnwritableFolderTest, OnAFullDiskThePlayerIsToldOnceThatTheGameIsNotSaved)
+{
+    constexpr auto notice = "Your progress cannot be saved right now.";
+    LiveIn();
+    const auto fullDisk = FillTheDisk();
+    StartAtHome();
+    Wait(1);
+    ASSERT_TRUE(Reads(notice));
+    Tap("option-OK");
+    StartGame(Mode::Solo);
+    PlayTurn();
+    Wait(1);
+    EXPECT_FALSE(Reads(notice));
 }
 
 TEST_F(UnwritableFolderTest, AFullDiskCostsNoRecord)

@@ -4,6 +4,7 @@
 #include "Platform/Device/Folder.h"
 #include "Runtime/AssetBundles/BundleNaming.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 #include <iostream>
@@ -70,8 +71,14 @@ void Install(const Files& files, const Folder& output)
             output.Remove(bundleFolder + name);
     }
     for (const auto& [path, bytes] : files) {
-        if (!output.Exists(path) || output.Read(path) != bytes)
-            output.Write(path, bytes);
+        // Earlier builds wrote bundles for their owner alone; written anew, one has the ordinary mode.
+        const bool isPrivate =
+            output.Exists(path) && !(QFile::permissions(output.PathOf(path)) & (QFile::ReadGroup | QFile::ReadOther));
+        if (!isPrivate && output.Exists(path) && output.Read(path) == bytes)
+            continue;
+        if (isPrivate)
+            output.Remove(path);
+        output.Write(path, bytes);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "Platform/Engine/Log.h"
 #include "Platform/Engine/PerRun.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QUuid>
 
@@ -31,6 +32,16 @@ SqliteDatabase Open(const QString& path)
     return database;
 }
 
+/// Leaves the damaged file as "<name>.damaged", as every saved file does, so that what it still holds can be looked
+/// into. What has not reached it from its write-ahead log is lost with the log.
+void KeepAside(const QString& path)
+{
+    const QString damaged = path + ".damaged";
+    QFile::remove(damaged);
+    if (QFileInfo(path).size() > 0 && !QFile::rename(path, damaged))
+        Log::Warning(path + " could not be kept aside as " + damaged);
+}
+
 /// A damaged file would otherwise keep every service from working, run after run.
 SqliteDatabase OpenOrReplace(const QString& path)
 {
@@ -40,6 +51,7 @@ SqliteDatabase OpenOrReplace(const QString& path)
         return Open(path);
     } catch (const DamagedDatabase& damage) {
         Log::Warning(path + " is damaged, and the local services start afresh: " + damage.what());
+        KeepAside(path);
         for (const char* suffix : {"", "-wal", "-shm"})
             Device::Data().Remove(QString(fileName) + suffix);
         return Open(path);

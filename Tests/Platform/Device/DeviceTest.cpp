@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 namespace Platform {
 namespace {
@@ -92,6 +93,24 @@ TEST_F(DeviceTest, FilesAreReplacedWholeInFoldersMadeOnDemand)
     EXPECT_THROW(std::ignore = games.Read("solo/last..dat"), FileError);
 }
 
+TEST_F(DeviceTest, AWrittenFileHasTheModeOfAnOrdinaryOneOrKeepsItsOwn)
+{
+    const Folder data = Device::Data();
+    const auto modeOf = [&](const QString& name) {
+        struct stat status{};
+        ::stat(QFile::encodeName(data.PathOf(name)).constData(), &status);
+        return status.st_mode & 0777;
+    };
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+
+    data.Write("bundle", "x");
+    EXPECT_EQ(modeOf("bundle"), 0666 & ~mask);
+    ::chmod(QFile::encodeName(data.PathOf("bundle")).constData(), 0700);
+    data.Write("bundle", "y");
+    EXPECT_EQ(modeOf("bundle"), 0700);
+}
+
 TEST_F(DeviceTest, NameNeverLeavesItsFolder)
 {
     const QString outside = temporary.filePath("outside");
@@ -132,6 +151,29 @@ TEST_F(DeviceTest, PreferencesOutliveADamagedOrUnwritableFile)
     Preferences::SetInt("level", 2);
     Restart();
     EXPECT_EQ(Preferences::GetInt("level"), 2);
+}
+
+TEST_F(DeviceTest, PreferencesTellWhetherTheirFileWasLost)
+{
+    Preferences::SetString("name", "Ann");
+    const QByteArray whole = Device::Data().Read("preferences.json");
+    const std::vector<std::pair<QByteArray, bool>> cases{
+        {whole, false},
+        {R"({"name": "Ann"})", false}, // As older builds wrote it.
+        {QByteArray(whole).replace("Ann", "Anne"), true},
+        {whole + "}", true},
+        {whole.left(whole.size() / 2), true},
+        {"", true},
+    };
+    for (const auto& [bytes, lost] : cases) {
+        Device::Data().Write("preferences.json", bytes);
+        Restart();
+        EXPECT_EQ(Preferences::WereLost(), lost) << bytes.toStdString();
+        EXPECT_EQ(Preferences::GetString("name"), lost ? "" : "Ann") << bytes.toStdString();
+    }
+    Device::Data().Remove("preferences.json");
+    Restart();
+    EXPECT_FALSE(Preferences::WereLost()) << "A first start has nothing to lose";
 }
 
 TEST_F(DeviceTest, OnlyWebMailAndStoreLinksOpen)

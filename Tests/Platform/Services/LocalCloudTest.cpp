@@ -127,11 +127,18 @@ TEST_F(LocalCloudTest, AJournalDropsItsOldestEntriesAndLeavesOthersAlone)
     EXPECT_EQ(LocalStore::Journal("quiet").size(), 1U);
 }
 
-TEST_F(LocalCloudTest, ADamagedStoreIsReplaced)
+TEST_F(LocalCloudTest, ADamagedStoreIsKeptAsideAndReplaced)
 {
-    Device::Data().WriteText(LocalStore::fileName, QString(200, 'x'));
-    SignIn();
-    EXPECT_TRUE(Project().IsSignedIn());
+    const QString damaged = QString(LocalStore::fileName) + ".damaged";
+    for (const QByteArray& bytes : {QByteArray(200, 'x'), QByteArray()}) {
+        Device::Data().Remove(damaged);
+        Device::Data().Write(LocalStore::fileName, bytes);
+        Restart();
+        SignIn();
+        EXPECT_TRUE(Project().IsSignedIn());
+        // An empty file holds nothing to look into.
+        EXPECT_EQ(Device::Data().Exists(damaged) ? Device::Data().Read(damaged) : QByteArray(), bytes);
+    }
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 #include "Runtime/Consent/GeoLocationController.h"
 #include "Platform/Device/Http.h"
 #include "Platform/Services/Geo/LocalGeoService.h"
+#include "Runtime/Files/JsonObjectLocalFile.h"
+#include "Runtime/Files/LocalFileSettings.h"
+#include "Runtime/Files/RijndaelManagedEncryption.h"
 #include "Tests/Support/EngineTest.h"
 
 #include <QTcpServer>
@@ -64,6 +67,25 @@ TEST_F(GeoLocationControllerTest, AsksAtEachStartUntilItIsLocatedAndThenNeverAga
     EXPECT_TRUE(Geo::IsEuropean());
     EXPECT_EQ(Logged("GeoLocation status: restored"), 1);
     EXPECT_FALSE(Device::Data().ReadText("GeoData").contains("country_code"));
+}
+
+TEST_F(GeoLocationControllerTest, StoresWhatIsNotKnownAsNoneAndReadsTheEmptyTextsOfOlderFiles)
+{
+    const auto stored = [] {
+        return RijndaelManagedEncryption::DecryptRijndael(Device::Data().ReadText("GeoData"),
+                                                          LocalFileSettings::instance().Salt);
+    };
+    ExpectLog("HTTP status 404");
+    StartIn("");
+    EXPECT_EQ(stored(), R"({"country_name":null,"country_code":null,"region":null,"region_code":null,)"
+                        R"("continent_code":null,"located":false})");
+
+    JsonObjectLocalFile<QString>("GeoData", true)
+        .Save(QString(R"({"country_name":"","country_code":"US","region":"","region_code":"CA",)"
+                      R"("continent_code":"","located":true})"));
+    StartIn("DE");
+    EXPECT_TRUE(Geo::IsCalifornian());
+    EXPECT_EQ(Logged("GeoLocation status: restored"), 1);
 }
 
 TEST_F(GeoLocationControllerTest, AnAnswerWithoutACountryIsNoLocation)

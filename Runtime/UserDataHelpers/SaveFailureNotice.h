@@ -1,0 +1,13 @@
+#pragma once
+
+namespace Vorlane::UserDataHelpers {
+
+/// Tells the player, once a run, that what they do is not being saved, as on a full disk. Saves go on failing
+/// quietly after that: each is logged, and the game goes on with what it has in memory.
+class SaveFailureNotice {
+public:
+    /// Listens for the rest of the run. The notice waits for a scene in which the player can read it.
+    static void Start();
+};
+
+} // namespace Vorlane::UserDataHelpers
