@@ -22,6 +22,8 @@ Node {
     property bool teaches: false
     // Room to leave to the right of the buttons.
     property real sideButtonRoom: 0
+    // Room to leave on either side of the totals, for the buttons that share their row.
+    property real totalsButtonRoom: 0
 
     anchors.fill: parent
 
@@ -79,7 +81,20 @@ Node {
 
                 HintPanelPosition { gamePanel: gamePanel; gamePanelFlexibleSpace: freeSpace }
             }
-            HintBubble { id: hintBanner; anchors.bottom: totals.bottom; z: 1; width: table.width }
+            // Without room for the panel, the hint takes the place of the totals for a moment, between the buttons
+            // beside them, and keeps to the height of their row.
+            HintBubble {
+                id: hintBanner
+                anchors { top: totals.top; bottom: totals.bottom; horizontalCenter: totals.horizontalCenter }
+                z: 1
+                width: table.width - 2 * root.totalsButtonRoom
+                height: totals.height
+                text.height: height - Theme.gapTiny
+                text.autoSize: true
+                text.minFontSize: Theme.sizeCaption
+
+                Blocker { anchors.fill: parent; color: Theme.none }
+            }
         }
     }
     YTZ_AnimEffectsCanvasView { id: effects; anchors.fill: parent }
