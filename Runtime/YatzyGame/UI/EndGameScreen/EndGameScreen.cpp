@@ -16,6 +16,7 @@
 #include "Runtime/Localization/LocalizationKeys.h"
 #include "Runtime/Localization/LocalizedText.h"
 #include "Runtime/Misc/Utilities/VorlaneUtilities.h"
+#include "Runtime/Misc/VL_ColorSettings.h"
 #include "Runtime/Online/OnlineMultiplayerController.h"
 #include "Runtime/PlayerProfile/PlayerProfileController.h"
 #include "Runtime/RemoteConfig/RemoteConfigController.h"
@@ -105,6 +106,10 @@ void EndGameScreen::Init()
 {
     InitCards();
     victoryRibbon->setOpacity(0);
+    if (auto* ribbonTitle = victoryRibbon->GetComponentInChildren<Label>()) {
+        ribbonTitle->SetOutlineColor(
+            VL_ColorSettings(VL_Color::secondary, VL_ColorVariant::variant_100, VL_ColorShade::Lighter).GetColor());
+    }
     congratulateMessage->setScale(0);
     congratulateMessage->Set(win ? GM_Localization_Key::GM_Gameplay_EndGame_WinMessage
                                  : GM_Localization_Key::GM_Gameplay_EndGame_LoseMessage);
