@@ -5,6 +5,7 @@
 #include "Platform/Engine/Tween.h"
 #include "Platform/Engine/Waits.h"
 #include "Platform/Widgets/Button.h"
+#include "Platform/Widgets/Panel.h"
 #include "Platform/Widgets/Particles.h"
 #include "Runtime/Ads/AdController.h"
 #include "Runtime/Animation/AnimationController.h"
@@ -79,6 +80,7 @@ void ShowOnlineOpponent(EndGameScreenPlayerUI& card)
 
 void EndGameScreen::OnCreated()
 {
+    gradient->SetGradient(gradient1, gradient2);
     extraRewardButton->Clicked.Subscribe(this, &EndGameScreen::OnExtraRewardButtonClicked);
     newGameButton->Clicked.Subscribe(this, &OnNewGameButtonClicked);
     homeButton->Clicked.Subscribe(this, &OnHomeButtonClicked);
