@@ -225,8 +225,7 @@ TEST_F(AITipTest, ATipSaysWhatItsMoveDoesWithTheDiceOnTheTable)
          {2, 2, 2, 5, 6},
          {0, 1, 2},
          "GM_AIAction_Tutorial_Keep_KeepGreatestLeftUncompletedAndRoll_LetGo",
-         "Let go of the held dice that have no mark. Its row is still open: hold the marked die and roll for more of "
-         "it."},
+         "Let go of the unmarked dice. Its row is still open: hold the marked die and roll for more of it."},
         // Nothing for the open rows but Chance: the move throws everything again, the held fives too.
         {{ONES, TWOS, THREES, FOURS, FIVES, SIXES, TRIP, QUAD, FULL_HOUSE, STRAIGHT_SMALL, STRAIGHT_LARGE, YATZY},
          {5, 5, 6, 4, 1},
@@ -238,7 +237,7 @@ TEST_F(AITipTest, ATipSaysWhatItsMoveDoesWithTheDiceOnTheTable)
          {2, 3, 4, 5, 5},
          {3, 4},
          "GM_AIAction_Tutorial_Keep_KeepSmallStraightAndRoll_LetGo",
-         "Let go of the held dice that have no mark. Four in a row! Hold them and roll for the fifth."},
+         "Let go of the unmarked dice. Four in a row! Hold them and roll for the fifth."},
         {{},
          {2, 3, 4, 5, 5},
          {0},
