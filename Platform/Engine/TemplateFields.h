@@ -12,6 +12,12 @@
     Q_PROPERTY(Type* name MEMBER name)                                                                                 \
     ::Platform::Ref<Type> name;
 
+/// The same, for a member whose name a template cannot take as it stands, such as one that begins with a capital:
+/// `TEMPLATE_REF_AS(Button, GameBoard_RollBtn, gameBoard_RollBtn)`.
+#define TEMPLATE_REF_AS(Type, name, templateName)                                                                      \
+    Q_PROPERTY(Type* templateName MEMBER name)                                                                         \
+    ::Platform::Ref<Type> name;
+
 /// A list of objects of the same template: `dice: [first, second]`.
 #define TEMPLATE_REFS(Type, name)                                                                                      \
     Q_PROPERTY(QQmlListProperty<Type> name READ name##Property)                                                        \

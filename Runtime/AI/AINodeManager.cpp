@@ -8,6 +8,7 @@
 #include "Runtime/YatzyGame/YatzyGameData.h"
 
 #include <algorithm>
+#include <ranges>
 #include <stdexcept>
 
 namespace Yatzy {
@@ -153,7 +154,13 @@ YatzyEndAction AINodeManager::KeepDicesAndRoll(DiceIndexes dice, YTZ_Keep_Dices_
     }
 
     NoteMove(name);
-    const LocalizationKeyGroup description(localizationAIActionPrefix + "_Keep_" + name);
+    // The text follows what the move asks of the dice on the table: a die that the player holds, and the move
+    // does not keep, has to be let go first.
+    const std::vector<GameDie>& hand = player().DiceGameHand.items;
+    const bool letGo = std::ranges::any_of(std::views::iota(0, static_cast<int>(hand.size())), [&](int index) {
+        return hand[index].held && std::ranges::find(dice, index) == dice.end();
+    });
+    const LocalizationKeyGroup description(localizationAIActionPrefix + "_Keep_" + name + (letGo ? "_LetGo" : ""));
     return YatzyEndActionKeepDicesAndRoll{{description, applyAction}, std::move(dice)};
 }
 

@@ -66,22 +66,34 @@ Task<> OnlineMultiplayerController::InitializeInternal()
 
 Task<> OnlineMultiplayerController::LaunchMultiplayerMatchmaking(GameModeConfig /*gameMode*/)
 {
-    auto* screen = Instantiate<UI::OnlineMultiplayerMatchmakingScreen>(
+    OnlineMultiplayerController& self = instance();
+    self.matchmakingAnimation = Instantiate<UI::OnlineMultiplayerMatchmakingScreen>(
         Settings().MatchmakingScreen, Animations::AnimationController::AnimationRoot());
+    const Ref<UI::OnlineMultiplayerMatchmakingScreen> screen = self.matchmakingAnimation;
     screen->ShowSearch();
     co_await screen->FadeIn();
 
-    OnlineStatusController::Disconnected.Subscribe(screen, &OnDisconnectedDuringMatchmaking);
+    // The screen owns the subscription: the game's own listeners of the service may be there as well.
+    OnlineStatusController::Disconnected.Subscribe(screen.data(), &OnDisconnectedDuringMatchmaking);
     co_await FindOpponent();
+    // A lost connection has taken the screen away already.
+    if (!screen)
+        co_return;
     OnlineStatusController::Disconnected.Unsubscribe(screen);
-
-    const auto removeScreen = [screen] { Destroy(screen->node()); };
     if (const std::optional<PlayerProfile>& opponent = OpponentProfile()) {
         co_await screen->ShowMatchmakingAnimation(*opponent);
-        SceneController::SceneLoaded.Subscribe(screen, removeScreen);
+        if (screen)
+            SceneController::SceneLoaded.Subscribe(screen.data(), [screen] { Destroy(screen->node()); });
     } else {
-        removeScreen();
+        RemoveMatchmakingScreen();
     }
+}
+
+void OnlineMultiplayerController::RemoveMatchmakingScreen()
+{
+    if (const Ref<UI::OnlineMultiplayerMatchmakingScreen> screen =
+            std::exchange(instance().matchmakingAnimation, nullptr))
+        Destroy(screen->node());
 }
 
 Task<> OnlineMultiplayerController::FindOpponent()
@@ -112,17 +124,18 @@ void OnlineMultiplayerController::StopMatchmaking()
 
 void OnlineMultiplayerController::OnDisconnectedDuringMatchmaking()
 {
+    RemoveMatchmakingScreen();
     StopMatchmaking();
     ShowDisconnectedPopup().Forget();
 }
 
 void OnlineMultiplayerController::OnSceneChanged(GameScene previous, GameScene current)
 {
-    if (previous == GameScene::GamePlay)
-        OnOnlineGameStopped();
-
     const std::optional<GameInfo>& game = GameflowController::CurrentGameInfo();
-    if (current == GameScene::GamePlay && game && game->GameModeType == GameStartedType::Online)
+    const bool online = game && game->GameModeType == GameStartedType::Online;
+    if (previous == GameScene::GamePlay && online)
+        OnOnlineGameStopped();
+    if (current == GameScene::GamePlay && online)
         OnOnlineGameStarted();
 }
 

@@ -15,6 +15,9 @@ class VL_ModalWindowPopup;
 
 namespace Vorlane::OnlineMultiplayer {
 
+namespace UI {
+class OnlineMultiplayerMatchmakingScreen;
+}
 struct OnlineMultiplayerSettings;
 
 struct OnlineMultiplayerConfig {
@@ -65,6 +68,7 @@ protected:
 
 private:
     static void OnDisconnectedDuringMatchmaking();
+    static void RemoveMatchmakingScreen();
     void OnSceneChanged(GameScene previous, GameScene current);
     void OnOnlineGameStarted();
     void OnOnlineGameStopped();
@@ -73,6 +77,8 @@ private:
 
     OnlineMultiplayerConfig config;
     std::optional<PlayerProfile> opponentProfile;
+    /// The screen of the current or the last search, while it exists.
+    Ref<UI::OnlineMultiplayerMatchmakingScreen> matchmakingAnimation;
     Task<> search;
     bool gameIsOffline = false;
     Ref<Vorlane::UI::VL_ModalWindowPopup> disconnectedPopup;

@@ -108,10 +108,13 @@ void YatzyTutorialManager::SetupGameboard()
     mainPlayer->SetupPlayer(player);
     for (UI::YatzyDiceGO* die : mainPlayer->dices)
         die->Clicked.Subscribe(this, &YatzyTutorialManager::OnDiceClicked);
-    AskToHold({});
     combinationManager->CreateCombinationObjects(gm, [this](const YatzyPlayer&, int) { OnCombinationClicked(); });
     playersPoints->Reset(GameplayType::GT_Solo);
     RefreshSheet(false);
+    EnableRoll(false);
+    EnableAssign(false);
+    EnableDices(std::vector<bool>(dicePerHand, false));
+    HintDices(std::vector<bool>(dicePerHand, false));
 }
 
 Task<> YatzyTutorialManager::OnPlayClicked()
@@ -129,8 +132,9 @@ Task<> YatzyTutorialManager::OnFirstRollClicked()
     ReportScreen(Screen_view_tutorial_gameboard, "GAME_TUTORIAL_GAMEBOARD");
 
     co_await Roll();
-    SetStep(Step::DiceSelect1);
-    AskToHold({0, 4});
+    setLocalizationStep(0);
+    OfferEnabledDice();
+    RollClicked.Subscribe(this, [this] { OnSecondRollClicked().Forget(); });
     uiController->RevealAssignButton();
 }
 
@@ -142,33 +146,46 @@ Task<> YatzyTutorialManager::StartGameboard()
 
 void YatzyTutorialManager::OnDiceClicked(int diceIndex)
 {
-    std::erase(diceToHold, diceIndex);
-    AskToHold(diceToHold);
-    if (diceToHold.empty()) {
-        uiController->OfferRoll(true);
-        SetStep(step == Step::DiceSelect1 ? Step::RollAgain : Step::RollLast);
+    diceEnabled.at(diceIndex) = false;
+    OfferEnabledDice();
+    if (std::ranges::none_of(diceEnabled, std::identity{})) {
+        EnableRoll(true);
+        HintRollbutton(true);
+        setLocalizationStep(localizationStep() + 1);
     }
 }
 
 void YatzyTutorialManager::OnRollClicked()
 {
-    uiController->OfferRoll(false);
-    (step == Step::RollAgain ? OnSecondRollClicked() : OnThirdRollClicked()).Forget();
+    // A roll takes one press: the button waits for the next step to offer it again.
+    EnableRoll(false);
+    HintRollbutton(false);
+    RollClicked.Raise();
 }
 
 Task<> YatzyTutorialManager::OnSecondRollClicked()
 {
+    RollClicked.Clear();
+    RollClicked.Subscribe(this, [this] { OnThirdRollClicked().Forget(); });
     co_await Roll();
-    SetStep(Step::DiceSelect2);
-    AskToHold({3});
+    setLocalizationStep(2);
+    diceEnabled.at(3) = true;
+    OfferEnabledDice();
+    EnableRoll(false);
+    HintRollbutton(false);
 }
 
 Task<> YatzyTutorialManager::OnThirdRollClicked()
 {
+    RollClicked.Clear();
     co_await Roll();
-    SetStep(Step::CombinationSelect);
-    combinationManager->EnableCombinations({taughtRow});
-    combinationManager->HintSubmitCategoryIndex(gm.mainPlayer(), taughtRow);
+    setLocalizationStep(4);
+    diceEnabled.assign(dicePerHand, false);
+    OfferEnabledDice();
+    EnableRoll(false);
+    HintRollbutton(false);
+    EnableCombinations({taughtRow});
+    HintCombination(taughtRow);
 }
 
 Task<> YatzyTutorialManager::Roll()
@@ -183,15 +200,22 @@ Task<> YatzyTutorialManager::Roll()
 void YatzyTutorialManager::OnCombinationClicked()
 {
     RefreshSheet(false);
-    uiController->OfferAssign(true);
-    SetStep(Step::Assign);
+    EnableAssign(true);
+    HintAssignbutton(false);
+    setLocalizationStep(5);
 }
 
-Task<> YatzyTutorialManager::OnSubmitClicked()
+void YatzyTutorialManager::OnSubmitClicked()
 {
-    uiController->OfferAssign(false);
+    C_OnSubmitClicked().Forget();
+}
+
+Task<> YatzyTutorialManager::C_OnSubmitClicked()
+{
+    EnableAssign(false);
+    HintAssignbutton(false);
     co_await SubmitCategory(combinationManager->lastCategoryIndexClicked);
-    SetStep(Step::GameEnd);
+    setLocalizationStep(6);
     uiController->HideDiceArea();
 
     for (const std::vector<int> rows = gm.mainPlayer().OpenCategoryIndexes(); const int row : rows)
@@ -234,21 +258,59 @@ void YatzyTutorialManager::OnQuitTutoClicked()
     AnalyticsController::SendGameEvent(Tutorial_skip);
 }
 
-void YatzyTutorialManager::SetStep(Step next)
+void YatzyTutorialManager::setLocalizationStep(int step)
 {
-    step = next;
+    _localizationStep = step;
     const auto& [hintKey, event] = localizedOnboardingSteps.at(static_cast<std::size_t>(step));
     uiController->SetHint(hintKey);
     if (event)
         AnalyticsController::SendGameEvent(*event);
 }
 
-void YatzyTutorialManager::AskToHold(DiceIndexes dice)
+void YatzyTutorialManager::EnableRoll(bool interactable)
 {
-    diceToHold = std::move(dice);
-    mainPlayer->HintDices(diceToHold);
-    for (int die = 0; die < dicePerHand; ++die)
-        mainPlayer->EnableDices(die, std::ranges::count(diceToHold, die) > 0);
+    uiController->EnableRollButton(interactable);
+}
+
+void YatzyTutorialManager::EnableAssign(bool interactable)
+{
+    uiController->EnableAssignButton(interactable);
+}
+
+void YatzyTutorialManager::EnableDices(const std::vector<bool>& interactable)
+{
+    mainPlayer->EnableDices(interactable);
+}
+
+void YatzyTutorialManager::HintDices(const std::vector<bool>& hint)
+{
+    mainPlayer->HintDices(hint);
+}
+
+void YatzyTutorialManager::EnableCombinations(const std::vector<int>& rows)
+{
+    combinationManager->EnableCombinations(rows);
+}
+
+void YatzyTutorialManager::HintCombination(int row)
+{
+    combinationManager->HintSubmitCategoryIndex(gm.mainPlayer(), row);
+}
+
+void YatzyTutorialManager::HintRollbutton(bool hint)
+{
+    uiController->HintRollbutton(hint);
+}
+
+void YatzyTutorialManager::HintAssignbutton(bool hint)
+{
+    uiController->HintAssignButton(hint);
+}
+
+void YatzyTutorialManager::OfferEnabledDice()
+{
+    EnableDices(diceEnabled);
+    HintDices(diceEnabled);
 }
 
 void YatzyTutorialManager::RefreshSheet(bool userRolled)

@@ -30,27 +30,32 @@ public:
     static inline Event<bool> Completed;
 
     Yatzy::IntroSkipButtonType IntroSkipButtonType = Yatzy::IntroSkipButtonType::NONE;
+    /// Raised by the roll button; each roll of the lesson listens to it in turn.
+    Event<> RollClicked;
 
     // What the player does, in the order of the lesson
     Task<> OnPlayClicked();
     Task<> OnFirstRollClicked();
+    Task<> OnSecondRollClicked();
+    Task<> OnThirdRollClicked();
     /// Brings the board in, with no hint yet.
     Task<> StartGameboard();
     void OnDiceClicked(int diceIndex);
     void OnRollClicked();
     void OnCombinationClicked();
-    Task<> OnSubmitClicked();
+    void OnSubmitClicked();
     void OnNextClicked();
     static void OnContinueTutoClicked();
     static void OnQuitTutoClicked();
+
+    /// The step of the lesson, which its hint tells; -1 before the first.
+    [[nodiscard]] int localizationStep() const { return _localizationStep; }
 
 protected:
     void OnCreated() override;
     void OnStart() override;
 
 private:
-    enum class Step { DiceSelect1, RollAgain, DiceSelect2, RollLast, CombinationSelect, Assign, GameEnd };
-
     TEMPLATE_REF(Yatzy::UI::YatzyPlayerGO, mainPlayer)
     TEMPLATE_REF(Yatzy::UI::YTZ_RollsLeft, rollsLeftGO)
     TEMPLATE_REF(Yatzy::UI::YatzyCombinationsManager, combinationManager)
@@ -58,21 +63,30 @@ private:
     TEMPLATE_REF(Yatzy::UI::YatzyTutorialUIController, uiController)
 
     void SetupGameboard();
-    Task<> OnSecondRollClicked();
-    Task<> OnThirdRollClicked();
     Task<> Roll();
+    Task<> C_OnSubmitClicked();
     Task<> SubmitCategory(int categoryIndex);
     Task<> FakeSubmitCategory(int categoryIndex);
 
-    void SetStep(Step next);
-    /// Marks these dice, and lets only them be tapped.
-    void AskToHold(DiceIndexes dice);
+    /// Shows the step's hint and reports it.
+    void setLocalizationStep(int step);
+    void EnableRoll(bool interactable);
+    void EnableAssign(bool interactable);
+    void EnableDices(const std::vector<bool>& interactable);
+    void HintDices(const std::vector<bool>& hint);
+    void EnableCombinations(const std::vector<int>& rows);
+    void HintCombination(int row);
+    void HintRollbutton(bool hint);
+    void HintAssignbutton(bool hint);
+    /// Lets only the dice of `diceEnabled` be tapped, and marks them.
+    void OfferEnabledDice();
     /// Shows the sheet and the total as they stand, with no tile to tap.
     void RefreshSheet(bool userRolled);
 
     YatzyGameData gm;
-    Step step = Step::DiceSelect1;
-    DiceIndexes diceToHold;
+    /// The dice that may be tapped now: the fives to hold.
+    std::vector<bool> diceEnabled{true, false, false, false, true};
+    int _localizationStep = -1;
 };
 
 } // namespace Yatzy

@@ -1,4 +1,5 @@
 #include "Platform/Engine/Scenes.h"
+#include "Platform/Engine/Stage.h"
 #include "Runtime/Game/GameflowController.h"
 #include "Runtime/Localization/LocalizationController.h"
 #include "Runtime/Onboarding/OnboardingController.h"
@@ -63,8 +64,8 @@ protected:
     {
         QStringList moves;
         for (const auto& item : Phone().See()) {
-            if (item.tappable &&
-                (item.name.startsWith("die-") || item.name.startsWith("tile-") || item.name.startsWith("btn")))
+            if (item.tappable && (item.name.startsWith("die-") || item.name.startsWith("tile-") ||
+                                  item.name.startsWith("btn") || item.name.startsWith("gameBoard_")))
                 moves.append(item.name);
         }
         return moves;
@@ -91,26 +92,28 @@ protected:
         TapImpatiently("die-4");
         EXPECT_EQ(OfferedMoves(), QStringList{"die-0"});
         Tap("die-0");
-        ExpectStep("RollAgain", {"btnRoll"});
-        TapImpatiently("btnRoll");
+        ExpectStep("RollAgain", {"gameBoard_RollBtn"});
+        TapImpatiently("gameBoard_RollBtn");
 
         ExpectStep("DiceSelect2", {"die-3"});
         EXPECT_EQ(DiceShown(), (Dice{5, 3, 1, 5, 5}));
         Tap("die-3");
-        ExpectStep("RollLast", {"btnRoll"});
-        TapImpatiently("btnRoll");
+        ExpectStep("RollLast", {"gameBoard_RollBtn"});
+        TapImpatiently("gameBoard_RollBtn");
 
         ExpectStep("CombinationSelect", {"tile-0-4"});
         EXPECT_EQ(DiceShown(), (Dice{5, 4, 2, 5, 5}));
         Tap("tile-0-4");
-        ExpectStep("Assign", {"btnSubmit"});
-        TapImpatiently("btnSubmit");
+        ExpectStep("Assign", {"gameBoard_AssignBtn"});
+        EXPECT_FALSE(Platform::Stage::Root()->findChild<Platform::Node*>("animAssignHint")->IsActive())
+            << "the lesson says what to tap";
+        TapImpatiently("gameBoard_AssignBtn");
 
         ExpectStep("GameEnd", {});
-        WaitToTap("btnNext");
+        WaitToTap("gameBoard_NextBtn");
         Wait(1);
         Shot("FullSheet");
-        Tap("btnNext");
+        Tap("gameBoard_NextBtn");
         Wait(0.6);
         Shot("Score");
         EXPECT_EQ(TextOf("score"), "254");

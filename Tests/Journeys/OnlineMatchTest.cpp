@@ -134,8 +134,11 @@ TEST_F(OnlineMatchTest, ASearchThatLosesTheConnectionEndsOnABoardThatCanBeLeft)
 {
     StartSearch();
     GoOffline();
+    Frames(1);
+    EXPECT_FALSE(Sees("searchText")) << "the search screen goes with the connection";
     WaitForScene("GamePlay");
     Wait(1);
+    EXPECT_EQ(Logged("Abort Matchmaking routine"), 1);
     EXPECT_EQ(Logged("Matchmaking Cancelled"), 1);
     EXPECT_FALSE(Sees("searchText") || OnlineMultiplayerController::OpponentProfile());
 

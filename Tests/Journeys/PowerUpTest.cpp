@@ -76,6 +76,30 @@ TEST_F(PowerUpTest, AHintIsExplainedOnceAndCostsGems)
     EXPECT_FALSE(CanTap("btnHint"));
 }
 
+TEST_F(PowerUpTest, AHintCoversNoControlOnAnyPhone)
+{
+    for (const QSize phone : {QSize(360, 640), QSize(390, 844)}) {
+        PowerOff();
+        setup.profile.width = phone.width();
+        setup.profile.height = phone.height();
+        StartWithALargeStraight(1);
+        Tap("btnHint");
+        Wait(0.5);
+        Shot(QString("hint-%1x%2").arg(phone.width()).arg(phone.height()));
+
+        ASSERT_TRUE(ShowsHint());
+        const std::vector<ScreenItem> screen = Phone().See();
+        const auto hint = std::ranges::find_if(
+            screen, [](const ScreenItem& item) { return item.text.startsWith("Score this roll as"); });
+        ASSERT_NE(hint, screen.end());
+        for (const ScreenItem& item : screen) {
+            if (item.tappable)
+                EXPECT_FALSE(item.rect.intersects(hint->rect)) << item.name.toStdString() << " at " << phone.width();
+        }
+        EXPECT_TRUE(CanTap("btnReplay"));
+    }
+}
+
 TEST_F(PowerUpTest, AnExtraRollComesFromTheStockOnceATurn)
 {
     config.erase("RCVL_CHEATS_TUTORIAL_ENABLED");

@@ -148,7 +148,8 @@ protected:
         Look("Goal");
         Tap("introRollButton");
         Tap("die-4");
-        for (const QString control : {"die-0", "btnRoll", "die-3", "btnRoll", "tile-0-4", "btnSubmit", "btnNext"}) {
+        for (const QString control : {"die-0", "gameBoard_RollBtn", "die-3", "gameBoard_RollBtn", "tile-0-4",
+                                      "gameBoard_AssignBtn", "gameBoard_NextBtn"}) {
             WaitToTap(control);
             Look("Lesson-" + control);
             Tap(control);

@@ -5,54 +5,26 @@
 #include "Platform/Engine/Waits.h"
 #include "Runtime/Online/UI/TimeCode.h"
 
-#include <QEasingCurve>
+#include <algorithm>
 
 namespace Vorlane::OnlineMultiplayer::UI {
 namespace {
 
-constexpr TimeCode playerUIsTimecode{0, 3};
-constexpr TimeCode playerUsernamesIN{0.2, 0.6};
-constexpr TimeCode playerUsernamesOUT{2.5, 2.9};
-constexpr TimeCode vsInnerCircleIN{0.3, 0.7};
-constexpr TimeCode vsOuterCircleIN{0.4, 0.8};
-constexpr TimeCode vsIconIN{0.4, 0.9};
-constexpr TimeCode vsOuterCirclePULSE{1.1, 2.1};
-constexpr TimeCode vsIconOUT{2.4, 2.8};
-constexpr TimeCode vsOuterCircleOUT{2.4, 2.8};
-constexpr TimeCode vsInnerCircleOUT{2.5, 2.9};
-constexpr double totalSeconds =
-    std::max({playerUIsTimecode.end, vsIconOUT.end, vsOuterCircleOUT.end, vsInnerCircleOUT.end});
-
-constexpr double vsInitScale = 2;
-constexpr double vsOuterCircleScale = 0.9;
-
-void Fade(Node* node, double to, TimeCode when, Ease ease)
+void Fade(Node* node, double to, TimeCode when, const QEasingCurve& ease)
 {
     Tween::Alpha(node, to, when.Span()).Delay(when.start).Ease(ease);
 }
 
-void Scale(Node* node, double to, TimeCode when, Ease ease)
+void Scale(Node* node, double to, TimeCode when, const QEasingCurve& ease)
 {
     Tween::Scale(node, to, when.Span()).Delay(when.start).Ease(ease);
-}
-
-void AnimatePlayerProfile(Node* block, Node* username, double fromX)
-{
-    block->SetAnchoredPosition({fromX, 0});
-    Tween::MoveX(block, -fromX, playerUIsTimecode.Span())
-        .Delay(playerUIsTimecode.start)
-        .Ease(QEasingCurve(QEasingCurve::OutInExpo));
-
-    username->setOpacity(0);
-    Fade(username, 1, playerUsernamesIN, Ease::InExpo);
-    Fade(username, 0, playerUsernamesOUT, Ease::OutExpo);
 }
 
 void PopInAndOut(Node* ring, TimeCode in, TimeCode out)
 {
     ring->setScale(0);
-    Scale(ring, 1, in, Ease::OutBack);
-    Scale(ring, 0, out, Ease::InBack);
+    Scale(ring, 1, in, QEasingCurve::OutBack);
+    Scale(ring, 0, out, QEasingCurve::InBack);
 }
 
 } // namespace
@@ -64,23 +36,39 @@ Task<> OnlineMultiplayerMatchmakingAnimation::Animate()
     AnimatePlayerProfile(playerAvatarObject, playerUsernameObject, -node()->width());
     AnimatePlayerProfile(opponentAvatarObject, opponentUsernameObject, node()->width());
     AnimateVersusComponents();
-    co_await WaitSeconds(totalSeconds);
+    co_await WaitSeconds(Length());
+}
+
+double OnlineMultiplayerMatchmakingAnimation::Length() const
+{
+    return std::ranges::max({vsInnerCircleIN.y(), vsInnerCircleOUT.y(), vsOuterCircleIN.y(), vsOuterCirclePULSE.y(),
+                             vsOuterCircleOUT.y(), vsIconIN.y(), vsIconOUT.y(), playerUIsTimecode.y()});
+}
+
+void OnlineMultiplayerMatchmakingAnimation::AnimatePlayerProfile(Node* block, Node* username, double fromX)
+{
+    const TimeCode slide = playerUIsTimecode;
+    block->SetAnchoredPosition({fromX, 0});
+    Tween::MoveX(block, -fromX, slide.Span()).Delay(slide.start).Ease(playerUIEaseCurve);
+
+    username->setOpacity(0);
+    Fade(username, 1, playerUsernamesIN, playerUsernamesAlphaIN);
+    Fade(username, 0, playerUsernamesOUT, playerUsernamesAlphaOUT);
 }
 
 void OnlineMultiplayerMatchmakingAnimation::AnimateVersusComponents()
 {
     PopInAndOut(vsInnerCircle, vsInnerCircleIN, vsInnerCircleOUT);
     PopInAndOut(vsOuterCircle, vsOuterCircleIN, vsOuterCircleOUT);
-    Tween::Scale(vsOuterCircle, vsOuterCircleScale, vsOuterCirclePULSE.Span() / 2)
-        .Delay(vsOuterCirclePULSE.start)
-        .PingPong(1);
+    const TimeCode pulse = vsOuterCirclePULSE;
+    Tween::Scale(vsOuterCircle, vsOuterCircleScale, pulse.Span() / 2).Delay(pulse.start).PingPong(1);
 
     vsIcon->setOpacity(0);
     vsIcon->setScale(vsInitScale);
-    Fade(vsIcon, 1, vsIconIN, Ease::InExpo);
-    Scale(vsIcon, 1, vsIconIN, Ease::InBack);
-    Fade(vsIcon, 0, vsIconOUT, Ease::OutExpo);
-    Scale(vsIcon, vsInitScale, vsIconOUT, Ease::OutBack);
+    Fade(vsIcon, 1, vsIconIN, iconAlphaIN);
+    Scale(vsIcon, 1, vsIconIN, iconScaleIN);
+    Fade(vsIcon, 0, vsIconOUT, iconAlphaOUT);
+    Scale(vsIcon, vsInitScale, vsIconOUT, iconScaleOUT);
 }
 
 } // namespace Vorlane::OnlineMultiplayer::UI

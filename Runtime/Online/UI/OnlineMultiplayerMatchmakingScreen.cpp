@@ -4,6 +4,7 @@
 #include "Platform/Engine/Tween.h"
 #include "Platform/Engine/Waits.h"
 #include "Platform/Widgets/Label.h"
+#include "Platform/Widgets/Panel.h"
 #include "Runtime/Ads/AdController.h"
 #include "Runtime/AssetBundles/UI/ImageAB.h"
 #include "Runtime/Online/UI/OnlineMultiplayerMatchmakingAnimation.h"
@@ -23,6 +24,7 @@ TEMPLATE_TYPE(OnlineMultiplayerMatchmakingScreen);
 void OnlineMultiplayerMatchmakingScreen::OnCreated()
 {
     node()->setOpacity(0);
+    gradient->SetGradient(gradient1, gradient2);
 }
 
 void OnlineMultiplayerMatchmakingScreen::ShowSearch()

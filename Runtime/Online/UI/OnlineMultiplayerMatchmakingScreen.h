@@ -4,9 +4,12 @@
 #include "Platform/Engine/Task.h"
 #include "Runtime/Online/PlayerProfile.h"
 
+#include <QColor>
+
 namespace Platform {
 class Label;
-}
+class Panel;
+} // namespace Platform
 
 namespace Vorlane {
 class ImageAB;
@@ -32,6 +35,10 @@ protected:
     void OnCreated() override;
 
 private:
+    /// The background, and its two colours.
+    TEMPLATE_REF(Platform::Panel, gradient)
+    TEMPLATE_VALUE(QColor, gradient1)
+    TEMPLATE_VALUE(QColor, gradient2)
     TEMPLATE_REF(Platform::Node, searchPanel)
     TEMPLATE_REF(Platform::Node, seachAnimatedIcon)
     TEMPLATE_VALUE(double, iconRotateDuration, 1)

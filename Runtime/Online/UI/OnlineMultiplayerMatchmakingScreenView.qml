@@ -15,10 +15,12 @@ Panel {
     }
 
     anchors.fill: parent
-    gradient: [Theme.tableTop, Theme.tableBottom]
     blocksInput: true
 
     OnlineMultiplayerMatchmakingScreen {
+        gradient: root
+        gradient1: Theme.tableTop
+        gradient2: Theme.tableBottom
         searchPanel: search
         seachAnimatedIcon: searchIcon
         matchmakingPanel: versus
@@ -73,8 +75,24 @@ Panel {
             vsIcon: emblem
             vsInnerCircle: innerCircle
             vsOuterCircle: outerCircle
+
+            playerUIsTimecode: Qt.point(0, 3)
+            playerUIEaseCurve.type: Easing.OutInExpo
+            playerUsernamesIN: Qt.point(0.2, 0.6)
+            playerUsernamesOUT: Qt.point(2.5, 2.9)
+            vsInnerCircleIN: Qt.point(0.3, 0.7)
+            vsOuterCircleIN: Qt.point(0.4, 0.8)
+            vsIconIN: Qt.point(0.4, 0.9)
+            vsOuterCirclePULSE: Qt.point(1.1, 2.1)
+            vsIconOUT: Qt.point(2.4, 2.8)
+            vsOuterCircleOUT: Qt.point(2.4, 2.8)
+            vsInnerCircleOUT: Qt.point(2.5, 2.9)
         }
-        OnlineMultiplayerMatchmakingScreen_Yatzy { id: rain; dice: [one, two, three, four, five, six] }
+        OnlineMultiplayerMatchmakingScreen_Yatzy {
+            id: rain
+            dice: [one, two, three, four, five, six]
+            diceRain: Qt.point(0.1, 3)
+        }
 
         FallingDie { id: one; column: 0.16; address: "dice/Dice1" }
         FallingDie { id: two; column: 0.72; address: "dice/Dice2" }

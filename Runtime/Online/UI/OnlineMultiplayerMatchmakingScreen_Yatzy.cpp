@@ -9,8 +9,6 @@
 namespace Yatzy::OnlineMultiplayer::UI {
 namespace {
 
-constexpr Vorlane::OnlineMultiplayer::UI::TimeCode diceRain{0.1, 3};
-constexpr Ease rainDiceEase = Ease::InQuad;
 constexpr int quarterTurn = 90;
 constexpr double smallestScale = 0.6;
 constexpr double largestScale = 0.9;
@@ -28,16 +26,17 @@ Task<> OnlineMultiplayerMatchmakingScreen_Yatzy::Animate()
 
 Task<> OnlineMultiplayerMatchmakingScreen_Yatzy::RainingDice()
 {
-    const double fallSeconds = diceRain.Span() - delay * static_cast<double>(dice.size() - 1);
+    const Vorlane::OnlineMultiplayer::UI::TimeCode rain = diceRain;
+    const double fallSeconds = rain.Span() - delay * static_cast<double>(dice.size() - 1);
     for (int index = 0; Node * die : dice) {
         const double reach = fallReach * die->parentItem()->height();
         die->setRotation(quarterTurn * index + Random::Range(0, quarterTurn));
         die->setScale(Random::Range(smallestScale, largestScale));
         die->SetAnchoredPosition({0, reach});
-        Tween::MoveY(die, -reach, fallSeconds).Ease(rainDiceEase).Delay(diceRain.start + delay * index);
+        Tween::MoveY(die, -reach, fallSeconds).Ease(rainDiceEase).Delay(rain.start + delay * index);
         ++index;
     }
-    co_await WaitSeconds(diceRain.end);
+    co_await WaitSeconds(rain.end);
 }
 
 } // namespace Yatzy::OnlineMultiplayer::UI

@@ -2,6 +2,9 @@
 
 #include "Runtime/Online/UI/OnlineMultiplayerMatchmakingScreen_CustomAnimBase.h"
 
+#include <QEasingCurve>
+#include <QPointF>
+
 namespace Yatzy::OnlineMultiplayer::UI {
 
 /// Rains dice behind the two players. The dice rest at the middle of their parent's height.
@@ -18,6 +21,9 @@ private:
     TEMPLATE_REFS(Platform::Node, dice)
     /// The seconds between one die and the next.
     TEMPLATE_VALUE(double, delay, 0.2)
+    TEMPLATE_VALUE(QEasingCurve, rainDiceEase, QEasingCurve::InQuad)
+    /// (start, end) in seconds: the last die lands at the end.
+    TEMPLATE_VALUE(QPointF, diceRain)
 };
 
 } // namespace Yatzy::OnlineMultiplayer::UI

@@ -22,6 +22,8 @@ Node {
     property bool teaches: false
     // Room to leave to the right of the buttons.
     property real sideButtonRoom: 0
+    // Room to leave on either side of the totals, for the buttons that share their row.
+    property real totalsButtonRoom: 0
 
     anchors.fill: parent
 
@@ -75,11 +77,31 @@ Node {
                 anchors.bottom: parent.bottom
                 anchors.bottomMargin: Theme.gapMedium // clears the arrows over the dice, where their bounce starts
                 width: table.width
+                // The height between the sheet and the panel's foot, which a long text shrinks to fit.
+                property real room: Infinity
+
+                height: Math.min(Math.max(Theme.touchTarget, text.implicitHeight + Theme.gap), room)
+                text.height: height - Theme.gapTiny
+                text.autoSize: true
+                text.minFontSize: Theme.sizeCaption
                 text.fontSize: root.teaches && freeSpace.height > 1.5 * table.hintRoom ? Theme.sizeBody : Theme.sizeSmall
 
                 HintPanelPosition { gamePanel: gamePanel; gamePanelFlexibleSpace: freeSpace }
             }
-            HintBubble { id: hintBanner; anchors.bottom: totals.bottom; z: 1; width: table.width }
+            // Without room for the panel, the hint takes the place of the totals for a moment, between the buttons
+            // beside them, and keeps to the band between the top bar and the sheet.
+            HintBubble {
+                id: hintBanner
+                anchors { verticalCenter: totals.verticalCenter; horizontalCenter: totals.horizontalCenter }
+                z: 1
+                width: table.width - 2 * root.totalsButtonRoom
+                height: totals.height + Theme.gap
+                text.height: height - Theme.gapTiny
+                text.autoSize: true
+                text.minFontSize: Theme.sizeCaption
+
+                Blocker { anchors.fill: parent; color: Theme.none }
+            }
         }
     }
     YTZ_AnimEffectsCanvasView { id: effects; anchors.fill: parent }

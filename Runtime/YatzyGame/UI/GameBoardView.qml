@@ -39,6 +39,7 @@ Node {
         id: board
         teaches: root.guided
         sideButtonRoom: root.guided ? 0 : hint.width + Theme.gap
+        totalsButtonRoom: Math.max(restart.width, quit.width, undo.width) + Theme.gap
 
         TableButton { id: restart; active: !root.guided; icon: "Icons/restart"; nameKey: "GM_GamePlay_Restart" }
         TableButton { id: quit; active: root.guided; icon: "Icons/close"; nameKey: "GM_GamePlay_Quit" }

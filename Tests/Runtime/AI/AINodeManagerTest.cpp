@@ -1,8 +1,10 @@
 #include "Runtime/AI/AINodeManager.h"
 #include "Runtime/AI/AISituation.h"
 
+#include "Runtime/Localization/LocalizationController.h"
 #include "Tests/Support/EngineTest.h"
 #include "Tests/Support/HeadlessGame.h"
+#include "Tests/Support/ServiceTest.h"
 
 #include <stdexcept>
 
@@ -199,6 +201,81 @@ TEST_F(AINodeManagerTest, ARobotThatCannotDecideMakesTheFirstLegalMoveAndFinishe
             EXPECT_EQ(player.GetRulesSubmitedCount(), 13);
         // Each player's first decision in a turn, a roll, needs no tree.
         EXPECT_EQ(Logged("The robot could not decide") - failuresBefore, 2 * 13);
+    }
+}
+
+using AITipTest = Testing::ServiceTest;
+
+TEST_F(AITipTest, ATipSaysWhatItsMoveDoesWithTheDiceOnTheTable)
+{
+    const struct {
+        std::vector<YatzyWinCategoryType> filled;
+        DieValues dice;
+        DiceIndexes held;
+        const char* key;
+        const char* english;
+    } cases[] = {
+        // Three twos, whose row is filled: the move keeps the six for its own row.
+        {{FULL_HOUSE, YATZY, TWOS},
+         {2, 2, 2, 5, 6},
+         {},
+         "GM_AIAction_Tutorial_Keep_KeepGreatestLeftUncompletedAndRoll",
+         "Its row is still open: hold the marked die and roll for more of it."},
+        {{FULL_HOUSE, YATZY, TWOS},
+         {2, 2, 2, 5, 6},
+         {0, 1, 2},
+         "GM_AIAction_Tutorial_Keep_KeepGreatestLeftUncompletedAndRoll_LetGo",
+         "Let go of the unmarked dice. Its row is still open: hold the marked die and roll for more of it."},
+        // Nothing for the open rows but Chance: the move throws everything again, the held fives too.
+        {{ONES, TWOS, THREES, FOURS, FIVES, SIXES, TRIP, QUAD, FULL_HOUSE, STRAIGHT_SMALL, STRAIGHT_LARGE, YATZY},
+         {5, 5, 6, 4, 1},
+         {0, 1},
+         "GM_AIAction_Tutorial_Keep_RollAllDices_LetGo",
+         "Let go of every held die and roll all five again."},
+        // Four in a row and a second five, already held.
+        {{},
+         {2, 3, 4, 5, 5},
+         {3, 4},
+         "GM_AIAction_Tutorial_Keep_KeepSmallStraightAndRoll_LetGo",
+         "Let go of the unmarked dice. Four in a row! Hold them and roll for the fifth."},
+        {{},
+         {2, 3, 4, 5, 5},
+         {0},
+         "GM_AIAction_Tutorial_Keep_KeepSmallStraightAndRoll",
+         "Four in a row! Hold them and roll for the fifth."},
+    };
+    StartServices<Vorlane::LocalizationController>();
+    for (const auto& [filled, dice, held, key, english] : cases) {
+        SCOPED_TRACE(key);
+        HeadlessGame table;
+        AINodeManager guide(table.game, "GM_AIAction_Tutorial");
+        for (const YatzyWinCategoryType category : filled)
+            table.Score({1, 1, 2, 3, 5}, category);
+        table.Roll(dice);
+        table.Hold(held);
+
+        const YatzyEndAction tip = guide.Hint(best).value();
+        EXPECT_EQ(DescriptionOf(tip).key, key);
+        EXPECT_EQ(Vorlane::LocalizationController::GetString(DescriptionOf(tip)), english);
+    }
+
+    // Every move has both tips in every language: a missing one would fall back to English.
+    QStringList keys;
+    for (const char* prefix : {"GM_AIAction", "GM_AIAction_Tutorial"}) {
+        for (const YTZ_Keep_Dices_Category move : EnumValues<YTZ_Keep_Dices_Category>())
+            keys << QString(prefix) + "_Keep_" + ToString(move)
+                 << QString(prefix) + "_Keep_" + ToString(move) + "_LetGo";
+    }
+    QStringList englishTips;
+    for (const QString& key : keys)
+        englishTips << Vorlane::LocalizationController::GetString(key);
+    EXPECT_FALSE(englishTips.contains(keys.front()) || englishTips.removeDuplicates() > 0);
+    for (const char* language : {"de", "es", "fr", "it", "pt", "ru"}) {
+        Await(Vorlane::LocalizationController::ApplyLanguage(language, true));
+        for (const QString& key : keys) {
+            const QString tip = Vorlane::LocalizationController::GetString(key);
+            EXPECT_FALSE(tip == key || englishTips.contains(tip)) << language << " " << key.toStdString();
+        }
     }
 }
 

@@ -135,12 +135,11 @@ Task<> YatzyDiceAnimGO::DiceImageAnimate()
     const double delay = delayBetweenDices * diceIndex;
     const QPointF landing = img->AnchoredPositionOver(target);
 
-    // The two axes ease differently, which bends the path into an arc.
     img->SetActive(true);
-    Tween::MoveX(img, landing.x(), animDuration).Ease(Ease::OutSine).Delay(delay);
-    Tween::MoveY(img, landing.y(), animDuration).Ease(Ease::InSine).Delay(delay);
-    Tween::RotateBy(img, rotatedegrees, animDuration).Ease(Ease::InSine).Delay(delay);
-    Tween::Size(img, target->size() / 2, animDuration).Ease(Ease::InCubic).Delay(delay);
+    Tween::MoveX(img, landing.x(), animDuration).Ease(xEase).Delay(delay);
+    Tween::MoveY(img, landing.y(), animDuration).Ease(yEase).Delay(delay);
+    Tween::RotateBy(img, rotatedegrees, animDuration).Ease(rotEase).Delay(delay);
+    Tween::Size(img, target->size() / 2, animDuration).Ease(sizeEase).Delay(delay);
     Tween::Alpha(img, 0, 0.45 * animDuration).Delay(delay + 0.7 * animDuration);
 
     constexpr double trailRiseSeconds = 0.6;

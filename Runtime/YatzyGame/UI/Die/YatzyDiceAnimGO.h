@@ -5,6 +5,8 @@
 #include "Platform/Widgets/Sprite.h"
 #include "Runtime/YatzyGame/UI/BoardTypes.h"
 
+#include <QEasingCurve>
+
 namespace Yatzy::UI {
 
 /// The copy of a die that flies into a score tile. The first die leads: only its copy dims the board and lands with a
@@ -30,6 +32,11 @@ private:
     TEMPLATE_VALUE(double, animDuration, 0.45)
     TEMPLATE_VALUE(double, delayBetweenDices, 0.06)
     TEMPLATE_VALUE(double, rotatedegrees, 360)
+    /// The two axes ease differently, which bends the path into an arc.
+    TEMPLATE_VALUE(QEasingCurve, xEase, QEasingCurve::OutSine)
+    TEMPLATE_VALUE(QEasingCurve, yEase, QEasingCurve::InSine)
+    TEMPLATE_VALUE(QEasingCurve, rotEase, QEasingCurve::InSine)
+    TEMPLATE_VALUE(QEasingCurve, sizeEase, QEasingCurve::InCubic)
 
     bool Leads() const { return diceIndex == 0; }
     Task<> Fly();

@@ -5,6 +5,7 @@
 #include "Platform/Engine/Tween.h"
 #include "Platform/Engine/Waits.h"
 #include "Platform/Widgets/Button.h"
+#include "Platform/Widgets/Panel.h"
 #include "Platform/Widgets/Particles.h"
 #include "Runtime/Ads/AdController.h"
 #include "Runtime/Animation/AnimationController.h"
@@ -16,6 +17,7 @@
 #include "Runtime/Localization/LocalizationKeys.h"
 #include "Runtime/Localization/LocalizedText.h"
 #include "Runtime/Misc/Utilities/VorlaneUtilities.h"
+#include "Runtime/Misc/VL_ColorSettings.h"
 #include "Runtime/Online/OnlineMultiplayerController.h"
 #include "Runtime/PlayerProfile/PlayerProfileController.h"
 #include "Runtime/RemoteConfig/RemoteConfigController.h"
@@ -78,6 +80,7 @@ void ShowOnlineOpponent(EndGameScreenPlayerUI& card)
 
 void EndGameScreen::OnCreated()
 {
+    gradient->SetGradient(gradient1, gradient2);
     extraRewardButton->Clicked.Subscribe(this, &EndGameScreen::OnExtraRewardButtonClicked);
     newGameButton->Clicked.Subscribe(this, &OnNewGameButtonClicked);
     homeButton->Clicked.Subscribe(this, &OnHomeButtonClicked);
@@ -105,6 +108,10 @@ void EndGameScreen::Init()
 {
     InitCards();
     victoryRibbon->setOpacity(0);
+    if (auto* ribbonTitle = victoryRibbon->GetComponentInChildren<Label>()) {
+        ribbonTitle->SetOutlineColor(
+            VL_ColorSettings(VL_Color::secondary, VL_ColorVariant::variant_100, VL_ColorShade::Lighter).GetColor());
+    }
     congratulateMessage->setScale(0);
     congratulateMessage->Set(win ? GM_Localization_Key::GM_Gameplay_EndGame_WinMessage
                                  : GM_Localization_Key::GM_Gameplay_EndGame_LoseMessage);

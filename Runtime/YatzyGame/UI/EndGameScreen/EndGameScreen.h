@@ -5,6 +5,8 @@
 #include "Runtime/YatzyGame/GameplayType.h"
 #include "Runtime/YatzyGame/UI/BoardTypes.h"
 
+#include <QColor>
+
 #include <memory>
 
 namespace Vorlane {
@@ -30,6 +32,10 @@ protected:
     void OnApplicationQuit() override;
 
 private:
+    /// The background, and its two colours.
+    TEMPLATE_REF(Panel, gradient)
+    TEMPLATE_VALUE(QColor, gradient1)
+    TEMPLATE_VALUE(QColor, gradient2)
     TEMPLATE_REF(Node, vsIcon)
     /// The main player's card first.
     TEMPLATE_REFS(EndGameScreenPlayerUI, playerProfileUIs)

@@ -12,6 +12,9 @@ Node {
 
     EndGameScreen {
         id: screen
+        gradient: background
+        gradient1: Theme.primaryEdge
+        gradient2: Theme.tableBottom
         vsIcon: versus
         playerProfileUIs: [firstCard.behaviour, secondCard.behaviour]
         winnerUIAnchor: podium
@@ -52,7 +55,7 @@ Node {
         }
     }
 
-    Blocker { anchors.fill: parent; color: Theme.textOnFill; gradient: [Theme.primaryEdge, Theme.tableBottom] }
+    Blocker { id: background; anchors.fill: parent; color: Theme.textOnFill }
     SafeArea {
         VerticalGroup {
             id: column

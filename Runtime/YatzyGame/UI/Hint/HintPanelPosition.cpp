@@ -16,7 +16,13 @@ void HintPanelPosition::UpdatePosition()
         if (!LayoutElement::Of(child).IgnoresLayout())
             lift += child->height();
     }
-    node()->SetAnchoredPosition({0, FitsHintPanel(*gamePanelFlexibleSpace) ? lift : defaultLift});
+    const bool fits = FitsHintPanel(*gamePanelFlexibleSpace);
+    node()->SetAnchoredPosition({0, fits ? lift : defaultLift});
+    // The panel keeps below the sheet: its template shrinks a long text to this height.
+    if (fits) {
+        const double liftedBottom = node()->y() + node()->height() - lift;
+        node()->setProperty("room", liftedBottom - gamePanelFlexibleSpace->y() - gap);
+    }
 }
 
 TEMPLATE_TYPE(HintPanelPosition);

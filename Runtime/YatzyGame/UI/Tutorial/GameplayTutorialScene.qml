@@ -21,12 +21,13 @@ ScaledCanvas {
         gameCanvases: [board.canvas]
         hintController: board.hintController
         mainButtonsAnimator: board.buttons.animator
-        btnRoll: board.buttons.rollButton
+        gameBoard_RollBtn: board.buttons.rollButton
         animRollHint: board.buttons.rollPulse
-        btnSubmit: board.buttons.assignButton
-        assignArrow: arrow
+        gameBoard_AssignBtn: board.buttons.assignButton
+        animAssignHint: arrow
         canvasToHide: board.diceArea
-        btnNext: next
+        gameBoard_NextBtn: next
+        animNextHint: nextPulse
         scoreScreen: result
         score: result.score
         confetti: result.confetti
@@ -48,7 +49,7 @@ ScaledCanvas {
             key: "GM_Tutorial_Next"
             fontSize: Theme.sizeTitle
 
-            HintPulse { active: true }
+            HintPulse { id: nextPulse; active: false }
         }
     }
     Node {

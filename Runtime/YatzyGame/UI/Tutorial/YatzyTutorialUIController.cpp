@@ -27,10 +27,10 @@ void YatzyTutorialUIController::OnCreated()
 {
     introPlayButton->Clicked.Subscribe(this, &YatzyTutorialUIController::OnIntroPlayClicked);
     introRollButton->Clicked.Subscribe(this, &YatzyTutorialUIController::OnIntroRollClicked);
-    btnRoll->Clicked.Subscribe(this, &YatzyTutorialUIController::OnRollClicked);
-    btnSubmit->Clicked.Subscribe(this, &YatzyTutorialUIController::OnAssignedClicked);
-    btnNext->Clicked.Subscribe(this, &YatzyTutorialUIController::OnNextButtonClicked);
-    for (Button* button : {introSkipButton, introSkipHyperlink})
+    GameBoard_RollBtn->Clicked.Subscribe(this, &YatzyTutorialUIController::OnRollClicked);
+    GameBoard_AssignBtn->Clicked.Subscribe(this, &YatzyTutorialUIController::OnAssignedClicked);
+    GameBoard_NextBtn->Clicked.Subscribe(this, &YatzyTutorialUIController::OnNextButtonClicked);
+    for (Button* button : {IntroSkipButton, IntroSkipHyperlink})
         button->Clicked.Subscribe(this, &YatzyTutorialUIController::OnIntroSkipClicked);
     continueTutoButton->Clicked.Subscribe(this, &YatzyTutorialUIController::OnContinueTutoButtonClicked);
     quitTutoButton->Clicked.Subscribe(this, &YatzyTutorialUIController::OnQuitTutoButtonClicked);
@@ -58,18 +58,18 @@ void YatzyTutorialUIController::HideGameCanvas()
 
 Task<> YatzyTutorialUIController::FadeIntroPlayToGoalScreen()
 {
-    co_await Tween::Alpha(introPlayScreen, 0, fadeSeconds).Delay(pauseSeconds);
-    introPlayScreen->SetActive(false);
-    introGoalScreen->SetActive(true);
-    co_await Tween::Alpha(introGoalScreen, 1, fadeSeconds);
-    introGoalScreen->setEnabled(true);
+    co_await Tween::Alpha(IntroPlayScreen, 0, fadeSeconds).Delay(pauseSeconds);
+    IntroPlayScreen->SetActive(false);
+    IntroGoalScreen->SetActive(true);
+    co_await Tween::Alpha(IntroGoalScreen, 1, fadeSeconds);
+    IntroGoalScreen->setEnabled(true);
 }
 
 Task<> YatzyTutorialUIController::HideTutorialScreens()
 {
-    co_await Tween::Alpha(canvasTutorialScreens, 0, quickFadeSeconds);
-    canvasTutorialScreens->SetActive(false);
-    introGoalScreen->SetActive(false);
+    co_await Tween::Alpha(CanvasTutorialScreens, 0, quickFadeSeconds);
+    CanvasTutorialScreens->SetActive(false);
+    IntroGoalScreen->SetActive(false);
 }
 
 Task<> YatzyTutorialUIController::FadeInGameCanvases()
@@ -85,16 +85,24 @@ void YatzyTutorialUIController::RevealAssignButton()
     mainButtonsAnimator->SetBeforeFirstRoll(false);
 }
 
-void YatzyTutorialUIController::OfferRoll(bool offered)
+void YatzyTutorialUIController::EnableRollButton(bool interactable)
 {
-    btnRoll->SetInteractable(offered);
-    animRollHint->SetActive(offered);
+    GameBoard_RollBtn->SetInteractable(interactable);
 }
 
-void YatzyTutorialUIController::OfferAssign(bool offered)
+void YatzyTutorialUIController::EnableAssignButton(bool interactable)
 {
-    btnSubmit->SetInteractable(offered);
-    assignArrow->SetActive(offered);
+    GameBoard_AssignBtn->SetInteractable(interactable);
+}
+
+void YatzyTutorialUIController::AnimateRollButton(bool animate)
+{
+    animRollHint->SetActive(animate);
+}
+
+void YatzyTutorialUIController::AnimateAssignButton(bool animate)
+{
+    animAssignHint->SetActive(animate);
 }
 
 void YatzyTutorialUIController::HideDiceArea()
@@ -104,7 +112,8 @@ void YatzyTutorialUIController::HideDiceArea()
 
 void YatzyTutorialUIController::EnableNextButton()
 {
-    btnNext->SetActive(true);
+    GameBoard_NextBtn->SetActive(true);
+    animNextHint->SetActive(true);
 }
 
 void YatzyTutorialUIController::RevealScoreScreens(int totalPoints)
@@ -112,9 +121,9 @@ void YatzyTutorialUIController::RevealScoreScreens(int totalPoints)
     for (Node* canvas : gameCanvases)
         Tween::Alpha(canvas, 0, quickFadeSeconds);
     score->SetText(QString::number(totalPoints));
-    scoreScreen->SetActive(true);
-    canvasTutorialScreens->SetActive(true);
-    Tween::Alpha(canvasTutorialScreens, 1, quickFadeSeconds);
+    ScoreScreen->SetActive(true);
+    CanvasTutorialScreens->SetActive(true);
+    Tween::Alpha(CanvasTutorialScreens, 1, quickFadeSeconds);
     confetti->Play();
 }
 
@@ -122,15 +131,15 @@ void YatzyTutorialUIController::RevealScoreScreens(int totalPoints)
 
 void YatzyTutorialUIController::OnIntroPlayClicked()
 {
-    introPlayScreen->setEnabled(false);
+    IntroPlayScreen->setEnabled(false);
     yatzyTutorialManager->OnPlayClicked().Forget();
-    introSkipButton->SetActive(yatzyTutorialManager->IntroSkipButtonType == IntroSkipButtonType::BUTTON);
-    introSkipHyperlink->SetActive(yatzyTutorialManager->IntroSkipButtonType == IntroSkipButtonType::HYPERLINK);
+    IntroSkipButton->SetActive(yatzyTutorialManager->IntroSkipButtonType == IntroSkipButtonType::BUTTON);
+    IntroSkipHyperlink->SetActive(yatzyTutorialManager->IntroSkipButtonType == IntroSkipButtonType::HYPERLINK);
 }
 
 void YatzyTutorialUIController::OnIntroRollClicked()
 {
-    introGoalScreen->setEnabled(false);
+    IntroGoalScreen->setEnabled(false);
     yatzyTutorialManager->OnFirstRollClicked().Forget();
 }
 
@@ -144,14 +153,14 @@ void YatzyTutorialUIController::OnRollClicked()
 void YatzyTutorialUIController::OnAssignedClicked()
 {
     AnalyticsController::SendGameEvent(GM_Analytics_Event::Click_assign);
-    yatzyTutorialManager->OnSubmitClicked().Forget();
+    yatzyTutorialManager->OnSubmitClicked();
     Audio::SFXController::instance()->PlayButtonClickSFX();
 }
 
 void YatzyTutorialUIController::OnNextButtonClicked()
 {
     // The score screen has its own way on and its own way out.
-    for (Button* button : {btnNext, introSkipButton, introSkipHyperlink})
+    for (Button* button : {GameBoard_NextBtn, IntroSkipButton, IntroSkipHyperlink})
         button->SetActive(false);
     yatzyTutorialManager->OnNextClicked();
     Audio::SFXController::instance()->PlayButtonClickSFX();

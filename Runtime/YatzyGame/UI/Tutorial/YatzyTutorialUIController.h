@@ -27,9 +27,13 @@ public:
     Task<> HideTutorialScreens();
     Task<> FadeInGameCanvases();
     void RevealAssignButton();
-    /// These two make the button usable and draw the eye to it, or take both back.
-    void OfferRoll(bool offered);
-    void OfferAssign(bool offered);
+    void EnableRollButton(bool interactable);
+    void EnableAssignButton(bool interactable);
+    /// Draw the eye to the button, or stop.
+    void AnimateRollButton(bool animate);
+    void AnimateAssignButton(bool animate);
+    void HintRollbutton(bool hint) { AnimateRollButton(hint); }
+    void HintAssignButton(bool hint) { AnimateAssignButton(hint); }
     void HideDiceArea();
     void EnableNextButton();
     void RevealScoreScreens(int totalPoints);
@@ -39,26 +43,27 @@ protected:
 
 private:
     /// Holds the intro, goal and score screens.
-    TEMPLATE_REF(Node, canvasTutorialScreens)
-    TEMPLATE_REF(Node, introPlayScreen)
+    TEMPLATE_REF_AS(Node, CanvasTutorialScreens, canvasTutorialScreens)
+    TEMPLATE_REF_AS(Node, IntroPlayScreen, introPlayScreen)
     TEMPLATE_REF(Button, introPlayButton)
-    TEMPLATE_REF(Node, introGoalScreen)
+    TEMPLATE_REF_AS(Node, IntroGoalScreen, introGoalScreen)
     TEMPLATE_REF(Button, introRollButton)
-    TEMPLATE_REF(Button, introSkipButton)
-    TEMPLATE_REF(Button, introSkipHyperlink)
+    TEMPLATE_REF_AS(Button, IntroSkipButton, introSkipButton)
+    TEMPLATE_REF_AS(Button, IntroSkipHyperlink, introSkipHyperlink)
 
     TEMPLATE_REFS(Node, gameCanvases)
     TEMPLATE_REF(YatzyHintController, hintController)
     TEMPLATE_REF(MainButtonsAnimator, mainButtonsAnimator)
-    TEMPLATE_REF(Button, btnRoll)
+    TEMPLATE_REF_AS(Button, GameBoard_RollBtn, gameBoard_RollBtn)
     TEMPLATE_REF(Node, animRollHint)
-    TEMPLATE_REF(Button, btnSubmit)
-    TEMPLATE_REF(Node, assignArrow)
+    TEMPLATE_REF_AS(Button, GameBoard_AssignBtn, gameBoard_AssignBtn)
+    TEMPLATE_REF(Node, animAssignHint)
     /// The dice and the main buttons.
     TEMPLATE_REF(Node, canvasToHide)
-    TEMPLATE_REF(Button, btnNext)
+    TEMPLATE_REF_AS(Button, GameBoard_NextBtn, gameBoard_NextBtn)
+    TEMPLATE_REF(Node, animNextHint)
 
-    TEMPLATE_REF(Node, scoreScreen)
+    TEMPLATE_REF_AS(Node, ScoreScreen, scoreScreen)
     TEMPLATE_REF(Label, score)
     TEMPLATE_REF(Particles, confetti)
     TEMPLATE_REF(Button, continueTutoButton)

@@ -12,12 +12,13 @@ namespace Yatzy::UI {
 /// A board laid over the running app, and a game without a manager whose dice the test sets.
 class BoardFixture : public Testing::Journey {
 protected:
-    void OpenBoard(GameplayType type, const std::function<void()>& playedBefore = {})
+    /// `board` holds properties of the board's template.
+    void OpenBoard(GameplayType type, const std::function<void()>& playedBefore = {}, const QVariantMap& board = {})
     {
         StartAtHome();
         canvas = Instantiate("ScaledCanvas", nullptr, {{"sortingOrder", 1}});
         Instantiate("TableBackground", canvas)->setProperty("blocksInput", true);
-        Instantiate("BoardView", canvas);
+        Instantiate("BoardView", canvas, board);
         hand = Part<YatzyPlayerGO>();
         sheet = Part<YatzyCombinationsManager>();
 

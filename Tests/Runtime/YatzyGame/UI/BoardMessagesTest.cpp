@@ -1,13 +1,35 @@
+#include "Platform/Device/Installation.h"
+#include "Platform/Widgets/Label.h"
 #include "Runtime/YatzyGame/UI/Animations/YTZ_YatzyAnimation.h"
 #include "Runtime/YatzyGame/UI/Hint/YTZ_PopupHintCompleted.h"
 #include "Runtime/YatzyGame/UI/Hint/YatzyHintController.h"
 #include "Runtime/YatzyGame/UI/PlayerAppearance.h"
 #include "Tests/Runtime/YatzyGame/UI/BoardFixture.h"
 
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+
 namespace Yatzy::UI {
 namespace {
 
 using enum GameplayType;
+
+/// Of the shipped game texts of the language, the longest whose key matches.
+QString LongestText(const QString& language, const QRegularExpression& keys)
+{
+    QFile file(Platform::Installation::ContentFolder("yatzy") + "/Packaged/languages/gmlocalization_" + language +
+               ".json");
+    file.open(QIODevice::ReadOnly);
+    const QJsonObject texts = QJsonDocument::fromJson(file.readAll()).object();
+    QString longest;
+    for (auto text = texts.begin(); text != texts.end(); ++text) {
+        if (keys.match(text.key()).hasMatch() && text.value().toString().size() > longest.size())
+            longest = text.value().toString();
+    }
+    return longest;
+}
 
 class BoardMessagesTest : public BoardFixture {
 protected:
@@ -41,6 +63,42 @@ TEST_F(BoardMessagesTest, TheHintNeverCoversATileOrADie)
         for (const auto& item : Phone().See()) {
             if (item.name.startsWith("tile-") || item.name.startsWith("die-"))
                 EXPECT_FALSE(item.rect.intersects(hint)) << qPrintable(item.name);
+        }
+    }
+}
+
+TEST_F(BoardMessagesTest, TheLongestTipOfEveryLanguageFitsItsPlaceOnASmallPhone)
+{
+    // A game's hint may have to make do with the band of the totals, between the buttons beside them. The guided
+    // game always has its panel, and longer tips.
+    const struct {
+        const char* place;
+        QVariantMap board;
+        QString keys;
+    } places[] = {{"bannerTxtHint", {{"totalsButtonRoom", 52}}, "GM_AIAction_[KA]"},
+                  {"panelTxtHint", {{"teaches", true}}, "GM_AIAction_Tutorial_"}};
+    setup.profile.width = 360;
+    setup.profile.height = 640;
+    for (const char* language : {"de", "en", "es", "fr", "it", "pt", "ru"}) {
+        for (const auto& [place, board, keys] : places) {
+            SCOPED_TRACE(std::string(language) + " " + place);
+            PowerOff();
+            game = {};
+            OpenBoard(GT_VsRobot, {}, board);
+            ShowThrow({2, 2, 5, 5, 1});
+            Part<YatzyHintController>()->ShowHintDescription(-1);
+            // A text without a key shows as it stands.
+            Part<YatzyHintController>()->SetHint(LongestText(language, QRegularExpression("^" + keys)));
+            Wait(0.5);
+            Shot(QString("longest-tip-%1-%2").arg(language, place));
+
+            const auto* hint = canvas->findChild<Label*>(place);
+            EXPECT_GE(hint->FontSize(), 12);
+            const QRectF box = Phone().Find(place)->rect;
+            for (const auto& item : Phone().See()) {
+                if (item.tappable)
+                    EXPECT_FALSE(item.rect.intersects(box)) << qPrintable(item.name);
+            }
         }
     }
 }

@@ -1,6 +1,8 @@
 #include "Runtime/YatzyGame/UI/EndGameScreen/EndGameScreen.h"
+#include "Platform/Widgets/Label.h"
 #include "Runtime/AssetBundles/ABAddress.h"
 #include "Runtime/Currencies/VirtualCurrenciesController.h"
+#include "Runtime/Misc/VL_ColorSettings.h"
 #include "Runtime/PlayerProfile/PlayerProfileController.h"
 #include "Runtime/State/HomeState.h"
 #include "Runtime/State/StateController.h"
@@ -83,6 +85,9 @@ TEST_F(EndGameScreenTest, TheOutcomeDecidesPodiumMessageAndReward)
         EXPECT_EQ(Reads("Opponent"), each.type == GT_FakeOnline);
         Wait(2.2);
         EXPECT_EQ(Reads("Victory!"), each.win);
+        EXPECT_EQ(
+            canvas->findChild<Node*>("victoryRibbon")->GetComponentInChildren<Label>()->OutlineColor(),
+            VL_ColorSettings(VL_Color::secondary, VL_ColorVariant::variant_100, VL_ColorShade::Lighter).GetColor());
         Shot(QString("end-podium-") + each.name);
 
         WaitForButtons();
