@@ -1,8 +1,10 @@
 #include "Platform/Device/Preferences.h"
 
 #include "Platform/Device/Device.h"
+#include "Platform/Engine/Engine.h"
 #include "Platform/Engine/Log.h"
 #include "Platform/Engine/PerRun.h"
+#include "Platform/Engine/Waits.h"
 
 #include <QCryptographicHash>
 #include <QFileInfo>
@@ -68,8 +70,12 @@ Stored Load(const Folder& folder)
     return {.lost = true};
 }
 
-class PreferenceFile {
+/// Keeps the values in memory and the file in step with them. The changes of one frame, such as the many that the end
+/// of a game makes, are written together at its end; without a running engine, each at once.
+class PreferenceFile : public QObject {
 public:
+    ~PreferenceFile() override { Store(); }
+
     [[nodiscard]] QJsonValue Get(const QString& key) const { return stored.values.value(key); }
     [[nodiscard]] bool WereLost() const { return stored.lost; }
 
@@ -79,21 +85,38 @@ public:
         if (Get(key) == value && isStored)
             return;
         stored.values.insert(key, value);
+        isStored = false;
+        if (!Engine::Exists())
+            Store();
+        else if (!storing.IsRunning())
+            storing = StoreAtEndOfFrame();
+    }
+
+private:
+    Task<> StoreAtEndOfFrame()
+    {
+        co_await EndOfFrame();
+        Store();
+    }
+
+    void Store()
+    {
+        if (isStored)
+            return;
         QJsonObject withChecksum = stored.values;
         withChecksum.insert(checksumKey, ChecksumOf(stored.values));
         try {
             folder.Write(fileName, QJsonDocument(withChecksum).toJson());
             isStored = true;
         } catch (const FileError& error) {
-            isStored = false;
             Log::Error(QString("The preferences were not stored. ") + error.what());
         }
     }
 
-private:
     Folder folder = Device::Data();
     Stored stored = Load(folder);
     bool isStored = true;
+    Task<> storing;
 };
 
 } // namespace

@@ -4,8 +4,9 @@
 
 namespace Platform {
 
-/// Small values kept across runs. Every change is on disk when its call returns; one that cannot be stored is logged
-/// and lasts for the run. A key holds a number or a text: read as the other kind, it gives the fallback.
+/// Small values kept across runs. Every change is on disk by the end of the frame that made it, or when its call
+/// returns while no engine runs; one that cannot be stored is logged and lasts for the run. A key holds a number or a
+/// text: read as the other kind, it gives the fallback.
 class Preferences {
 public:
     /// Whether a file of them was there at the start of this run but could not be read, so that what they held is
