@@ -1,5 +1,7 @@
 #include "Runtime/Files/LocalFile.h"
 
+#include "Runtime/Files/SaveJournal.h"
+
 #include "Platform/Device/Device.h"
 #include "Runtime/Common.h"
 #include "Runtime/Debug/Debug.h"
@@ -33,7 +35,8 @@ bool LocalFile::Exists() const
 {
     switch (internalFileLocation) {
     case InternalFileLocation::StreamingAssets: return Device::Packaged().Exists(relativeFileName().toLower());
-    case InternalFileLocation::PersistentDataPath: return Device::Data().Exists(relativeFileName());
+    case InternalFileLocation::PersistentDataPath:
+        return Device::Data().Exists(relativeFileName()) || SaveJournal::instance().Holds(relativeFileName());
     case InternalFileLocation::RemoteConfigValue: return true;
     case InternalFileLocation::Resources: break;
     }

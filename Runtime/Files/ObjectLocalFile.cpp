@@ -40,7 +40,9 @@ void ObjectFile::Write(Slot record)
 {
     Debug::Log("Saving on: " + GetAbsolutePath());
     try {
-        WriteBytes(WriteObjectStream(record, VorlaneDeserializationBinder()));
+        const QByteArray bytes = WriteObjectStream(record, VorlaneDeserializationBinder());
+        // What the game goes on with anyway can wait for the end of the frame, which saves several records at once.
+        toleratesSaveErrors ? WriteBytesAtEndOfFrame(bytes) : WriteBytes(bytes);
     } catch (const std::exception& error) {
         Debug::LogException(error);
         if (!toleratesSaveErrors)

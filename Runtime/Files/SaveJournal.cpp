@@ -2,8 +2,10 @@
 
 #include "Platform/Data/Json.h"
 #include "Platform/Device/Device.h"
+#include "Platform/Engine/Engine.h"
 #include "Platform/Engine/Log.h"
 #include "Platform/Engine/PerRun.h"
+#include "Platform/Engine/Waits.h"
 #include "Runtime/Debug/Debug.h"
 
 #include <QScopedValueRollback>
@@ -26,6 +28,11 @@ void StoreJournal(const std::map<QString, QByteArray>& files)
 }
 
 } // namespace
+
+SaveJournal::~SaveJournal()
+{
+    WriteWhatWaits();
+}
 
 SaveJournal& SaveJournal::instance()
 {
@@ -63,11 +70,25 @@ void SaveJournal::Recover()
 
 QByteArray SaveJournal::Read(const QString& name) const
 {
+    if (const auto file = waiting.find(name); file != waiting.end())
+        return file->second;
     return unwritten.contains(name) ? unwritten.at(name) : Device::Data().Read(name);
+}
+
+bool SaveJournal::Holds(const QString& name) const
+{
+    return waiting.contains(name) || unwritten.contains(name);
+}
+
+void SaveJournal::Forget(const QString& name)
+{
+    waiting.erase(name);
+    unwritten.erase(name);
 }
 
 void SaveJournal::Write(const QString& name, const QByteArray& bytes)
 {
+    waiting.erase(name);
     try {
         // A file that is still in the journal goes through it, or the next start would bring its older content back.
         if (!isCollecting && !unwritten.contains(name))
@@ -77,6 +98,40 @@ void SaveJournal::Write(const QString& name, const QByteArray& bytes)
     } catch (const FileError&) {
         WriteFailed.Raise();
         throw;
+    }
+}
+
+void SaveJournal::WriteAtEndOfFrame(const QString& name, const QByteArray& bytes)
+{
+    // What is collected or still in the journal goes the way that `Write` takes it.
+    if (isCollecting || unwritten.contains(name) || !Platform::Engine::Exists()) {
+        try {
+            Write(name, bytes);
+        } catch (const FileError& error) {
+            Debug::LogException(error);
+        }
+        return;
+    }
+    waiting[name] = bytes;
+    if (!writing.IsRunning())
+        writing = WriteLater();
+}
+
+Platform::Task<> SaveJournal::WriteLater()
+{
+    co_await Platform::EndOfFrame();
+    WriteWhatWaits();
+}
+
+void SaveJournal::WriteWhatWaits()
+{
+    for (const auto& [name, bytes] : std::exchange(waiting, {})) {
+        try {
+            Device::Data().Write(name, bytes);
+        } catch (const FileError& error) {
+            Debug::LogException(error);
+            WriteFailed.Raise();
+        }
     }
 }
 

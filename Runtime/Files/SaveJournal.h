@@ -1,8 +1,10 @@
 #pragma once
 
 #include "Platform/Engine/Event.h"
+#include "Platform/Engine/Task.h"
 
 #include <QByteArray>
+#include <QObject>
 #include <QString>
 
 #include <functional>
@@ -14,8 +16,10 @@ namespace Vorlane {
 ///
 /// Their bytes first go into the one file "SaveJournal", and from there into their own files. What has not arrived
 /// stays in the journal, for the next save or the next start.
-class SaveJournal {
+class SaveJournal : public QObject {
 public:
+    ~SaveJournal() override;
+
     /// Something could not be written to its own file, be it only for now.
     static inline Platform::Event<> WriteFailed;
 
@@ -33,13 +37,25 @@ public:
     /// The newest content of a file of the persistent-data folder. These two throw `FileError`.
     QByteArray Read(const QString& name) const;
     void Write(const QString& name, const QByteArray& bytes);
+    /// Writes at the end of the frame, and at once while no engine runs: the end of a game saves the same records
+    /// several times over. A failure is only logged.
+    void WriteAtEndOfFrame(const QString& name, const QByteArray& bytes);
+    /// Whether the file's newest content has yet to reach it.
+    [[nodiscard]] bool Holds(const QString& name) const;
+    /// Drops what has yet to reach a file that is being deleted.
+    void Forget(const QString& name);
 
 private:
     void Commit();
+    Platform::Task<> WriteLater();
+    void WriteWhatWaits();
 
     /// What has yet to reach its own file, by the file's name.
     std::map<QString, QByteArray> unwritten;
     bool isCollecting = false;
+    /// What waits for the end of the frame, by the file's name.
+    std::map<QString, QByteArray> waiting;
+    Platform::Task<> writing;
 };
 
 } // namespace Vorlane

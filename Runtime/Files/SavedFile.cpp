@@ -28,6 +28,7 @@ std::set<QString>& Guarded()
 void SavedFile::DeleteLocalFile() const
 {
     try {
+        SaveJournal::instance().Forget(localRelativeFileName);
         Device::Data().Remove(localRelativeFileName);
         Guarded().erase(localRelativeFileName);
     } catch (const FileError&) {
@@ -37,7 +38,7 @@ void SavedFile::DeleteLocalFile() const
 
 bool SavedFile::IsTaken() const
 {
-    return QFileInfo::exists(GetAbsolutePath());
+    return QFileInfo::exists(GetAbsolutePath()) || SaveJournal::instance().Holds(localRelativeFileName);
 }
 
 QByteArray SavedFile::ReadBytes() const
@@ -49,12 +50,24 @@ QByteArray SavedFile::ReadBytes() const
     return bytes;
 }
 
+bool SavedFile::MayOverwrite() const
+{
+    if (!Guarded().contains(localRelativeFileName))
+        return true;
+    Debug::LogWarning("Not overwriting " + GetAbsolutePath() + ", which could not be read");
+    return false;
+}
+
 void SavedFile::WriteBytes(const QByteArray& bytes) const
 {
-    if (Guarded().contains(localRelativeFileName))
-        Debug::LogWarning("Not overwriting " + GetAbsolutePath() + ", which could not be read");
-    else
+    if (MayOverwrite())
         SaveJournal::instance().Write(localRelativeFileName, bytes);
+}
+
+void SavedFile::WriteBytesAtEndOfFrame(const QByteArray& bytes) const
+{
+    if (MayOverwrite())
+        SaveJournal::instance().WriteAtEndOfFrame(localRelativeFileName, bytes);
 }
 
 void SavedFile::KeepAside(const QByteArray& damaged) const

@@ -27,10 +27,16 @@ protected:
     QByteArray ReadBytes() const;
     /// Throws `FileError`.
     void WriteBytes(const QByteArray& bytes) const;
+    /// Written with whatever else the frame writes at its end; a failure is only logged.
+    void WriteBytesAtEndOfFrame(const QByteArray& bytes) const;
     /// Copies what was read to "<name>.damaged", since the owner is about to start afresh.
     void KeepAside(const QByteArray& damaged) const;
 
     QString localRelativeFileName;
+
+private:
+    /// False, with a warning, for a file that could not be read.
+    bool MayOverwrite() const;
 };
 
 } // namespace Vorlane

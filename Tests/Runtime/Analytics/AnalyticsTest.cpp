@@ -195,6 +195,7 @@ TEST_F(AnalyticsTest, AFailedInitialisationStillSendsTheCache)
     Analytics::OnInviteSent("menu");
     UserData::userStats().personas.clear();
     UserData::userStats().objectFile.toleratesSaveErrors = false; // So that a failed save fails the initialisation.
+    Frames(1);
     ASSERT_TRUE(QDir(dataFolder.path()).remove("Stats") && QDir(dataFolder.path()).mkdir("Stats"));
     ExpectLog("Stats");
     StartServices();

@@ -5,6 +5,7 @@
 #include "Tests/Support/EngineTest.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <csignal>
 #include <sys/resource.h>
@@ -186,6 +187,37 @@ TEST_F(LocalFilesTest, AFileThatFailedToOpenIsNotOverwritten)
     EXPECT_EQ(ReadDiary(), "Precious");
 }
 #endif
+
+TEST_F(LocalFilesTest, ARecordThatGoesOnWithoutItsFileIsWrittenOnceAtTheEndOfTheFrame)
+{
+    ObjectLocalFile<Diary> file("Diary");
+    file.Create();
+    file.toleratesSaveErrors = true;
+    file.instance->objectFile.toleratesSaveErrors = true;
+    for (const QString entry : {"Rain", "Sun", "Snow"}) {
+        file.instance->entry = entry;
+        file.instance->Save();
+    }
+    EXPECT_FALSE(QFileInfo::exists(file.GetAbsolutePath())) << "Nothing is written before the frame ends";
+    EXPECT_TRUE(file.Exists());
+    EXPECT_EQ(ReadDiary(), "Snow") << "The app reads what it saved at once";
+    Frames(1);
+    EXPECT_EQ(ReadDiary(), "Snow");
+    ASSERT_TRUE(QFileInfo::exists(file.GetAbsolutePath()));
+
+    // A file deleted within the frame stays deleted.
+    file.instance->entry = "Fog";
+    file.instance->Save();
+    file.DeleteLocalFile();
+    Frames(1);
+    EXPECT_FALSE(file.Exists());
+
+    // What the last frame of a run saved is not lost.
+    file.instance->entry = "Hail";
+    file.instance->Save();
+    Restart();
+    EXPECT_EQ(ReadDiary(), "Hail");
+}
 
 TEST_F(LocalFilesTest, AProcessKilledWhileSavingLeavesTheOldFile)
 {

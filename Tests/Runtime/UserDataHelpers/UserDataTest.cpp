@@ -49,6 +49,7 @@ TEST_F(UserDataTest, TheFirstStartWritesFourFilesUnderTheStoredNames)
 {
     const QStringList before = Device::Data().Files();
     UserData::LoadAll();
+    Frames(1); // Records reach their files at the end of the frame.
     QStringList written = Device::Data().Files();
     written.removeIf([&](const QString& name) { return before.contains(name); });
     EXPECT_THAT(written, ElementsAre("Prefs", "Stats", "UniqueID", "Wallet"));
@@ -107,6 +108,7 @@ TEST_F(UserDataTest, ReadsClassesUnderTheirEarlierNames)
     UserData::wallet().AddToCurrency("GE", 1000, true);
     UserData::preferences().SaveFeedbackBadReview({"Bugs"});
     const int gems = UserData::wallet().GemCurrency().amount();
+    Frames(1);
     Rename("Wallet", "Vorlane.Currencies.VirtualCurrency", "Vorlane.UserDataHelpers.VirtualCurrency");
     Rename("Prefs", "Vorlane.Rating.RateOurAppSettings", "Vorlane.RateOurAppSettings");
     Rename("Stats", "Vorlane.Analytics.VL_Analytics_Persona", "Vorlane.VL_Analytics_Persona");
