@@ -1,6 +1,7 @@
 #include "Platform/Engine/Clock.h"
 #include "Runtime/Ads/AdController.h"
 #include "Runtime/Ads/BottomBanner.h"
+#include "Runtime/Currencies/VirtualCurrencyType.h"
 #include "Runtime/Game/GameflowController.h"
 #include "Runtime/Localization/LocalizationKeys.h"
 #include "Runtime/ShowableController.h"
@@ -407,6 +408,15 @@ TEST_F(WindowTest, NoTitleOrContentMovesTheCloseButtonOrPushesTheAnswersAway)
         {[] { ModalManager::RequestRulesDialog(); }, "The goal"},
         {[] { ModalManager::RequestSettingsPrompt(); }, "Sound effects"},
         {[] { ModalManager::RequestAboutUsDialog(); }, ""},
+        {[] { ModalManager::RequestStatisticsDialog(); }, ""},
+        {[] { ModalManager::RequestCustomizationPrompt(); }, ""},
+        {[] { ModalManager::RequestPlayerProfileModal().Forget(); }, ""},
+        {[] { ModalManager::RequestDailyRewardCalendar().Forget(); }, "Come back every day"},
+        {[] { ModalManager::RequestVCStore().Forget(); }, "Extra rolls"},
+        {[] { ModalManager::RequestFreeVCPopup(Currencies::VirtualCurrencyType::GEMS, 1); }, ""},
+        {[] { ModalManager::RequestCrossPromotionModal(); }, ""},
+        {[] { ModalManager::RequestRateAppDialog([](bool, int, int) {}); }, ""},
+        {[] { ModalManager::RequestUserFeedbackDialog([](const QStringList&) {}); }, ""},
         {[&] { Ask(OK).SetMessage(longText).SetSize(PopupSize::BIG).Show(); }, "A line of the message", "option-OK"},
     };
     for (const auto& [open, content, answer] : dialogs) {
