@@ -359,6 +359,26 @@ TEST_F(WindowTest, ABlockerClosesTheDialogOnlyWhileItIsToldTo)
     EXPECT_TRUE(closesOnTap());
 }
 
+TEST_F(WindowTest, ACloseButtonThatFitsItselfIsInShapeFromTheStart)
+{
+    for (const bool fits : {true, false}) {
+        auto* popup =
+            Build<VL_ModalWindowPopup>(QString(R"(Node {
+            anchors.fill: parent
+            VL_ModalWindowPopup {
+                screenType: "RULES"; visibleRoot: frame; innerParent: frame.innerParent; blocker: frame.blocker
+                panel: frame.panel; txtTitle: frame.title; vGroup: frame.body; btnClose: close; showCloseButton: true
+            }
+            PopupFrame { id: frame }
+            Button { id: close; width: 10; height: 10; implicitWidth: 60; implicitHeight: 44; %1 }
+        })")
+                                           .arg(fits ? "ContentSizeFitter { enabled: false; fitWidth: true }" : ""));
+        EXPECT_EQ(popup->btnClose->size(), fits ? QSizeF(60, 44) : QSizeF(10, 10));
+        Destroy(popup->node());
+        Wait(0.1);
+    }
+}
+
 TEST_F(WindowTest, AnAnswerButtonWithoutANamedButtonAnswersThroughItsOwn)
 {
     auto* popup = Build<VL_ConfirmationPopup>(R"(Node {
