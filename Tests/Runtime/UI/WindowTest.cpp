@@ -1,6 +1,7 @@
 #include "Platform/Engine/Clock.h"
 #include "Runtime/Ads/AdController.h"
 #include "Runtime/Ads/BottomBanner.h"
+#include "Runtime/Currencies/VirtualCurrencyType.h"
 #include "Runtime/Game/GameflowController.h"
 #include "Runtime/Localization/LocalizationKeys.h"
 #include "Runtime/ShowableController.h"
@@ -358,6 +359,26 @@ TEST_F(WindowTest, ABlockerClosesTheDialogOnlyWhileItIsToldTo)
     EXPECT_TRUE(closesOnTap());
 }
 
+TEST_F(WindowTest, ACloseButtonThatFitsItselfIsInShapeFromTheStart)
+{
+    for (const bool fits : {true, false}) {
+        auto* popup =
+            Build<VL_ModalWindowPopup>(QString(R"(Node {
+            anchors.fill: parent
+            VL_ModalWindowPopup {
+                screenType: "RULES"; visibleRoot: frame; innerParent: frame.innerParent; blocker: frame.blocker
+                panel: frame.panel; txtTitle: frame.title; vGroup: frame.body; btnClose: close; showCloseButton: true
+            }
+            PopupFrame { id: frame }
+            Button { id: close; width: 10; height: 10; implicitWidth: 60; implicitHeight: 44; %1 }
+        })")
+                                           .arg(fits ? "ContentSizeFitter { enabled: false; fitWidth: true }" : ""));
+        EXPECT_EQ(popup->btnClose->size(), fits ? QSizeF(60, 44) : QSizeF(10, 10));
+        Destroy(popup->node());
+        Wait(0.1);
+    }
+}
+
 TEST_F(WindowTest, AnAnswerButtonWithoutANamedButtonAnswersThroughItsOwn)
 {
     auto* popup = Build<VL_ConfirmationPopup>(R"(Node {
@@ -407,6 +428,15 @@ TEST_F(WindowTest, NoTitleOrContentMovesTheCloseButtonOrPushesTheAnswersAway)
         {[] { ModalManager::RequestRulesDialog(); }, "The goal"},
         {[] { ModalManager::RequestSettingsPrompt(); }, "Sound effects"},
         {[] { ModalManager::RequestAboutUsDialog(); }, ""},
+        {[] { ModalManager::RequestStatisticsDialog(); }, ""},
+        {[] { ModalManager::RequestCustomizationPrompt(); }, ""},
+        {[] { ModalManager::RequestPlayerProfileModal().Forget(); }, ""},
+        {[] { ModalManager::RequestDailyRewardCalendar().Forget(); }, "Come back every day"},
+        {[] { ModalManager::RequestVCStore().Forget(); }, "Extra rolls"},
+        {[] { ModalManager::RequestFreeVCPopup(Currencies::VirtualCurrencyType::GEMS, 1); }, ""},
+        {[] { ModalManager::RequestCrossPromotionModal(); }, ""},
+        {[] { ModalManager::RequestRateAppDialog([](bool, int, int) {}); }, ""},
+        {[] { ModalManager::RequestUserFeedbackDialog([](const QStringList&) {}); }, ""},
         {[&] { Ask(OK).SetMessage(longText).SetSize(PopupSize::BIG).Show(); }, "A line of the message", "option-OK"},
     };
     for (const auto& [open, content, answer] : dialogs) {
