@@ -170,6 +170,7 @@ TEST_F(GameTest, HeldDiceStayAndFiveOfThemRefuseTheRoll)
     Roll();
     EXPECT_EQ(TextOf("txtRollsLeft"), "1");
     EXPECT_TRUE(std::equal(first.begin(), first.end() - 1, DiceShown()->begin()));
+    EXPECT_EQ(Logged("[AIDecision]"), 0) << "the sheet's refreshes weigh no move when no label shows the robot's mind";
 }
 
 TEST_F(GameTest, UndoTakesBackOneFillingUntilTheNextRoll)
