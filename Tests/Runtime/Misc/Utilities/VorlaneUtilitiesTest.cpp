@@ -92,6 +92,7 @@ TEST_F(VorlaneUtilitiesTest, MembersCarryTextsAndTypes)
     using enum Topping;
     EXPECT_EQ(ExtensionMethods::GetStringValue(Cheese), "CH");
     EXPECT_EQ(ExtensionMethods::GetStringValue(Plain), "");
+    // NOLINTNEXTLINE(clang-analyzer-optin.core.EnumCastOutOfRange): a value that no member has is what is tried.
     EXPECT_THROW(ExtensionMethods::GetStringValue(Topping{7}), std::invalid_argument);
 
     EXPECT_EQ(ExtensionMethods::GetTypeValue(Cheese, "view"), std::type_index(typeid(HamRecord)));
