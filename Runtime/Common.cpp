@@ -3,6 +3,7 @@
 #include "Platform/Data/Crypto.h"
 #include "Platform/Device/Device.h"
 #include "Platform/Device/Orientation.h"
+#include "Platform/Engine/PerRun.h"
 #include "Platform/Engine/ScreenCanvas.h"
 #include "Runtime/DPI/DPIController.h"
 #include "Runtime/DPI/ScaleFactorUtilities.h"
@@ -241,12 +242,16 @@ QString GenerateSHA256(const QString& text)
     return Crypto::Sha256(ascii).toHex();
 }
 
+CryptoRandom& RNG()
+{
+    return PerRun<CryptoRandom>();
+}
+
 QString GetUniqueKTRID(const QString& gameSpecificText)
 {
     const DateTime origin(1970, 6, 2, 4, 14, 54);
-    const QString seed =
-        Format("{0}-{1}-{2}-{3}", gameSpecificText, Device::Id(), (DateTime::UtcNow() - origin).Ticks(),
-               CryptoRandom().Next(std::numeric_limits<int>::max()));
+    const QString seed = Format("{0}-{1}-{2}-{3}", gameSpecificText, Device::Id(),
+                                (DateTime::UtcNow() - origin).Ticks(), RNG().Next(std::numeric_limits<int>::max()));
     Debug::Log("STRING TO SHA: " + seed);
     return GenerateSHA256(seed);
 }

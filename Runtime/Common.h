@@ -14,6 +14,8 @@ class QQuickItem;
 
 namespace Vorlane {
 
+class CryptoRandom;
+
 enum class InternalFileLocation;
 enum class KTR_Engagement;
 enum class KTR_Lifecycle;
@@ -107,6 +109,8 @@ QString ListToString(const Range& items)
 /// What the support needs to know about the app, the device and the errors of this run.
 QString GenerateSupportReport();
 
+/// The helpers' unpredictable source, shared for the run.
+CryptoRandom& RNG();
 /// In lower-case hexadecimal.
 QString GenerateSHA256(const QString& text);
 QString GetUniqueKTRID(const QString& gameSpecificText);

@@ -2,6 +2,7 @@
 
 #include "Platform/Data/DataError.h"
 
+#include <QList>
 #include <QtEndian>
 
 #include <algorithm>

@@ -1,63 +1,55 @@
 #include "Runtime/AI/AILevelManager.h"
 
 #include "Platform/Engine/PerRun.h"
-#include "Runtime/RemoteConfig/RemoteConfigController.h"
-#include "Runtime/UserDataHelpers/UserData.h"
-#include "Runtime/UserDataHelpers/UserStatistics.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace Vorlane::AI::AILevelManager {
 namespace {
 
-using enum RCVorlaneInternal;
-
-constexpr int noGameCompleted = -1;
-constexpr int levelWithoutStatistic = 2;
-constexpr int defaultLevelCount = 5;
-constexpr int defaultRatioDays = 10;
-constexpr int defaultRatioTrigger = 60;
-
-int Configured(RCVorlaneInternal key, int fallback)
+Inputs& Installed()
 {
-    return RemoteConfigController::GetRCValueForGeneric(key, fallback);
+    static Inputs inputs;
+    return inputs;
 }
 
-int FirstGameLevel()
+Settings Configured()
 {
-    const int middle = AILevelCount() / 2;
-    const int level = Configured(RCVL_AI_DEFAULT_LEVEL, middle);
-    return level >= 0 && level < AILevelCount() ? level : middle;
+    return Installed().settings ? Installed().settings() : Settings{};
 }
 
-int RecentWinRatio()
+/// Fewer than one level is no configuration that anyone means; it would leave the robot without a level.
+int LevelCountOf(const Settings& settings)
 {
-    const auto* ratio = UserData::userStats().GetUserStatistic(UserGameStatisticType::RoundsWinningRatio);
-    return ratio ? ratio->GetStatisticValueSinceXDays(Configured(RCVL_AI_WIN_RATIO_DAYS_RANGE, defaultRatioDays), 0)
-                 : 0;
+    return std::max(1, settings.levelsCount);
 }
 
-int UpdateAILevel(int level)
+int FirstGameLevel(const Settings& settings)
 {
-    const int ratio = RecentWinRatio();
-    const qint64 trigger = Configured(RCVL_AI_WIN_RATIO_TRIGGER, defaultRatioTrigger);
-    const qint64 deadBand = trigger * Configured(RCVL_AI_WIN_RATIO_TRIGGER_MARGIN, 0);
-    if (ratio > trigger + deadBand)
-        ++level;
-    else if (ratio < trigger - deadBand)
-        --level;
-    return std::max(0, std::min(level, AILevelCount() - 1));
+    const int count = LevelCountOf(settings);
+    return settings.defaultLevel >= 0 && settings.defaultLevel < count ? settings.defaultLevel : count / 2;
+}
+
+int RecentWinRatio(const Settings& settings)
+{
+    try {
+        return Installed().winRatioSinceDays ? Installed().winRatioSinceDays(settings.winRatioDaysRange) : 0;
+    } catch (...) {
+        return 0;
+    }
 }
 
 int LevelForThisRun()
 {
-    const int last =
-        UserData::userStats().GetStatValue(UserGameStatisticType::LastAILevelCompleted, levelWithoutStatistic);
-    return last == noGameCompleted ? FirstGameLevel() : UpdateAILevel(last);
+    Settings settings = Configured();
+    settings.levelsCount = AILevelCount();
+    const int last = Installed().lastLevelCompleted ? Installed().lastLevelCompleted() : noGameCompleted;
+    return last == noGameCompleted ? FirstGameLevel(settings) : UpdateAILevel(last, RecentWinRatio(settings), settings);
 }
 
 struct LevelCount {
-    int value = Configured(RCVL_AI_LEVELS_COUNT, defaultLevelCount);
+    int value = LevelCountOf(Configured());
 };
 
 struct Level {
@@ -65,6 +57,11 @@ struct Level {
 };
 
 } // namespace
+
+void SetInputs(Inputs inputs)
+{
+    Installed() = std::move(inputs);
+}
 
 int AILevelCount()
 {
@@ -74,6 +71,19 @@ int AILevelCount()
 int GetAILevel()
 {
     return PerRun<Level>().value;
+}
+
+int UpdateAILevel(int lastLevel, int winRatio, const Settings& settings)
+{
+    // Wide enough for any level, ratio and trigger that a store or a server can hold.
+    std::int64_t level = lastLevel;
+    const std::int64_t trigger = settings.winRatioTrigger;
+    const std::int64_t deadBand = trigger * settings.winRatioTriggerMargin;
+    if (winRatio > trigger + deadBand)
+        ++level;
+    else if (winRatio < trigger - deadBand)
+        --level;
+    return static_cast<int>(std::clamp<std::int64_t>(level, 0, LevelCountOf(settings) - 1));
 }
 
 } // namespace Vorlane::AI::AILevelManager

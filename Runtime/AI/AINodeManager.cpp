@@ -1,10 +1,11 @@
 #include "Runtime/AI/AINodeManager.h"
 
+#include "Platform/Data/Format.h"
 #include "Platform/Data/Json.h"
+#include "Platform/Engine/Log.h"
 #include "Runtime/AI/AISituation.h"
 #include "Runtime/AI/AITrees.h"
-#include "Runtime/Debug/Debug.h"
-#include "Runtime/Misc/Utilities/VorlaneUtilities.h"
+#include "Runtime/Misc/Utilities/CheckProbability.h"
 #include "Runtime/YatzyGame/YatzyGameData.h"
 
 #include <algorithm>
@@ -26,7 +27,7 @@ constexpr auto abandonedColour = "yellow";
 
 void LogFailure(const QString& message)
 {
-    Debug::LogException(std::runtime_error(message.toStdString()));
+    Platform::Log::Exception(std::make_exception_ptr(std::runtime_error(message.toStdString())));
 }
 
 int BadPlayPercent(int level)
@@ -55,7 +56,7 @@ YatzyEndAction AINodeManager::DecideRobotMove(int level, bool mayExtraRoll)
 {
     if (std::optional<YatzyEndAction> move = CalculateAIAction(level, mayExtraRoll))
         return std::move(*move);
-    Debug::LogError("The robot could not decide, and makes the first legal move");
+    Platform::Log::Error("The robot could not decide, and makes the first legal move");
     if (player().BeforeFirstRoll())
         return YatzyEndActionKeepDicesAndRoll{{{}, true}, {}};
     return YatzyEndActionSubmitCategory{{{}, true}, player().OpenCategoryIndexes().at(0)};
@@ -108,7 +109,7 @@ bool AINodeManager::Ask(const AIQuestion& question)
 {
     const bool answer = question.holds(Situation());
     NoteStep(answer ? yesColour : noColour, question.description);
-    Debug::Log(QString("[AIDecision]: (%1 == %2) ===>").arg(question.description, answer ? "true" : "false"));
+    Platform::Log::Info(QString("[AIDecision]: (%1 == %2) ===>").arg(question.description, answer ? "true" : "false"));
     return answer;
 }
 

@@ -26,7 +26,7 @@ void CrossPromotionBannerController::Show()
     if (!self.setup.parent)
         return;
     if (!self.cursor)
-        self.setup.banners = EnumerableExtension::Shuffle(self.setup.banners);
+        self.setup.banners = EnumerableExtension::ToList(EnumerableExtension::Shuffle(self.setup.banners));
 
     HideAndDestroy();
     self.banner = Instantiate<CrossPromotionBanner>(self.setup.bannerTemplate, self.setup.parent);

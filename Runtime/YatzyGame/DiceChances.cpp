@@ -1,9 +1,9 @@
 #include "Runtime/YatzyGame/DiceChances.h"
 
+#include "Platform/Engine/Log.h"
 #include "Platform/Engine/Random.h"
-#include "Runtime/Debug/Debug.h"
 #include "Runtime/Misc/Extensions/EnumerableExtension.h"
-#include "Runtime/Misc/Utilities/VorlaneUtilities.h"
+#include "Runtime/Misc/Utilities/CheckProbability.h"
 #include "Runtime/Namespaces.h"
 
 #include <algorithm>
@@ -190,7 +190,7 @@ bool DiceChances::ApplyExtraRollChances()
     std::ranges::shuffle(wanted, Random::Generator());
     HandOut(wanted);
     if (held.size() + wanted.size() > hand.items.size())
-        Debug::LogError("To many values");
+        Platform::Log::Error("To many values");
     return !wanted.empty();
 }
 

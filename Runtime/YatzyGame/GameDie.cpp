@@ -1,8 +1,8 @@
 #include "Runtime/YatzyGame/GameDie.h"
 
 #include "Platform/Engine/PerRun.h"
-#include "Runtime/Misc/Utilities/CryptoRandom.h"
 #include "Runtime/Namespaces.h"
+#include "Runtime/YatzyGame/CryptoRandom.h"
 
 namespace Yatzy {
 namespace {

@@ -45,12 +45,12 @@ void YatzyAdvancedTutorialGameManager::OnStart()
 
 YatzyGameData YatzyAdvancedTutorialGameManager::GetNewGameInstance()
 {
-    return {this, /*jockerRule=*/false, /*extraYatzyBonus=*/false, GetPresetRolls()};
+    return {this, /*jockerRule=*/false, /*extraYatzyBonus=*/false, ruleSettings, GetPresetRolls()};
 }
 
 YatzyPlayer YatzyAdvancedTutorialGameManager::GetNewGamePlayerInstance(const QString& playerName, bool ai)
 {
-    YatzyPlayer player(playerName, ai, dicePerHand, /*extraRollLimitPerTurnOverride=*/0);
+    YatzyPlayer player(playerName, ai, ruleSettings, dicePerHand, /*extraRollLimitPerTurnOverride=*/0);
     player.AILevel = AINodeManager::strongestLevel;
     return player;
 }

@@ -45,8 +45,11 @@ constexpr int MultiplierOf(int grid)
 } // namespace
 
 YatzyGameData::YatzyGameData(IYatzyGameManager* manager, bool jockerRule, bool extraYatzyBonus,
-                             GamePresetRolls presetRolls, int roundsToPlay)
-    : enableJockerRule(jockerRule), enableExtraYatzyBonus(extraYatzyBonus), PresetRolls(std::move(presetRolls))
+                             const YatzyRuleSettings& settings, GamePresetRolls presetRolls, int roundsToPlay)
+    : enableJockerRule(jockerRule),
+      enableExtraYatzyBonus(extraYatzyBonus),
+      PresetRolls(std::move(presetRolls)),
+      ruleSettings(settings)
 {
     LinkManager(manager);
     rulesCount = roundsToPlay * gridCount();
@@ -154,7 +157,7 @@ void YatzyGameData::UserActionCompleted(YatzyActionType actionMade)
 
 void YatzyGameData::SubmitCategory(int categoryIndex)
 {
-    activePlayer().SubmitCategory(categoryIndex, enableExtraYatzyBonus);
+    activePlayer().SubmitCategory(categoryIndex, enableExtraYatzyBonus, ruleSettings.extraYatzyPoints);
     lastPlayerSubmitedIndex = ActiveSeat();
 }
 

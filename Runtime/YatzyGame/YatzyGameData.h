@@ -20,7 +20,8 @@ class YatzyGameData {
 public:
     YatzyGameData() = default;
     /// A game without a manager is a solo game whose owner calls the steps itself.
-    YatzyGameData(IYatzyGameManager* manager, bool jockerRule, bool extraYatzyBonus, GamePresetRolls presetRolls = {},
+    YatzyGameData(IYatzyGameManager* manager, bool jockerRule, bool extraYatzyBonus,
+                  const YatzyRuleSettings& settings = {}, GamePresetRolls presetRolls = {},
                   int roundsToPlay = playableCategoriesPerGrid);
 
     /// The boxes that each player fills before the game ends.
@@ -37,6 +38,8 @@ public:
     /// The rolls made in this round by all players together.
     int CurrentRoundRollID = 0;
     GamePresetRolls PresetRolls;
+    /// Not saved: a restored game is handed the settings of its new run. Its players keep their own.
+    YatzyRuleSettings ruleSettings;
 
     /// Par for each category, by type.
     std::array<float, categoriesPerGrid> TNSConstants{2.99F,  5.98F, 8.97F, 11.96F, 14.95F, 17.94F, 16.99F,

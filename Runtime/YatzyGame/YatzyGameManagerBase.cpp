@@ -2,6 +2,7 @@
 
 #include "Platform/Engine/Waits.h"
 #include "Runtime/AI/AINodeManager.h"
+#include "Runtime/YatzyGame/ConfiguredRuleSettings.h"
 
 namespace Yatzy {
 
@@ -12,6 +13,7 @@ int YatzyGameManagerBase::GetAILevel(bool playerHint) const
 
 void YatzyGameManagerBase::CreateGame()
 {
+    ruleSettings = ConfiguredRuleSettings();
     game = GetNewGameInstance();
     OnGameCreated();
     GameCreated.Raise();

@@ -71,6 +71,8 @@ protected:
     virtual Task<> OnBeforeTurnToPlayer() { return Completed(); }
 
     YatzyGameData game;
+    /// The rule settings of the game being created, as configured when its creation began.
+    YatzyRuleSettings ruleSettings;
     /// Setting this ends the step's wait. A box is filled in the game before its action is set here.
     std::optional<YatzyActionType> lastActionMade;
     /// Keeps other actions out while one takes its time. Each step begins with it off.

@@ -1,7 +1,5 @@
 #include "Runtime/YatzyGame/YatzyPlayer.h"
 
-#include "Runtime/Namespaces.h"
-#include "Runtime/RemoteConfig/RemoteConfigController.h"
 #include "Runtime/YatzyGame/Category/YatzyBonusCategory.h"
 
 #include <algorithm>
@@ -12,19 +10,10 @@ namespace {
 
 using enum YatzyWinCategoryType;
 
-constexpr int defaultExtraRollsPerTurn = 1;
 /// As good as unlimited, and still safe to add to and to save.
 constexpr int mostExtraRollsPerTurn = 1000;
-constexpr int defaultExtraYatzyPoints = 100;
 /// Up to this level, the robot has to throw a lucky first roll again.
 constexpr int highestHandicappedLevel = 3;
-
-int ConfiguredExtraRollsPerTurn()
-{
-    const int configured =
-        RemoteConfigController::GetRCValueForGeneric(RCGameKeys::RCG_EXTRA_ROLL_PER_TURN, defaultExtraRollsPerTurn);
-    return std::clamp(configured, 0, mostExtraRollsPerTurn);
-}
 
 auto Filled(const YatzyPlayer& player)
 {
@@ -33,11 +22,13 @@ auto Filled(const YatzyPlayer& player)
 
 } // namespace
 
-YatzyPlayer::YatzyPlayer(QString playerName, bool ai, int diceCount, std::optional<int> extraRollLimitPerTurnOverride)
+YatzyPlayer::YatzyPlayer(QString playerName, bool ai, const YatzyRuleSettings& settings, int diceCount,
+                         std::optional<int> extraRollLimitPerTurnOverride)
     : PlayerName(std::move(playerName)),
       AI(ai),
-      ExtraRollsPerTurn(extraRollLimitPerTurnOverride.value_or(ConfiguredExtraRollsPerTurn())),
-      DiceGameHand(ai)
+      ExtraRollsPerTurn(
+          extraRollLimitPerTurnOverride.value_or(std::clamp(settings.extraRollsPerTurn, 0, mostExtraRollsPerTurn))),
+      DiceGameHand(ai, settings)
 {
     for (int die = 0; die < diceCount; ++die)
         DiceGameHand.AddDice();
@@ -80,22 +71,19 @@ void YatzyPlayer::Check()
     }
 }
 
-void YatzyPlayer::SubmitCategory(int categoryIndex, bool enableExtraYatzyBonus)
+void YatzyPlayer::SubmitCategory(int categoryIndex, bool enableExtraYatzyBonus, int extraYatzyPoints)
 {
     YatzyWinCategory& category = *rules.at(categoryIndex);
     lastCategorySubmitState = {categoryIndex, DiceGameHand.Values(), TotalRollsLeft};
-    category.Submit(enableExtraYatzyBonus ? ExtraYatzyBonusFor(category) : 0);
+    category.Submit(enableExtraYatzyBonus && EarnsExtraYatzyBonus(category) ? extraYatzyPoints : 0);
     TotalRollsLeft = 0;
     hasSubmited = true;
 }
 
-int YatzyPlayer::ExtraYatzyBonusFor(const YatzyWinCategory& category) const
+bool YatzyPlayer::EarnsExtraYatzyBonus(const YatzyWinCategory& category) const
 {
-    const bool earned = !category.IsBonus() && category.winCategoryType != YATZY && HasYatzy() &&
-                        CategorySubmited(YATZY) && Category(CategoryIndexOf(YATZY)).GetPoints() != 0;
-    return earned ? RemoteConfigController::GetRCValueForGeneric(RCGameKeys::RCG_EXTRA_YATZY_POINTS,
-                                                                 defaultExtraYatzyPoints)
-                  : 0;
+    return !category.IsBonus() && category.winCategoryType != YATZY && HasYatzy() && CategorySubmited(YATZY) &&
+           Category(CategoryIndexOf(YATZY)).GetPoints() != 0;
 }
 
 void YatzyPlayer::UndoLastSubmition()

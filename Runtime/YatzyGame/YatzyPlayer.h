@@ -31,8 +31,8 @@ public:
     static constexpr int StandardRollsPerTurn = 3;
 
     YatzyPlayer() = default;
-    /// The sheet stays empty until the player joins a game. Without an override the extra rolls are as configured.
-    YatzyPlayer(QString playerName, bool ai, int diceCount = dicePerHand,
+    /// The sheet stays empty until the player joins a game. Without an override the extra rolls are the settings'.
+    YatzyPlayer(QString playerName, bool ai, const YatzyRuleSettings& settings = {}, int diceCount = dicePerHand,
                 std::optional<int> extraRollLimitPerTurnOverride = std::nullopt);
 
     QString PlayerName;
@@ -63,7 +63,8 @@ public:
     void RollDices(const std::optional<FacePlan>& customFaceIndexes = std::nullopt);
     /// Scores the dice in every open box.
     void Check();
-    void SubmitCategory(int categoryIndex, bool enableExtraYatzyBonus);
+    /// With the bonus on, a further Yatzy earns `extraYatzyPoints` where the rules give it.
+    void SubmitCategory(int categoryIndex, bool enableExtraYatzyBonus, int extraYatzyPoints);
     /// Reopens the box filled last, and gives back the dice and the rolls left of that moment.
     void UndoLastSubmition();
 
@@ -151,7 +152,7 @@ public:
 private:
     [[nodiscard]] bool Meets(YatzyWinCategoryType type) const;
     [[nodiscard]] bool HasCombination() const;
-    [[nodiscard]] int ExtraYatzyBonusFor(const YatzyWinCategory& category) const;
+    [[nodiscard]] bool EarnsExtraYatzyBonus(const YatzyWinCategory& category) const;
     void RollWithChances();
 };
 

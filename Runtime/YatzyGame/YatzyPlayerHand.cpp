@@ -1,7 +1,5 @@
 #include "Runtime/YatzyGame/YatzyPlayerHand.h"
 
-#include "Runtime/Namespaces.h"
-#include "Runtime/RemoteConfig/RemoteConfigController.h"
 #include "Runtime/YatzyGame/DiceChances.h"
 
 #include <algorithm>
@@ -10,24 +8,6 @@
 
 namespace Yatzy {
 namespace {
-
-constexpr float defaultRobotLuckPercent = 80;
-constexpr float defaultHumanLuckPercent = 100;
-constexpr float defaultYatzyPercentWith3Dice = 10;
-constexpr float defaultYatzyPercentWith4Dice = 25;
-
-float ConfiguredPercent(RCGameKeys key, float fallback)
-{
-    return RemoteConfigController::GetRCValueForGeneric(key, fallback);
-}
-
-float ConfiguredLuckFactor(bool ai)
-{
-    const float percent =
-        ai ? ConfiguredPercent(RCGameKeys::RCG_AI_ROLL_PROBABILITY_FACTOR, defaultRobotLuckPercent)
-           : ConfiguredPercent(RCGameKeys::RCG_PLAYER_ROLL_PROBABILITY_FACTOR, defaultHumanLuckPercent);
-    return percent / 100;
-}
 
 std::vector<int> ValuesOf(std::ranges::range auto&& dice)
 {
@@ -38,12 +18,11 @@ std::vector<int> ValuesOf(std::ranges::range auto&& dice)
 
 } // namespace
 
-YatzyPlayerHand::YatzyPlayerHand(bool ai)
-    : CustomRollProbabilitiesFactor(ConfiguredLuckFactor(ai)),
-      ExtraYatzyChances_3Dice(
-          ConfiguredPercent(RCGameKeys::RCG_EXTRA_YATZY_CHANCES_3DICE, defaultYatzyPercentWith3Dice)),
-      ExtraYatzyChances_4Dice(
-          ConfiguredPercent(RCGameKeys::RCG_EXTRA_YATZY_CHANCES_4DICE, defaultYatzyPercentWith4Dice))
+YatzyPlayerHand::YatzyPlayerHand(bool ai, const YatzyRuleSettings& settings)
+    : CustomRollProbabilitiesFactor(
+          (ai ? settings.robotRollProbabilityPercent : settings.playerRollProbabilityPercent) / 100),
+      ExtraYatzyChances_3Dice(settings.extraYatzyChances3DicePercent),
+      ExtraYatzyChances_4Dice(settings.extraYatzyChances4DicePercent)
 {
 }
 

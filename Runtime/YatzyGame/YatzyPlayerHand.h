@@ -2,6 +2,7 @@
 
 #include "Runtime/YatzyGame/Category/YatzyWinCategoryType.h"
 #include "Runtime/YatzyGame/GameDie.h"
+#include "Runtime/YatzyGame/YatzyRuleSettings.h"
 
 #include <array>
 #include <span>
@@ -19,8 +20,8 @@ using FacePlan = std::array<int, dicePerHand>;
 /// A player's dice, in fixed positions.
 struct YatzyPlayerHand {
     YatzyPlayerHand() = default;
-    /// An empty hand with the configured luck of the robot or of a human. The luck never changes afterwards.
-    explicit YatzyPlayerHand(bool ai);
+    /// An empty hand with the luck that the settings give the robot or a human. The luck never changes afterwards.
+    explicit YatzyPlayerHand(bool ai, const YatzyRuleSettings& settings = {});
 
     std::vector<GameDie> items;
     /// The robot level of the last chance roll.

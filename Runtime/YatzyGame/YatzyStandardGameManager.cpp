@@ -124,6 +124,7 @@ YatzyGameData YatzyStandardGameManager::GetNewGameInstance()
 {
     if (std::optional<YatzyGameData> restored = isResume ? lastGameState->Load() : std::nullopt) {
         restored->LinkManager(this);
+        restored->ruleSettings = ruleSettings;
         return std::move(*restored);
     }
 
@@ -131,12 +132,12 @@ YatzyGameData YatzyStandardGameManager::GetNewGameInstance()
     if (std::exchange(isResume, false))
         GameflowController::UnregisterGameInProgress();
     const bool yatzyRules = VorlaneAdapter::TryGetOptionValue<bool>(yatzyRulesOption).value_or(false);
-    return {this, yatzyRules, yatzyRules};
+    return {this, yatzyRules, yatzyRules, ruleSettings};
 }
 
 YatzyPlayer YatzyStandardGameManager::GetNewGamePlayerInstance(const QString& playerName, bool ai)
 {
-    return {playerName, ai, dicePerHand, ai ? std::optional(0) : std::nullopt};
+    return {playerName, ai, ruleSettings, dicePerHand, ai ? std::optional(0) : std::nullopt};
 }
 
 void YatzyStandardGameManager::OnGameCreated()

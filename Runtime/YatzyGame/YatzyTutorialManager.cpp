@@ -6,6 +6,7 @@
 #include "Runtime/RemoteConfig/RemoteConfigController.h"
 #include "Runtime/UserDataHelpers/UserData.h"
 #include "Runtime/UserDataHelpers/UserStatistics.h"
+#include "Runtime/YatzyGame/ConfiguredRuleSettings.h"
 #include "Runtime/YatzyGame/UI/Combinations/YatzyCombinationsManager.h"
 #include "Runtime/YatzyGame/UI/Die/YatzyDiceGO.h"
 #include "Runtime/YatzyGame/UI/Tutorial/YatzyTutorialUIController.h"
@@ -100,9 +101,10 @@ void YatzyTutorialManager::OnStart()
 
 void YatzyTutorialManager::SetupGameboard()
 {
-    gm = YatzyGameData(nullptr, /*jockerRule=*/false, /*extraYatzyBonus=*/false, GetPresetRolls());
+    const YatzyRuleSettings settings = ConfiguredRuleSettings();
+    gm = YatzyGameData(nullptr, /*jockerRule=*/false, /*extraYatzyBonus=*/false, settings, GetPresetRolls());
     YatzyPlayer& player =
-        gm.AddPlayer({PlayerNames::MainPlayer, false, dicePerHand, /*extraRollLimitPerTurnOverride=*/0});
+        gm.AddPlayer({PlayerNames::MainPlayer, false, settings, dicePerHand, /*extraRollLimitPerTurnOverride=*/0});
     gm.StartGame(0);
 
     mainPlayer->SetupPlayer(player);

@@ -170,6 +170,7 @@ TEST_F(GameTest, HeldDiceStayAndFiveOfThemRefuseTheRoll)
     Roll();
     EXPECT_EQ(TextOf("txtRollsLeft"), "1");
     EXPECT_TRUE(std::equal(first.begin(), first.end() - 1, DiceShown()->begin()));
+    EXPECT_EQ(Logged("[AIDecision]"), 0) << "the sheet's refreshes weigh no move when no label shows the robot's mind";
 }
 
 TEST_F(GameTest, UndoTakesBackOneFillingUntilTheNextRoll)
@@ -240,9 +241,9 @@ TEST_F(GameTest, TheSecondGridShowsSinglePointsAndAddsDouble)
 
 TEST_F(GameTest, ASecondYatzyIsCelebratedAndCounted)
 {
-    config["RCG_EXTRA_YATZY_CHANCES_4DICE"] = "100";
     StartAtHome();
-    HeadlessGame table({.yatzyRules = true});
+    // A resumed game keeps the dice chances that it began with.
+    HeadlessGame table({.yatzyRules = true, .settings = {.extraYatzyChances4DicePercent = 100}});
     for (int row = 0; row < CategoryIndexOf(CHANCE); ++row)
         table.Score({1, 1, 1, 1, 1}, CategoryTypeAt(row));
     table.Roll({6, 6, 6, 6, 1});

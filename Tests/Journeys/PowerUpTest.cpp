@@ -1,3 +1,6 @@
+#include "Platform/Engine/Stage.h"
+#include "Platform/Widgets/Label.h"
+#include "Platform/Widgets/Theme.h"
 #include "Runtime/Currencies/VirtualCurrenciesController.h"
 #include "Runtime/UserDataHelpers/UserData.h"
 #include "Runtime/UserDataHelpers/UserStatistics.h"
@@ -51,6 +54,20 @@ protected:
 
     bool ShowsHint() { return Reads("Score this roll as Large straight"); }
 };
+
+TEST_F(PowerUpTest, APriceLooksAsEnabledAsItsButton)
+{
+    StartAtHome();
+    StartGame(Mode::Solo);
+    const auto* hint = Stage::Root()->findChild<QQuickItem*>("btnHint");
+    ASSERT_TRUE(hint);
+    const auto* price = hint->findChild<Label*>("txtGemCost");
+    ASSERT_TRUE(price);
+    EXPECT_EQ(price->Color(), Theme::Color("textDisabled")) << "no hint before the first roll";
+
+    Roll();
+    EXPECT_EQ(price->Color(), Theme::Color("text"));
+}
 
 TEST_F(PowerUpTest, AHintIsExplainedOnceAndCostsGems)
 {

@@ -20,16 +20,18 @@ public:
         bool yatzyRules = false;
         /// Every seat gets the robot's luck and, like it, no extra roll.
         bool robotsOnly = false;
+        /// A human has one extra roll per turn whatever these say.
+        YatzyRuleSettings settings;
     };
 
     HeadlessGame() : HeadlessGame(Options{}) {}
 
     explicit HeadlessGame(Options options) : type(options.type)
     {
-        game = YatzyGameData(this, options.yatzyRules, options.yatzyRules);
+        game = YatzyGameData(this, options.yatzyRules, options.yatzyRules, options.settings);
         for (const QString& name : PlayerNames::SeatsOf(type)) {
             const bool ai = options.robotsOnly || name == PlayerNames::Robot;
-            game.AddPlayer(YatzyPlayer(name, ai, dicePerHand, ai ? 0 : 1)).AILevel = options.level;
+            game.AddPlayer(YatzyPlayer(name, ai, options.settings, dicePerHand, ai ? 0 : 1)).AILevel = options.level;
         }
         game.StartGame(0);
         game.TurnToNextPlayer();

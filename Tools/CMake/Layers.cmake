@@ -5,24 +5,34 @@ file(MAKE_DIRECTORY "${YATZY_CONTENT_DIR}")
 get_target_property(MOC Qt6::moc LOCATION)
 configure_file("${CMAKE_CURRENT_LIST_DIR}/quick-moc.in" "${PROJECT_BINARY_DIR}/quick-moc" @ONLY)
 
-# Makes TARGET the one that yatzy_sources() adds to, in this folder and below.
+# Makes TARGET the one that yatzy_sources() adds to, in this folder and below. A layer WITHOUT_QUICK has nothing of
+# Qt Quick among the headers that every one of its sources sees; it must not link it either.
 macro(yatzy_layer target)
+    cmake_parse_arguments(yatzy_layer "WITHOUT_QUICK" "" "" ${ARGN})
     set(YATZY_LAYER ${target})
     set_target_properties(${target} PROPERTIES AUTOMOC ON AUTOMOC_EXECUTABLE "${PROJECT_BINARY_DIR}/quick-moc")
     target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}")
     target_precompile_headers(${target} PRIVATE
         <algorithm> <array> <chrono> <coroutine> <functional> <map> <memory> <optional> <ranges> <set> <span>
-        <stdexcept> <variant> <vector> <QColor> <QImage> <QPointer> <QQmlComponent> <QQuickItem> <QString>)
+        <stdexcept> <variant> <vector> <QString>)
+    if(NOT yatzy_layer_WITHOUT_QUICK)
+        target_precompile_headers(${target} PRIVATE <QColor> <QImage> <QPointer> <QQmlComponent> <QQuickItem>)
+    endif()
 endmacro()
 
-# Adds a folder's C++ files and templates to its layer.
+# Adds a folder's C++ files and templates to its layer, or to the one named after LAYER.
 function(yatzy_sources)
-    foreach(file IN LISTS ARGN)
+    cmake_parse_arguments(PARSE_ARGV 0 arg "" "LAYER" "")
+    set(layer ${YATZY_LAYER})
+    if(arg_LAYER)
+        set(layer ${arg_LAYER})
+    endif()
+    foreach(file IN LISTS arg_UNPARSED_ARGUMENTS)
         cmake_path(ABSOLUTE_PATH file)
         if(file MATCHES "\\.qml$")
-            set_property(TARGET ${YATZY_LAYER} APPEND PROPERTY YATZY_TEMPLATES "${file}")
+            set_property(TARGET ${layer} APPEND PROPERTY YATZY_TEMPLATES "${file}")
         else()
-            target_sources(${YATZY_LAYER} PRIVATE "${file}")
+            target_sources(${layer} PRIVATE "${file}")
         endif()
     endforeach()
 endfunction()

@@ -1,9 +1,11 @@
 #include "Runtime/Cheats/UI/CheatButtonCostMarker.h"
 
 #include "Platform/Engine/TemplateType.h"
+#include "Platform/Widgets/Button.h"
 #include "Platform/Widgets/Label.h"
 #include "Runtime/Cheats/CheatController.h"
 #include "Runtime/Currencies/VirtualCurrenciesController.h"
+#include "Runtime/UI/Components/Colored/ButtonSecondaryObject.h"
 
 namespace Vorlane::Cheats {
 
@@ -27,6 +29,11 @@ void CheatButtonCostMarker::Refresh()
     rewardedVideoCost->SetActive(CostsAVideo());
     gemCost->SetActive(CheatController::IsPricedInGems(cheatName));
     gemCost->GetComponentInChildren<Label>()->SetText(QString::number(CheatController::GetCheatVCCost(cheatName)));
+
+    // The badge is part of its button, and looks enabled or disabled with it.
+    auto* button = node()->GetComponentInParent<Button>();
+    for (auto* part : node()->GetComponentsInChildren<UI::ButtonSecondaryObject>())
+        part->btn = button;
 }
 
 bool CheatButtonCostMarker::CostsAVideo() const

@@ -1,14 +1,12 @@
 #pragma once
 
 #include "Platform/Data/DateTime.h"
+#include "Runtime/Misc/Utilities/CheckProbability.h"
 #include "Runtime/Namespaces.h"
 
 class QQuickItem;
 
 namespace Vorlane::VorlaneUtilities {
-
-/// The roll behind every probability that is given in percent. Even 0 succeeds when the draw is exactly 0.
-bool CheckProbability(double probabilityPercentile);
 
 /// The days from the calendar date of `date1` to that of `date2`; negative when `date2` is earlier.
 int CompareDate(DateTime date1, DateTime date2);

@@ -5,6 +5,8 @@
 #include "Runtime/UserDataHelpers/UserStatistics.h"
 #include "Tests/Support/EngineTest.h"
 
+#include <limits>
+
 namespace Vorlane::AI {
 namespace {
 
@@ -34,6 +36,11 @@ TEST_F(AILevelManagerTest, FollowsTheLastRobotGameAndTheWinRatio)
         {4, 61, {}, 4},
         {0, 10, {}, 0},
         {2, 100, {{RCVL_AI_WIN_RATIO_TRIGGER_MARGIN, "1"}}, 2},
+        // Absurd values leave the robot a level that it has.
+        {2, 61, {{RCVL_AI_LEVELS_COUNT, "-2147483648"}}, 0},
+        {never, 0, {{RCVL_AI_LEVELS_COUNT, "-2147483648"}}, 0},
+        {never, 0, {{RCVL_AI_LEVELS_COUNT, "0"}}, 0},
+        {std::numeric_limits<int>::max(), 100, {}, 4},
     };
     for (const auto& [lastLevel, winRatio, config, expected] : cases) {
         Restart();

@@ -1,6 +1,6 @@
 #include "Runtime/YatzyGame/DiceChances.h"
 
-#include "Tests/Support/EngineTest.h"
+#include <gmock/gmock.h>
 
 namespace Yatzy {
 namespace {
@@ -16,7 +16,7 @@ constexpr double tolerance = 4.6;
 /// The planned values of the free dice as text, with "-" for a die that is thrown, and how often each plan comes up.
 using Percentages = std::map<std::string, double>;
 
-class DiceChancesTest : public Testing::EngineTest {
+class DiceChancesTest : public testing::Test {
 protected:
     static YatzyPlayerHand Holding(const std::vector<int>& values, int level = 0, bool ai = false)
     {

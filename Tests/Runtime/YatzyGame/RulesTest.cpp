@@ -1,5 +1,4 @@
 #include "Runtime/YatzyGame/Criteria/RankGroup.h"
-#include "Tests/Support/EngineTest.h"
 #include "Tests/Support/HeadlessGame.h"
 #include "Tests/Support/ScoreFormula.h"
 
@@ -7,7 +6,7 @@ namespace Yatzy {
 namespace {
 
 using enum YatzyWinCategoryType;
-using RulesTest = Testing::EngineTest;
+using RulesTest = testing::Test;
 
 void Show(YatzyPlayer& player, DieValues values)
 {

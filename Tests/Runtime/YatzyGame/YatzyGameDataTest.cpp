@@ -1,6 +1,4 @@
-#include "Runtime/RemoteConfig/RemoteConfigController.h"
 #include "Runtime/YatzyGame/Category/YatzyBonusCategory.h"
-#include "Tests/Support/EngineTest.h"
 #include "Tests/Support/HeadlessGame.h"
 
 namespace Yatzy {
@@ -10,16 +8,10 @@ using enum GameplayType;
 using enum YatzyActionType;
 using enum YatzyWinCategoryType;
 using testing::ElementsAre;
-using YatzyGameDataTest = Testing::EngineTest;
+using YatzyGameDataTest = testing::Test;
 
 constexpr DieValues fiveFours{4, 4, 4, 4, 4};
 constexpr DieValues nothingMuch{1, 2, 2, 5, 6};
-
-void Configure(RCGameKeys key, const QString& text)
-{
-    RemoteConfigController::OverrideDefault(key, text);
-    RemoteConfigController::instance().InitializeService({}).Forget();
-}
 
 /// Three of each value from Twos up: 60 points.
 void FillTwosToSixes(HeadlessGame& table, int grid = 0)
@@ -96,7 +88,7 @@ TEST_F(YatzyGameDataTest, TheBonusFollowsTheFilledUpperBoxes)
 
 TEST_F(YatzyGameDataTest, AShortGameHasTheLowerBonusTarget)
 {
-    YatzyGameData game(nullptr, false, false, {}, 3);
+    YatzyGameData game(nullptr, false, false, {}, {}, 3);
     EXPECT_EQ(game.AddPlayer({PlayerNames::MainPlayer, false}).BonusCategory(0).targetBonusPoints, 16);
 }
 
@@ -117,7 +109,6 @@ TEST_F(YatzyGameDataTest, TheSecondGridDoublesEverythingButTheExtraYatzyBonus)
 
 TEST_F(YatzyGameDataTest, TheExtraYatzyBonusNeedsItsRuleAScoredYatzyAndAnother)
 {
-    Configure(RCGameKeys::RCG_EXTRA_YATZY_POINTS, "70");
     const struct {
         bool rule;
         DieValues inYatzyBox;
@@ -131,7 +122,7 @@ TEST_F(YatzyGameDataTest, TheExtraYatzyBonusNeedsItsRuleAScoredYatzyAndAnother)
         {true, nothingMuch, fiveFours, 0, 0},
     };
     for (const auto& [rule, inYatzyBox, inChance, bonus, yatzys] : cases) {
-        HeadlessGame table({.yatzyRules = rule});
+        HeadlessGame table({.yatzyRules = rule, .settings = {.extraYatzyPoints = 70}});
         table.Score(inYatzyBox, YATZY);
         table.Score(inChance, CHANCE);
         EXPECT_EQ(table.player().Category(CategoryIndexOf(CHANCE)).bonusPoints, bonus);
@@ -142,10 +133,9 @@ TEST_F(YatzyGameDataTest, TheExtraYatzyBonusNeedsItsRuleAScoredYatzyAndAnother)
 TEST_F(YatzyGameDataTest, OnlyTheStrongestRobotKeepsEveryLuckyFirstRoll)
 {
     // Without the dice chances, 36.7% of all throws show three of a kind or a straight.
-    Configure(RCGameKeys::RCG_AI_ROLL_PROBABILITY_FACTOR, "0");
     for (const auto& [level, expected] : {std::pair{4, 0.367}, {3, 0.367 * 0.367}}) {
         constexpr int turns = 3000;
-        HeadlessGame table({.level = level, .robotsOnly = true});
+        HeadlessGame table({.level = level, .robotsOnly = true, .settings = {.robotRollProbabilityPercent = 0}});
         int lucky = 0;
         for (int turn = 0; turn < turns; ++turn) {
             table.player().ResetRolls();

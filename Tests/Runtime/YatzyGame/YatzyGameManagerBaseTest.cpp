@@ -30,7 +30,7 @@ public:
     }
 
 private:
-    YatzyGameData GetNewGameInstance() override { return {this, false, false, {}, 1}; }
+    YatzyGameData GetNewGameInstance() override { return {this, false, false, {}, {}, 1}; }
     YatzyPlayer GetNewGamePlayerInstance(const QString& playerName, bool ai) override { return {playerName, ai}; }
     void OnPlayerAdded(YatzyPlayer&) override {}
     void OnGameCreated() override

@@ -1,4 +1,3 @@
-#include "Tests/Support/EngineTest.h"
 #include "Tests/Support/HeadlessGame.h"
 
 namespace Yatzy {
@@ -6,7 +5,7 @@ namespace {
 
 using enum YatzyWinCategoryType;
 using testing::ElementsAre;
-using YatzyPlayerEvaluationTest = Testing::EngineTest;
+using YatzyPlayerEvaluationTest = testing::Test;
 
 TEST_F(YatzyPlayerEvaluationTest, WeighsABoxAgainstParAndTheBonus)
 {

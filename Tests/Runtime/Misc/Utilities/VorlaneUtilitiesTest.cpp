@@ -14,6 +14,23 @@ using VorlaneUtilitiesTest = Testing::EngineTest;
 
 NAMED_ENUM(Topping, Plain = 0, Cheese = 1, Ham = 2, Both = 3, Egg = 4);
 
+struct CheeseRecord {};
+struct HamRecord {};
+
+constexpr auto StringValuesOf(Topping /*topping*/)
+{
+    using Text = ExtensionMethods::StringValue<Topping>;
+    return std::array{Text{Topping::Cheese, "CH"}, Text{Topping::Ham, "HA"}};
+}
+
+auto TypeValuesOf(Topping /*topping*/)
+{
+    using Type = ExtensionMethods::TypeValue<Topping>;
+    return std::array{Type{Topping::Cheese, "record", &typeid(CheeseRecord)},
+                      Type{Topping::Cheese, "view", &typeid(HamRecord)},
+                      Type{Topping::Ham, "record", &typeid(HamRecord)}};
+}
+
 TEST_F(VorlaneUtilitiesTest, ProbabilitiesAreInPercent)
 {
     const auto successesOf = [](double percent) {
@@ -33,7 +50,7 @@ TEST_F(VorlaneUtilitiesTest, DatesDifferByCalendarDays)
 
 TEST_F(VorlaneUtilitiesTest, CryptoRandomCoversItsRangeAndRefusesAnInvertedOne)
 {
-    const CryptoRandom random;
+    CryptoRandom random;
     std::set<int> seen;
     for (int draw = 0; draw < 200; ++draw) {
         seen.insert(random.Next(-1, 3));
@@ -54,6 +71,34 @@ TEST_F(VorlaneUtilitiesTest, PicksNeverRepeatAnElement)
     EXPECT_THAT(EnumerableExtension::PickRandomRange(numbers, 4), AllOf(SizeIs(4), IsSubsetOf(numbers)));
     EXPECT_THROW(EnumerableExtension::PickRandom(std::vector<int>()), std::out_of_range);
     EXPECT_EQ(ExtensionMethods::GetRandomItem(std::vector<int>()), 0);
+    EXPECT_EQ(EnumerableExtension::PickRandom(std::vector{7}), 7);
+}
+
+TEST_F(VorlaneUtilitiesTest, AShuffleDrawsItsOrderEachTimeItIsWalked)
+{
+    const auto numbers = EnumerableExtension::ToList(std::views::iota(0, 20));
+    const auto shuffled = EnumerableExtension::Shuffle(numbers);
+    const auto first = EnumerableExtension::ToList(shuffled);
+    EXPECT_THAT(first, UnorderedElementsAreArray(numbers));
+    EXPECT_NE(EnumerableExtension::ToList(shuffled), first);
+
+    const auto walk = shuffled.begin();
+    auto copy = walk;
+    EXPECT_EQ(*++copy, *std::next(walk)) << "copies of one iterator walk one order";
+}
+
+TEST_F(VorlaneUtilitiesTest, MembersCarryTextsAndTypes)
+{
+    using enum Topping;
+    EXPECT_EQ(ExtensionMethods::GetStringValue(Cheese), "CH");
+    EXPECT_EQ(ExtensionMethods::GetStringValue(Plain), "");
+    // NOLINTNEXTLINE(clang-analyzer-optin.core.EnumCastOutOfRange): a value that no member has is what is tried.
+    EXPECT_THROW(ExtensionMethods::GetStringValue(Topping{7}), std::invalid_argument);
+
+    EXPECT_EQ(ExtensionMethods::GetTypeValue(Cheese, "view"), std::type_index(typeid(HamRecord)));
+    EXPECT_EQ(ExtensionMethods::GetTypeValue(Ham, "record"), std::type_index(typeid(HamRecord)));
+    EXPECT_EQ(ExtensionMethods::GetTypeValue(Plain, "record"), std::nullopt);
+    EXPECT_THROW(ExtensionMethods::GetTypeValue(Ham, "view"), std::out_of_range);
 }
 
 TEST_F(VorlaneUtilitiesTest, ListsFlagsAndIndentsBlocks)

@@ -59,7 +59,7 @@ protected:
     static void Fill(YatzyPlayer& player, int category, FacePlan values)
     {
         Throw(player, values);
-        player.SubmitCategory(category, true);
+        player.SubmitCategory(category, true, YatzyRuleSettings{}.extraYatzyPoints);
     }
 
     Task<> RefreshTask(bool rolled = false) { return sheet->UpdateCombinations(game.activePlayer(), rolled); }

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "Runtime/YatzyGame/YatzyRuleSettings.h"
+
+namespace Yatzy {
+
+/// The rule settings as the remote configuration has them now; a value that is missing or unreadable keeps its
+/// default.
+YatzyRuleSettings ConfiguredRuleSettings();
+
+} // namespace Yatzy
