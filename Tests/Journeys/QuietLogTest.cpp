@@ -108,6 +108,13 @@ TEST_F(QuietLog, AFirstRunAndAnEveningLogNoFaultButTheUnknownLocation)
         Wait(1);
         CloseWith("btnClose");
     }
+    // The statistics, which the home screen gave up to the invitation, open from the menu.
+    Tap("menuButton");
+    Wait(0.5);
+    ScrollTo("menu-Statistics", {300, 500});
+    Tap("menu-Statistics");
+    Wait(1);
+    CloseWith("btnClose");
     ExpectEveryServiceInitialized();
     ExpectOnlyMeantWarnings();
 }

@@ -68,12 +68,13 @@ Task<> BaseCurrencyRewardAnimation::OnExtraRewardPressed()
     SetButtonsInteractable(false);
     const Task<bool> video = Ads::AdController::RequestRewardedVideo("bonus", "bonus", Ads::RewardedPlacement::N_RW3);
     co_await Settled(video);
-    ExtraRewardGranted = video.HasSucceeded() && video.Result();
-    if (!ExtraRewardGranted) {
+    if (!video.HasSucceeded() || !video.Result()) {
         SetButtonsInteractable(true);
         co_return;
     }
+    // Earned once it has been shown, not when the video ends.
     co_await OnExtraRewardGranted();
+    ExtraRewardGranted = true;
     if (autoContinue)
         OnContinuePressed();
     else

@@ -37,8 +37,10 @@ void FadeIn(Node* node)
 
 void GemRewardAnimation::OnOpening()
 {
-    const QString extraGems = QString::number(extraReward.AmountOf(gems));
-    bonusMessage->Set({VL_Localization_Key::VL_EndGame_Reward_Bonus_Message, {extraGems}});
+    baseGems = baseReward.AmountOf(gems);
+    extraGems = extraReward.AmountOf(gems);
+    gemAwarded = SaturatingAdd(gemAwarded, baseGems);
+    bonusMessage->Set({VL_Localization_Key::VL_EndGame_Reward_Bonus_Message, {QString::number(extraGems)}});
     bonusMessage->SetActive(false);
     // The number, then the gem, on one line of the video button.
     extraGemsText->SetText(Format("{0} <sprite name=\"GemFont_0\">", extraGems));
@@ -47,13 +49,24 @@ void GemRewardAnimation::OnOpening()
 
 Task<> GemRewardAnimation::PlayBaseRewardAnim()
 {
-    return AnimateReward(baseReward.AmountOf(gems));
+    return C_BaseRewardAnim();
+}
+
+Task<> GemRewardAnimation::C_BaseRewardAnim()
+{
+    return C_AnimateReward(baseGems);
+}
+
+Task<> GemRewardAnimation::C_ExtraRewardAnim()
+{
+    // The wallet goes on counting from the base gems.
+    return C_AnimateReward(extraGems);
 }
 
 Task<> GemRewardAnimation::RevealButtons()
 {
     FadeIn(continueButton);
-    if (extraReward.AmountOf(gems) > 0) {
+    if (extraGems > 0) {
         FadeIn(bonusMessage);
         FadeIn(extraRewardButton);
     }
@@ -67,7 +80,8 @@ Task<> GemRewardAnimation::OnExtraRewardGranted()
     Tween::CancelAll(extraRewardButton);
     Tween::Alpha(extraRewardButton, 0, offerFadeOutDuration);
     bonusMessage->SetActive(false);
-    return AnimateReward(extraReward.AmountOf(gems));
+    gemAwarded = SaturatingAdd(gemAwarded, extraGems);
+    return C_ExtraRewardAnim();
 }
 
 void GemRewardAnimation::RevealContinueButton()
@@ -80,7 +94,7 @@ double GemRewardAnimation::ClampGemSpawnDelay(int gemsToAward) const
     return std::clamp(gemSpawnDelay * gemsToAward, MIN_DURATION, MAX_DURATION) / std::max(gemsToAward, 1);
 }
 
-Task<> GemRewardAnimation::AnimateReward(int gemsToAward)
+Task<> GemRewardAnimation::C_AnimateReward(int gemsToAward)
 {
     // Nothing to count, and no gem to divide the time among.
     if (gemsToAward <= 0)

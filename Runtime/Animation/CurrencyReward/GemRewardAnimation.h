@@ -42,7 +42,10 @@ private:
     Task<> OnExtraRewardGranted() override;
     void RevealContinueButton() override;
 
-    Task<> AnimateReward(int gemsToAward);
+    Task<> C_BaseRewardAnim();
+    Task<> C_ExtraRewardAnim();
+    /// That many gems fall one after the other into the wallet, which then comes to rest.
+    Task<> C_AnimateReward(int gemsToAward);
     Task<> SpawnGem(double startDelay, double fadeoutDuration, int worth);
     /// The wallet bounces, and counts the gem half-way through.
     Task<> OnGemEnterWallet(Node* gem, double fadeoutDuration, int worth);
@@ -55,6 +58,11 @@ private:
     QString GemCountStr() const;
 
     int walletGemCount = 0;
+    /// The gems of the reward and of the extra reward.
+    int baseGems = 0;
+    int extraGems = 0;
+    /// The gems this pop-up has shown so far: the base, then the extra ones once earned.
+    int gemAwarded = 0;
 };
 
 } // namespace Vorlane::Animations

@@ -96,6 +96,21 @@ TEST_F(AnimationTest, TheGemOfferTakesATapOnlyOnceItHasFadedIn)
     EXPECT_FALSE(Finish(popup));
 }
 
+TEST_F(AnimationTest, TheWatchedGemsCountOnFromTheBaseGemsAndTheContinueButtonComesBack)
+{
+    const auto popup = AnimationController::PlayRewardAnimation(Gems(3), Gems(5), false);
+    WaitFor([&] { return CanTap("extraRewardButton"); }, "the offer");
+    EXPECT_EQ(TextOf("gemCountText"), "+3");
+    EXPECT_TRUE(Sees("bonusMessage"));
+    Tap("extraRewardButton");
+    WatchVideo();
+    WaitFor([&] { return CanTap("continueButton"); }, "the way on");
+    EXPECT_EQ(TextOf("gemCountText"), "+8");
+    EXPECT_FALSE(Sees("bonusMessage"));
+    Tap("continueButton");
+    EXPECT_TRUE(Finish(popup));
+}
+
 TEST_F(AnimationTest, MixedCurrenciesFlyToTheCounterInTurn)
 {
     const int extraRolls = Currencies::VirtualCurrenciesController::GetCurrency(Currency::EXTRA_ROLL).amount();

@@ -191,18 +191,34 @@ TEST_F(CalendarTest, AWeeksStreakOfTheShippedCalendarPaysTwoCurrenciesAndOffersM
     const auto defaults =
         nlohmann::ordered_json::parse(shipped.ReadText("Settings/RemoteConfigDefault.json").toStdString());
     config["RCVL_DAILY_REWARD_CONFIG"] = QString::fromStdString(defaults["RCVL_DAILY_REWARD_CONFIG"].dump());
-    StartOnMarch(1);
-    UserData::userStats().DailySessionStreak = 7;
-    OpenCalendar();
-    Tap("claimButton");
-    WaitFor([&] { return CanTap("skipButton"); }, "the offer of more");
-    EXPECT_TRUE(CanTap("extraRewardButton"));
-    Shot("calendar-week-offer");
+    const struct {
+        bool watched;
+        int gems;
+        int extraRolls;
+    } ways[] = {{false, 40, 2}, {true, 80, 4}};
+    for (int day = 1; const auto& [watched, gems, extraRolls] : ways) {
+        StartOnMarch(day++);
+        const int gemsBefore = Earned();
+        const int extraRollsBefore = Earned(Currency::EXTRA_ROLL);
+        UserData::userStats().DailySessionStreak = 7;
+        OpenCalendar();
+        Tap("claimButton");
+        WaitFor([&] { return CanTap("skipButton"); }, "the offer of more");
+        EXPECT_TRUE(CanTap("extraRewardButton"));
+        Wait(0.5);
+        Shot("calendar-week-offer");
 
-    Tap("skipButton");
-    WaitFor([&] { return Earned() > 0; }, "the week's reward");
-    EXPECT_EQ(Earned(), 40);
-    EXPECT_EQ(Earned(Currency::EXTRA_ROLL), 2);
+        if (watched) {
+            // The extra gems and extra rolls fly in after the video, and the pop-up closes by itself.
+            Tap("extraRewardButton");
+            WatchVideo();
+        } else {
+            Tap("skipButton");
+        }
+        WaitFor([&] { return Earned() > gemsBefore; }, "the week's reward");
+        EXPECT_EQ(Earned() - gemsBefore, gems) << watched;
+        EXPECT_EQ(Earned(Currency::EXTRA_ROLL) - extraRollsBefore, extraRolls) << watched;
+    }
 }
 
 TEST_F(CalendarTest, CopesWithOtherLengthsAndDaysWithoutGems)
