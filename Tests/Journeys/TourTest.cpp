@@ -76,7 +76,8 @@ QString FlawOf(const Label& label)
 /// Also those that a list has scrolled out of view.
 void CollectFlaws(const QQuickItem* item, QStringList& flaws)
 {
-    if (!item->isVisible() || qFuzzyIsNull(item->opacity()))
+    // What grows or shrinks is on its way somewhere, and is looked at once it is at rest.
+    if (!item->isVisible() || qFuzzyIsNull(item->opacity()) || !qFuzzyCompare(item->scale(), 1))
         return;
     if (const auto* label = qobject_cast<const Label*>(item); label && !label->PlainText().isEmpty()) {
         if (const QString flaw = FlawOf(*label); !flaw.isEmpty())

@@ -454,7 +454,19 @@ TEST_F(WindowTest, NoTitleOrContentMovesTheCloseButtonOrPushesTheAnswersAway)
             EXPECT_TRUE(answer.isEmpty() || CanTap(answer));
             Tap("btnClose");
             Wait(1);
-            EXPECT_EQ(ShowableController::activeWindowCount(), 0);
+            // Closing the store offers its free pack.
+            const auto offers = [] {
+                const auto* top = ShowableController::TopWindow();
+                return top && top->node()->objectName() == "FreeVCPopupView";
+            };
+            if (content == "Extra rolls") {
+                WaitFor(offers, "the store's free pack");
+                WaitFor([&] { return CanTap("btnClose"); }, "the offer's close button");
+                Tap("btnClose");
+                Wait(1);
+            }
+            EXPECT_EQ(ShowableController::activeWindowCount(), 0)
+                << ShowableController::TopWindow()->node()->objectName().toStdString();
             return place;
         };
         const QPointF usual = closeButtonWith(std::nullopt);
