@@ -20,6 +20,22 @@ BundleAsset AssetOf(const Bundle::Entry& entry)
     throw BundleError("The picture cannot be decoded");
 }
 
+/// Who is called, and what code runs: the type of the callable, and for a plain function the function itself, since
+/// every plain function has the same type.
+struct Callback {
+    const QObject* owner;
+    std::type_index code;
+    void (*function)();
+
+    Callback(const QObject* owner, const std::function<void()>& callback)
+        : owner(owner), code(callback.target_type()), function(nullptr)
+    {
+        if (const auto* plain = callback.target<void (*)()>())
+            function = *plain;
+    }
+    bool operator==(const Callback&) const = default;
+};
+
 } // namespace
 
 std::optional<BundleAsset> AssetBundleRef::LoadAsset(const QString& assetName, Bundle::Kind kind,
@@ -83,7 +99,6 @@ void AssetBundleRef::InvokeAssetBundleChangeListener(std::function<void()> Bundl
 {
     // Two callbacks are one when they run the same code for the same owner: an owner that reloads several assets of
     // the bundle in one operation hears of it once, and each of its other operations once as well.
-    using Callback = std::pair<const QObject*, std::type_index>;
     std::vector<Callback> told;
     // A copy, since listeners subscribe anew as they load their assets.
     for (const auto snapshot = subscriptions; const Subscription& each : snapshot) {
@@ -91,7 +106,7 @@ void AssetBundleRef::InvokeAssetBundleChangeListener(std::function<void()> Bundl
         const std::function<void()>& callback = listener.*event;
         if (!listener.owner || !callback)
             continue;
-        const Callback identity(listener.owner.data(), callback.target_type());
+        const Callback identity(listener.owner.data(), callback);
         if (std::ranges::count(told, identity) > 0)
             continue;
         told.push_back(identity);

@@ -203,8 +203,10 @@ void AudioController::OnGameOptionModifiedEvent(const QString& optionName)
     } else if (optionName == musicBundle) {
         auto* option = VorlaneAdapter::GetOption<GameOptionBool>(musicOption);
         auto* choice = Customization::CustomizationController::GetCategory(musicBundle);
-        if (option && choice)
-            option->SaveValue(choice->LoadValue() != Customization::musicOffVariant);
+        // Only a switch that changes is stored: the music rule, which turned it on, would otherwise hear of it twice.
+        if (const bool audible = choice && choice->LoadValue() != Customization::musicOffVariant;
+            option && choice && option->LoadValue() != audible)
+            option->SaveValue(audible);
     }
 }
 

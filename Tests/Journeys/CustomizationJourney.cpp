@@ -61,6 +61,16 @@ protected:
     {
         return CustomizationController::GetCategory(category)->LoadValue();
     }
+    /// The store's row of the category, or null.
+    static UI::ACustomizationStoreCategory<>* RowOf(const QString& category)
+    {
+        for (QObject* each : Stage::Root()->findChildren<QObject*>()) {
+            if (auto* row = dynamic_cast<UI::ACustomizationStoreCategory<>*>(each);
+                row && row->GetCategory().Name == category)
+                return row;
+        }
+        return nullptr;
+    }
     static bool MusicIsOn() { return VorlaneAdapter::TryGetOptionValue<bool>("Music").value(); }
 };
 
@@ -99,12 +109,7 @@ TEST_F(CustomizationJourney, AVariantPaidForElsewhereIsOwnedAndMarkedOnlyOnSucce
 {
     StartAtHome();
     OpenStore();
-    UI::ACustomizationStoreCategory<>* dice = nullptr;
-    for (QObject* each : Stage::Root()->findChildren<QObject*>()) {
-        if (auto* row = dynamic_cast<UI::ACustomizationStoreCategory<>*>(each);
-            row && row->GetCategory().Name == "dice")
-            dice = row;
-    }
+    UI::ACustomizationStoreCategory<>* dice = RowOf("dice");
     ASSERT_TRUE(dice);
 
     dice->OnItemPurchaseAttempted(false, "Ruby");
@@ -198,6 +203,25 @@ TEST_F(CustomizationJourney, TheMusicRowAndTheMusicSwitchAgree)
     EXPECT_EQ(InUse("sndbackground"), "Meadow");
 }
 
+TEST_F(CustomizationJourney, TheMusicSwitchBringsASilentRowBackAndIsAnnouncedOnce)
+{
+    StartAtHome();
+    OpenStore();
+    Pick("sndbackground-Off");
+    LeaveStoreBy("btnSave");
+    QStringList announced;
+    VorlaneAdapter::OnGameOptionModifiedEvent.Subscribe(&Phone(), [&](const QString& name) { announced.append(name); });
+
+    Tap("home-GameSettings");
+    Wait(0.5);
+    Tap("setting-Music");
+    WaitFor([] { return InUse("sndbackground") != "Off"; }, "the music to come back");
+    Wait(1);
+    EXPECT_TRUE(MusicIsOn());
+    EXPECT_EQ(announced.count("Music"), 1) << announced.join(", ").toStdString();
+    EXPECT_EQ(announced.count("sndbackground"), 1);
+}
+
 TEST_F(CustomizationJourney, AFailedDownloadClosesTheStoreWithAnErrorAndChangesNothing)
 {
     setup.profile.width = 360;
@@ -283,7 +307,7 @@ TEST_F(CustomizationJourney, OfflineTheStoreOffersWhatIsOnTheDevice)
 {
     config["RCVL_CUSTOM_STORE_CONFIG"] = R"({
         "CustomPieces": {"BundleName": "dice", "DefaultVariantName": "Default",
-            "Variants": [{"VariantName": "Classic"}, {"VariantName": "Ruby"}, {"VariantName": "Default"}]},
+            "Variants": [{"VariantName": "Classic", "GemCost": 10}, {"VariantName": "Ruby"}, {"VariantName": "Default"}]},
         "SndBackgrounds": {"BundleName": "sndbackground", "DefaultVariantName": "Lounge",
             "Variants": [{"VariantName": "Lounge"}, {"VariantName": "Meadow"}]}})";
     AllowLog("failed to load.");
@@ -295,6 +319,16 @@ TEST_F(CustomizationJourney, OfflineTheStoreOffersWhatIsOnTheDevice)
     EXPECT_FALSE(Sees("item-dice-Classic"));
     EXPECT_FALSE(Sees("item-sndbackground-Lounge")) << "one variant is no choice";
     EXPECT_LT(Phone().Find("item-dice-Default")->rect.x(), Phone().Find("item-dice-Ruby").value().rect.x());
+
+    // Paid for elsewhere while the row cannot show it: owned, and the row keeps its mark.
+    UI::ACustomizationStoreCategory<>* dice = RowOf("dice");
+    ASSERT_TRUE(dice);
+    const QString marked = dice->GetCurrentItemOptionValue();
+    dice->OnItemPurchaseAttempted(true, "classic");
+    EXPECT_TRUE(CustomizationController::Data().IsPurchased("dice", "Classic"));
+    EXPECT_EQ(dice->GetCurrentItemOptionValue(), marked);
+    LeaveStoreBy("btnSave");
+    EXPECT_EQ(InUse("dice"), "Default");
 }
 
 } // namespace

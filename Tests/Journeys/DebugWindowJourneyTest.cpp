@@ -5,6 +5,7 @@
 #include "Runtime/Debug/DebugController.h"
 #include "Runtime/Debug/DebugInternal.h"
 #include "Runtime/Debug/UI/DebugAnalyticsTab.h"
+#include "Runtime/Debug/UI/DebugCanvas.h"
 #include "Runtime/Debug/UI/DebugGeneralInfoTab.h"
 #include "Runtime/Debug/UI/OverlayTabbedSheetTemplate.h"
 #include "Runtime/UserDataHelpers/UserData.h"
@@ -172,6 +173,14 @@ TEST_F(DebugWindowJourney, APartMissingFromTheWindowLeavesTheRestAtWork)
     Tap("tab-General");
     EXPECT_TRUE(TextOf("txtVersions").startsWith("App Version:"));
     EXPECT_EQ(general->txtMetrics->Text(), metrics) << "What comes after the missing label stays";
+
+    auto* canvas = &DebugCanvas::instance();
+    Label* round = canvas->txtGameSpecific;
+    VorlaneAdapter::OnRoundStartedEvent.Raise();
+    EXPECT_TRUE(round->Text().startsWith("RP:"));
+    canvas->txtGameSpecific = nullptr;
+    VorlaneAdapter::OnRoundStartedEvent.Raise();
+    EXPECT_TRUE(Logged("The round's figures are not shown"));
 }
 
 } // namespace

@@ -138,7 +138,9 @@ void ACustomizationStoreCategory<>::OnItemPurchaseAttempted(bool success, const 
 
 void ACustomizationStoreCategory<>::OnItemPurchased(const CustomizationProduct& product)
 {
-    items.at(product.Name)->AnimPurchaseSuccess().Forget();
+    // A variant that the row does not show (offline, not on the device) is owned all the same.
+    if (const auto item = items.find(product.Name); item != items.end() && item->second)
+        item->second->AnimPurchaseSuccess().Forget();
     SelectOption(product);
 }
 
@@ -165,7 +167,8 @@ Task<bool> ACustomizationStoreCategory<>::ConfirmPurchase(const CustomizationPro
 void ACustomizationStoreCategory<>::SelectOption(const CustomizationProduct& product)
 {
     SetCurrentItem(product.Name);
-    currentItem->optionValue = product.Name;
+    if (currentItem)
+        currentItem->optionValue = product.Name;
     CustomizationController::RequestProductDownload(product);
 }
 

@@ -1,6 +1,8 @@
 #include "Runtime/Debug/UI/DebugCanvas.h"
 
+#include "Platform/Data/Format.h"
 #include "Platform/Engine/TemplateType.h"
+#include "Runtime/Debug/Debug.h"
 #include "Runtime/Debug/DebugController.h"
 #include "Runtime/ShowableController.h"
 #include "Runtime/UI/VL_AbstractShowable.h"
@@ -43,8 +45,16 @@ void DebugCanvas::OnSceneLoaded(GameScene scene)
 
 void DebugCanvas::OnRoundStarted()
 {
-    txtGameSpecific->SetActive(true);
-    txtGameSpecific->SetText(DebugController::GameFigures());
+    // The canvas only watches: what it cannot show must not reach the game that started the round.
+    try {
+        if (!txtGameSpecific)
+            throw std::logic_error("The canvas has no label for the round");
+        const QString figures = DebugController::GameFigures();
+        txtGameSpecific->SetActive(true);
+        txtGameSpecific->SetText(figures);
+    } catch (const std::exception& error) {
+        Debug::Log(Format("The round's figures are not shown: {0}", error.what()), this);
+    }
 }
 
 } // namespace Vorlane

@@ -9,14 +9,22 @@ TEMPLATE_TYPE(VL_HomeSecondaryButton);
 
 void VL_HomeSecondaryButton::Init(VL_Home_SecondaryButton_Type buttonLinkType,
                                   const VL_HomeSecondaryButtonConfig& config, const QString& textKey,
-                                  std::function<void(VL_Home_SecondaryButton_Type)> onClick)
+                                  std::function<void(VL_Home_SecondaryButton_Type)> OnClick)
 {
-    VL_AHomeButton::Init(config.Appearance, textKey, std::bind_front(std::move(onClick), buttonLinkType));
+    VL_AHomeButton::Init(config.Appearance, textKey, [this] { OnButtonClicked(); });
+    onClick = std::move(OnClick);
+    buttonPromoType = buttonLinkType;
     node()->setObjectName("home-" + ToString(buttonLinkType));
     Tint(icon, config.Appearance.Color);
     Tint(titleTxt, config.Appearance.BorderColor);
     if (buttonLinkType == VL_Home_SecondaryButton_Type::Customization)
         AddGemBadge();
+}
+
+void VL_HomeSecondaryButton::OnButtonClicked() const
+{
+    if (onClick && buttonPromoType)
+        onClick(*buttonPromoType);
 }
 
 void VL_HomeSecondaryButton::AddGemBadge()

@@ -133,6 +133,17 @@ TEST_F(AssetBundleTest, EachOperationOfAnOwnerIsCalledOncePerReload)
 
     Swap("wide");
     EXPECT_THAT(heard, ElementsAre("pictures", "thing"));
+
+    // Plain functions all have one type, so only the function tells them apart.
+    static int first = 0;
+    static int second = 0;
+    void (*const countFirst)() = [] { ++first; };
+    void (*const countSecond)() = [] { ++second; };
+    AssetBundleAsset("art", "A").Load<Sprite>(&owner, countFirst);
+    AssetBundleAsset("art", "B").Load<Sprite>(&owner, countSecond);
+    AssetBundleAsset("art", "New").Load<Sprite>(&owner, countFirst);
+    Swap("default");
+    EXPECT_EQ(std::pair(first, second), std::pair(1, 1));
 }
 
 TEST_F(AssetBundleTest, AnAssetPointedElsewhereLeavesItsOldBundle)
