@@ -32,6 +32,9 @@ struct OnlineMultiplayerConfig {
     int TurnTimeoutWarning = 10;
     bool TimerUIActive = true;
 
+    /// Obsolete as well: no turn is timed.
+    [[nodiscard]] bool TimerActive() const { return TurnDuration > 0; }
+
     RECORD_FIELDS(OpponentReactionDelay, MatchmakingDuration, PlayerDisconnectedTimeout, PlayerFoundNoticeDuration,
                   TurnDuration, TurnTimeoutWarning, TimerUIActive)
 };

@@ -45,7 +45,7 @@ void YatzyAdvancedTutorialGameManager::OnStart()
 
 YatzyGameData YatzyAdvancedTutorialGameManager::GetNewGameInstance()
 {
-    return {this, /*jockerRule=*/false, /*extraYatzyBonus=*/false, ruleSettings, GetPresetRolls()};
+    return {this, /*jockerRule=*/false, /*extraYatzyBonus=*/false, ruleSettings, GetPresetRolls(), RoundCount};
 }
 
 YatzyPlayer YatzyAdvancedTutorialGameManager::GetNewGamePlayerInstance(const QString& playerName, bool ai)
@@ -65,10 +65,15 @@ void YatzyAdvancedTutorialGameManager::OnGameCreated()
 Task<> YatzyAdvancedTutorialGameManager::PrepareForNextUserAction(YatzyPlayer* playerTurnedTo)
 {
     if (playerTurnedTo->BeforeFirstRoll())
-        uiController->OnHintFirstRoll();
+        HintFirstRoll();
     else
         ShowHint();
     co_await NextFrame();
+}
+
+void YatzyAdvancedTutorialGameManager::HintFirstRoll()
+{
+    uiController->OnHintFirstRoll();
 }
 
 void YatzyAdvancedTutorialGameManager::OnCombinationClicked(const YatzyPlayer& associatedPlayer)

@@ -15,6 +15,10 @@ public:
 
     YatzyAdvancedTutorialGameManager();
 
+    /// The lesson is always a whole game.
+    static constexpr bool DEBUG_SmallRounds = false;
+    static constexpr int RoundCount = playableCategoriesPerGrid;
+
     void LaunchNewGame(bool abortPreviousGame) override;
     void OnEndGameClicked() override;
 
@@ -30,6 +34,8 @@ protected:
     Task<> FinishGame() override;
 
 private:
+    /// Asks for the turn's first roll.
+    void HintFirstRoll();
     Task<> LaunchEndOfGame();
 };
 

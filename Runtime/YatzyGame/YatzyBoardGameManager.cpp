@@ -190,9 +190,13 @@ void YatzyBoardGameManager::ShowHint()
         combinationManager->HintSubmitCategoryIndex(game.activePlayer(), submit->categoryIndex);
         return;
     }
-    const DiceIndexes& diceToKeep = std::get<YatzyEndActionKeepDicesAndRoll>(*hint).diceIndexes;
-    mainPlayerUI->HintDices(diceToKeep);
-    if (diceToKeep.empty())
+    HintKeepDicesAndRoll(std::get<YatzyEndActionKeepDicesAndRoll>(*hint).diceIndexes);
+}
+
+void YatzyBoardGameManager::HintKeepDicesAndRoll(const DiceIndexes& dice)
+{
+    mainPlayerUI->HintDices(dice);
+    if (dice.empty())
         uiController->HintRollbutton();
 }
 

@@ -62,6 +62,8 @@ protected:
     Task<> SubmitCategory(int associatedRuleIndex);
     /// Says what the strongest robot would do, and marks the dice or the tile.
     void ShowHint();
+    /// Marks the dice to hold; with none to hold, asks for a roll of all five.
+    void HintKeepDicesAndRoll(const DiceIndexes& dice);
     Task<> UpdateCombinations(bool userRolled);
     void UpdateAllPlayersTotalPoints();
 

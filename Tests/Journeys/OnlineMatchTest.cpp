@@ -1,7 +1,11 @@
 #include "Platform/Device/Device.h"
+#include "Platform/Engine/Node.h"
+#include "Runtime/Animation/AnimationController.h"
+#include "Runtime/Debug/DebugInternal.h"
 #include "Runtime/Online/OnlineMultiplayerController.h"
 #include "Runtime/Online/OnlineStatusController.h"
 #include "Runtime/Online/PlayerProfile.h"
+#include "Runtime/Online/UI/OnlineMultiplayerMatchmakingScreen.h"
 #include "Runtime/PlayerProfile/PlayerProfileController.h"
 #include "Runtime/YatzyGame/YatzyGameData.h"
 #include "Tests/Support/GameJourney.h"
@@ -147,6 +151,27 @@ TEST_F(OnlineMatchTest, ASearchThatLosesTheConnectionEndsOnABoardThatCanBeLeft)
     WaitForScene("Home");
     Wait(1);
     EXPECT_FALSE(IsBlocked() || SaysDisconnected() || HasGameToContinue());
+}
+
+TEST_F(OnlineMatchTest, ALostConnectionTakesTheSearchScreenAwayBeforeTheSearchStops)
+{
+    StartSearch();
+    auto* screen = Animations::AnimationController::AnimationRoot()
+                       ->GetComponentInChildren<OnlineMultiplayer::UI::OnlineMultiplayerMatchmakingScreen>();
+    ASSERT_TRUE(screen);
+    const Ref<Platform::Node> screenNode = screen->node();
+    // What the search still sees of its screen when it is told to stop, and when it gives up.
+    QStringList goneWhen;
+    QObject listener;
+    DebugInternal::OnLog.Subscribe(&listener, [&](const Vorlane::Log& entry) {
+        for (const char* line : {"Abort Matchmaking routine", "Matchmaking Cancelled"}) {
+            if (entry.Message.contains(line) && (!screenNode || screenNode->IsBeingDestroyed()))
+                goneWhen << line;
+        }
+    });
+    GoOffline();
+    WaitFor([&] { return Logged("Matchmaking Cancelled") > 0; }, "the end of the search");
+    EXPECT_EQ(goneWhen, (QStringList{"Abort Matchmaking routine", "Matchmaking Cancelled"}));
 }
 
 TEST_F(OnlineMatchTest, AFailedSearchTakesItsScreenAway)

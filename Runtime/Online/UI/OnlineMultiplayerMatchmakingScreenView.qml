@@ -18,6 +18,7 @@ Panel {
     blocksInput: true
 
     OnlineMultiplayerMatchmakingScreen {
+        id: screen
         gradient: root
         gradient1: Theme.tableTop
         gradient2: Theme.tableBottom
@@ -90,6 +91,7 @@ Panel {
         }
         OnlineMultiplayerMatchmakingScreen_Yatzy {
             id: rain
+            baseScreen: screen
             dice: [one, two, three, four, five, six]
             diceRain: Qt.point(0.1, 3)
         }

@@ -4,6 +4,7 @@
 #include "Platform/Engine/TemplateType.h"
 #include "Platform/Engine/Tween.h"
 #include "Platform/Engine/Waits.h"
+#include "Runtime/Online/UI/OnlineMultiplayerMatchmakingScreen.h"
 #include "Runtime/Online/UI/TimeCode.h"
 
 namespace Yatzy::OnlineMultiplayer::UI {

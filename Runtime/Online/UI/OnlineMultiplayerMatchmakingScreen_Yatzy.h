@@ -5,6 +5,10 @@
 #include <QEasingCurve>
 #include <QPointF>
 
+namespace Vorlane::OnlineMultiplayer::UI {
+class OnlineMultiplayerMatchmakingScreen;
+}
+
 namespace Yatzy::OnlineMultiplayer::UI {
 
 /// Rains dice behind the two players. The dice rest at the middle of their parent's height.
@@ -18,6 +22,8 @@ public:
 private:
     Task<> RainingDice();
 
+    /// The screen that shows the rain; nothing of it is needed.
+    TEMPLATE_REF(Vorlane::OnlineMultiplayer::UI::OnlineMultiplayerMatchmakingScreen, baseScreen)
     TEMPLATE_REFS(Platform::Node, dice)
     /// The seconds between one die and the next.
     TEMPLATE_VALUE(double, delay, 0.2)
