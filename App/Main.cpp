@@ -3,8 +3,12 @@
 #include "Platform/Engine/Log.h"
 #include "Runtime/Launch.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
+
+#include <sys/statvfs.h>
 
 #include <cstdlib>
 #include <iostream>
@@ -27,6 +31,36 @@ void EndAtOnceWithoutDisplay(Log::Level, const QString& text)
 {
     if (text.startsWith("The X11 connection broke"))
         std::_Exit(EXIT_FAILURE);
+}
+
+/// The folder in which the graphics driver keeps its compiled shaders, as it finds it.
+QString ShaderCacheFolder()
+{
+    for (const char* variable : {"MESA_SHADER_CACHE_DIR", "XDG_CACHE_HOME"}) {
+        if (const QString folder = qEnvironmentVariable(variable); !folder.isEmpty())
+            return folder;
+    }
+    return QDir::homePath() + "/.cache";
+}
+
+/// The driver maps the index of its shader cache into memory, and a write to a part of it that the disk has no room
+/// for kills the process with SIGBUS before the first screen is drawn. On a disk that is nearly full, shaders are
+/// compiled anew at each start instead.
+void SpareTheShaderCacheOnAFullDisk()
+{
+    constexpr std::uint64_t roomForTheIndex = 16 * 1024 * 1024;
+    QString folder = ShaderCacheFolder();
+    while (!QFileInfo::exists(folder) && folder != QFileInfo(folder).path())
+        folder = QFileInfo(folder).path();
+    struct statvfs disk{};
+    if (::statvfs(QFile::encodeName(folder).constData(), &disk) != 0)
+        return;
+    if (static_cast<std::uint64_t>(disk.f_bavail) * disk.f_frsize >= roomForTheIndex)
+        return;
+    for (const char* variable : {"MESA_SHADER_CACHE_DISABLE", "MESA_GLSL_CACHE_DISABLE"}) {
+        if (!qEnvironmentVariableIsSet(variable))
+            qputenv(variable, "true");
+    }
 }
 
 int Play()
@@ -54,6 +88,7 @@ int main(int argc, char** argv)
 {
     // Everything runs on the main thread, drawing included.
     qputenv("QSG_RENDER_LOOP", "basic");
+    SpareTheShaderCacheOnAFullDisk();
     const QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationName(appName);
     QGuiApplication::setApplicationDisplayName("Yatzy");

@@ -11,6 +11,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
+
 namespace Platform {
 namespace {
 
@@ -38,6 +40,11 @@ QJsonObject Parse(const QByteArray& bytes)
     QJsonObject values = document.object();
     if (values.contains(checksumKey) && values.value(checksumKey).toString() != ChecksumOf(values))
         throw std::invalid_argument("its checksum does not match");
+    // No key of a preference begins as the checksum's does, so such a key is the checksum's own name garbled, and
+    // without it the file would pass for one of an older build.
+    if (std::ranges::any_of(values.keys(),
+                            [](const QString& key) { return key.startsWith('#') && key != checksumKey; }))
+        throw std::invalid_argument("the name of its checksum is garbled");
     values.remove(checksumKey);
     return values;
 }

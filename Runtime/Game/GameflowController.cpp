@@ -92,6 +92,8 @@ void ClearGameInProgress(int gameModeIndex)
     RecoverLostMarkers();
     Preferences::SetInt(GetGameInProgressAlias(gameModeIndex), 0);
     Preferences::DeleteKey(lastGameModeKey);
+    if (const GameModeConfig* mode = GameModeSettings::instance().GetGameMode(gameModeIndex))
+        Yatzy::SavedGameSlot::Forget(*mode);
 }
 
 const GameModeConfig* FindMode(std::predicate<int> auto matchesIndex)

@@ -18,6 +18,11 @@ JsonObjectLocalFile<SavedGame> FileOf(GameplayType type)
     return JsonObjectLocalFile<SavedGame>(SavedGameSlot::GetRelativeGameStateFileName(type), true);
 }
 
+GameplayType TypeOf(const Vorlane::GameModeConfig& mode)
+{
+    return YatzyStandardGameManager::GameStartedTypeToGameplayType(mode.Type, mode.additionalParams);
+}
+
 } // namespace
 
 SavedGameSlot::SavedGameSlot(GameplayType gameplayType)
@@ -32,11 +37,16 @@ QString SavedGameSlot::GetRelativeGameStateFileName(GameplayType gameplayType)
 
 std::optional<QDateTime> SavedGameSlot::FindSavedGame(const Vorlane::GameModeConfig& mode)
 {
-    const GameplayType type = YatzyStandardGameManager::GameStartedTypeToGameplayType(mode.Type, mode.additionalParams);
+    const GameplayType type = TypeOf(mode);
     const QFileInfo file(Device::Data().PathOf(GetRelativeGameStateFileName(type)));
     if (!file.exists() || !SavedGameSlot(type).Load())
         return std::nullopt;
     return file.lastModified();
+}
+
+void SavedGameSlot::Forget(const Vorlane::GameModeConfig& mode)
+{
+    FileOf(TypeOf(mode)).DeleteLocalFile();
 }
 
 std::optional<YatzyGameData> SavedGameSlot::Load() const

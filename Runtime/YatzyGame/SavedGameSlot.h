@@ -20,6 +20,8 @@ public:
 
     /// When the game in the file of the mode was written, if there is a whole one. Only a damaged file is logged.
     [[nodiscard]] static std::optional<QDateTime> FindSavedGame(const Vorlane::GameModeConfig& mode);
+    /// Deletes the file of a game that is over or abandoned, which lost markers would otherwise bring back.
+    static void Forget(const Vorlane::GameModeConfig& mode);
 
     /// The game in the file. When that is missing or damaged: none, and a logged exception.
     [[nodiscard]] std::optional<YatzyGameData> Load() const;

@@ -166,6 +166,24 @@ INSTANTIATE_TEST_SUITE_P(, DamagedPreferencesTest,
                          testing::Values(Damage::Emptied, Damage::Truncated, Damage::OneLetterFlipped, Damage::Padded),
                          [](const auto& each) { return ToString(each.param).toStdString(); });
 
+TEST_F(DamageTest, LostPreferencesBringBackNoGameThatIsOver)
+{
+    StartAtHome();
+    StartGame(Mode::Solo);
+    PlayTurn();
+    WaitForTurn();
+    Tap("backButton");
+    WaitForScene("Home");
+    ContinueGame(Mode::Solo);
+    PlayToEndScreen();
+    Monkey(Phone(), random()).GoHome();
+    Close();
+    Folder(dataFolder.path()).Write("preferences.json", "");
+
+    StartAtHome();
+    EXPECT_FALSE(HasGameToContinue()) << "The game left half-way before its end was written";
+}
+
 TEST_F(DamageTest, AFolderInThePlaceOfAFileIsReportedAndAGameCanBePlayed)
 {
     LiveIn();

@@ -22,8 +22,11 @@ void CCPAPopup::Prompt()
     ConsentController::RegisterUser();
     ConsentController::RegisterLocalLegalNotices();
 
-    auto* layouts = VL_AutoLayoutComponentHandler::AddAutoLayoutController(content);
-    popup->OnShownAction = [layouts] { layouts->DisableLayoutControllersAtEndOfFrame(); };
+    contentAutoLayoutController = VL_AutoLayoutComponentHandler::AddAutoLayoutController(content);
+    popup->OnShownAction = [layouts = contentAutoLayoutController] {
+        if (layouts)
+            layouts->DisableLayoutControllersAtEndOfFrame();
+    };
     popup->Show();
 }
 

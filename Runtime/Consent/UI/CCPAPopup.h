@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Runtime/Misc/UI/VL_AutoLayoutComponentHandler.h"
 #include "Runtime/UI/ModalWindows/VL_ModalWindowPopup.h"
 
 namespace Vorlane {
@@ -16,6 +17,9 @@ public:
     TEMPLATE_REF(Platform::Button, btnContinue)
     TEMPLATE_REF(Platform::Button, withdrawConsentButton)
     TEMPLATE_VALUE(QColor, linkColor)
+
+    /// Frozen once the text has been laid out.
+    Ref<VL_AutoLayoutComponentHandler> contentAutoLayoutController;
 
 private:
     void Withdraw();

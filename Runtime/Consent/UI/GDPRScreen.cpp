@@ -14,8 +14,12 @@ TEMPLATE_TYPE(GDPRScreen);
 void GDPRScreen::OnCreated()
 {
     constexpr double settleSeconds = 0.2;
-    auto* layouts = VL_AutoLayoutComponentHandler::AddAutoLayoutControllerWithInit(content, {.includeChildren = true});
-    bottomSheet->OnShownAction = [layouts] { layouts->DisableLayoutControllersAfter(settleSeconds); };
+    contentAutoLayoutController =
+        VL_AutoLayoutComponentHandler::AddAutoLayoutControllerWithInit(content, {.includeChildren = true});
+    bottomSheet->OnShownAction = [layouts = contentAutoLayoutController] {
+        if (layouts)
+            layouts->DisableLayoutControllersAfter(settleSeconds);
+    };
 }
 
 void GDPRScreen::OnStart()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Runtime/Misc/UI/VL_AutoLayoutComponentHandler.h"
 #include "Runtime/UI/ModalWindows/VL_ModalWindowBottomSheet.h"
 
 namespace Vorlane {
@@ -14,6 +15,9 @@ public:
     TEMPLATE_REF(Platform::Button, giveConsentButton)
     TEMPLATE_REF(Platform::Label, gdprContent)
     TEMPLATE_VALUE(QColor, linkColor)
+
+    /// Frozen once the text has been laid out.
+    Ref<VL_AutoLayoutComponentHandler> contentAutoLayoutController;
 
 private:
     void OnCreated() override;

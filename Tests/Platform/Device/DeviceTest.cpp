@@ -161,6 +161,7 @@ TEST_F(DeviceTest, PreferencesTellWhetherTheirFileWasLost)
         {whole, false},
         {R"({"name": "Ann"})", false}, // As older builds wrote it.
         {QByteArray(whole).replace("Ann", "Anne"), true},
+        {QByteArray(whole).replace("#sha256", "#sHa256"), true},
         {whole + "}", true},
         {whole.left(whole.size() / 2), true},
         {"", true},
