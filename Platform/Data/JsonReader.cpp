@@ -177,6 +177,7 @@ private:
     {
         const Shape& shape = *nullable.shape;
         if (!shape.subTypes) {
+            // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): the shape of an optional or a pointer has a target
             const Slot existing = shape.target(nullable.address);
             return existing ? existing : shape.emplace(nullable.address, nullptr);
         }
