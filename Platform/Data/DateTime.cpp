@@ -7,10 +7,12 @@
 #include <QDateTime>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QTimeZone>
 
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cstdlib>
 
 namespace Platform {
 
@@ -58,9 +60,30 @@ DateTime Clamped(std::int64_t ticks, DateTimeKind kind)
     return DateTime::FromTicks(std::clamp<std::int64_t>(ticks, 0, maxTicks), kind);
 }
 
+/// The zone of the machine's own settings, read again each frame. Without TZ in the environment, the C library checks
+/// those settings on disk at each conversion, which costs many times the rest and told on a series of thousands of
+/// dates. A zone that TZ names costs no such check, and is left to the C library, which reads a rule of its own form
+/// faster than Qt does.
+const QTimeZone* ConfiguredZone()
+{
+    // NOLINTNEXTLINE(concurrency-mt-unsafe): dates are read on the main thread only
+    if (std::getenv("TZ"))
+        return nullptr;
+    struct Cached {
+        std::int64_t frame = -1;
+        QTimeZone zone;
+    };
+    static Cached cached;
+    if (const std::int64_t frame = Clock::FrameCount(); frame != cached.frame)
+        cached = {frame, QTimeZone::systemTimeZone()};
+    return cached.zone.isValid() ? &cached.zone : nullptr;
+}
+
 TimeSpan LocalOffsetAt(const DateTime& utc)
 {
-    return TimeSpan(0, 0, utc.WithKind(DateTimeKind::Utc).ToQDateTime().toLocalTime().offsetFromUtc());
+    const QDateTime instant = utc.WithKind(DateTimeKind::Utc).ToQDateTime();
+    const QTimeZone* zone = ConfiguredZone();
+    return TimeSpan(0, 0, zone ? zone->offsetFromUtc(instant) : instant.toLocalTime().offsetFromUtc());
 }
 
 TimeSpan OffsetOf(const DateTime& time)

@@ -177,6 +177,7 @@ private:
     {
         const Shape& shape = *nullable.shape;
         if (!shape.subTypes) {
+            // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): the shape of an optional or a pointer has a target
             const Slot existing = shape.target(nullable.address);
             return existing ? existing : shape.emplace(nullable.address, nullptr);
         }
@@ -225,20 +226,67 @@ private:
     QStringList path;
 };
 
+/// Builds the tree as the library's own parser does, refusing what is nested too deeply. The library's parser that
+/// takes a callback, which could do the same, looks through a whole array or object at the end of each object within
+/// it, so that a list of many objects took a time that grew with the square of its length.
+class BoundedTreeBuilder {
+public:
+    explicit BoundedTreeBuilder(JsonTree& tree) : builder(tree, /*allow_exceptions_=*/true) {}
+
+    bool null() { return builder.null(); }
+    bool boolean(bool value) { return builder.boolean(value); }
+    bool number_integer(JsonTree::number_integer_t value) { return builder.number_integer(value); }
+    bool number_unsigned(JsonTree::number_unsigned_t value) { return builder.number_unsigned(value); }
+    bool number_float(JsonTree::number_float_t value, const JsonTree::string_t& text)
+    {
+        return builder.number_float(value, text);
+    }
+    bool string(JsonTree::string_t& value) { return builder.string(value); }
+    bool binary(JsonTree::binary_t& value) { return builder.binary(value); }
+    bool key(JsonTree::string_t& value) { return builder.key(value); }
+
+    bool start_object(std::size_t elements) { return Enter() && builder.start_object(elements); }
+    bool end_object() { return Leave() && builder.end_object(); }
+    bool start_array(std::size_t elements) { return Enter() && builder.start_array(elements); }
+    bool end_array() { return Leave() && builder.end_array(); }
+
+    template <class Exception>
+    bool parse_error(std::size_t position, const std::string& lastToken, const Exception& error)
+    {
+        return builder.parse_error(position, lastToken, error);
+    }
+
+private:
+    bool Enter()
+    {
+        if (++depth > maxDepth)
+            throw DataError("JSON: nested too deeply");
+        return true;
+    }
+
+    bool Leave()
+    {
+        --depth;
+        return true;
+    }
+
+    nlohmann::detail::json_sax_dom_parser<JsonTree> builder;
+    int depth = 0;
+};
+
 } // namespace
 
 JsonTree ParseJson(const QString& text)
 {
-    const auto boundDepth = [](int depth, JsonTree::parse_event_t, JsonTree&) {
-        if (depth > maxDepth)
-            throw DataError("JSON: nested too deeply");
-        return true;
-    };
+    JsonTree tree;
+    BoundedTreeBuilder builder(tree);
     try {
-        return JsonTree::parse(text.toStdString(), boundDepth, /*allow_exceptions=*/true, /*ignore_comments=*/true);
+        JsonTree::sax_parse(text.toStdString(), &builder, JsonTree::input_format_t::json, /*strict=*/true,
+                            /*ignore_comments=*/true);
     } catch (const JsonTree::exception& error) {
         throw DataError("JSON: " + QString(error.what()).section("] ", 1));
     }
+    return tree;
 }
 
 void ReadJsonTree(const JsonTree& tree, Slot value, JsonCollections collections)

@@ -26,10 +26,9 @@ using SegmentSchedules = std::map<QString, NotificationSchedule>;
 constexpr int refreshSeconds = 3600;
 constexpr int defaultMinHours = 12;
 constexpr int defaultRepeatLimitDays = 90;
-/// No series reaches further, nor holds more: each start and each hour replaces it anyway, and a phone keeps no more
-/// than a few hundred notifications of one app.
+/// No series reaches further: each start and each hour replaces it anyway, and past this the dates could leave the
+/// calendar.
 constexpr int horizonDays = 365;
-constexpr std::size_t longestSeries = 500;
 
 struct DeliveryWindow {
     int hour;
@@ -198,7 +197,7 @@ std::vector<PendingNotification> NotificationController::PlanSeries(const Notifi
     };
     const auto fits = [&](const NotificationInterval& interval, int lastDay) {
         const int day = SaturatingAdd(days, interval.daysAfter);
-        return series.size() < longestSeries && day >= -horizonDays && day <= lastDay;
+        return day >= -horizonDays && day <= lastDay;
     };
 
     for (const NotificationInterval& interval : schedule.intervals) {

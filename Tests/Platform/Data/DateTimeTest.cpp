@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <ctime>
 
 namespace Platform {
@@ -57,6 +58,19 @@ TEST_F(DateTimeInCentralEurope, ConvertsAcrossChangesOfTheClocks)
     }
     EXPECT_EQ(DateTime::Parse("2026-01-01T00:00:00-05:30"), DateTime(2026, 1, 1, 6, 30));
     EXPECT_EQ(DateTime().ToUniversalTime(), DateTime());
+}
+
+TEST(DateTime, ChangesZoneWithoutReadingTheMachinesSettingsEachTime)
+{
+    constexpr int count = 100'000;
+    const DateTime start = DateTime(2026, 3, 5, 14, 30).WithKind(DateTimeKind::Local);
+    const auto began = std::chrono::steady_clock::now();
+    std::int64_t sum = 0;
+    for (int hour = 0; hour < count; ++hour)
+        sum += start.AddHours(hour).ToUniversalTime().ToLocalTime().Hour();
+    // Took seconds where no TZ names the zone, while each change read the zone's file anew.
+    EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(1));
+    EXPECT_GT(sum, 0);
 }
 
 TEST(TimeSpan, ReadsItsOwnText)

@@ -1,8 +1,11 @@
 #include "Platform/Data/Json.h"
 
+#include <QStringList>
+
 #include <gmock/gmock.h>
 
 #include <array>
+#include <chrono>
 #include <map>
 #include <set>
 
@@ -135,6 +138,20 @@ TEST(Json, LeavesOutAMemberThatClosesALoop)
     first->next = std::make_shared<Link>(Link{{2}, first});
     EXPECT_EQ(ToJson(first), R"({"values":[1],"next":{"values":[2]}})");
     first->next.reset();
+}
+
+TEST(Json, ReadsALongListOfObjectsInTimeThatGrowsWithItsLength)
+{
+    constexpr int count = 100'000;
+    const QString text =
+        "// Many links.\n[" + QStringList(count, R"({"values": [3] /* and no next */})").join(",") + "]";
+
+    const auto start = std::chrono::steady_clock::now();
+    const auto links = FromJson<std::vector<Link>>(text, JsonCollections::Replace);
+    // Took minutes while the end of each object looked through all the objects read before it.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    ASSERT_EQ(links.size(), count);
+    EXPECT_THAT(links.back().values, ElementsAre(3));
 }
 
 TEST(Json, RefusesWhatDoesNotFit)

@@ -34,8 +34,8 @@ protected:
         return ids;
     }
 
-    // In UTC, since the local time zone is looked up anew for each conversion, which would dwarf the rest.
-    const DateTime tomorrow = DateTime::UtcNow().AddDays(1);
+    // In local time, as the app schedules them, so that the conversions to UTC count too.
+    const DateTime tomorrow = DateTime::Now().AddDays(1);
 };
 
 TEST_F(LocalNotificationCenterTest, ALongSeriesIsReplacedWithoutDelayAndOutlastsTheRun)

@@ -123,21 +123,27 @@ TEST_F(NotificationsJourney, OddSchedulesGiveWhatTheyCan)
     EXPECT_THAT(daysOf({{2, "Y,Z"}, {40, "Z,D"}}), ElementsAre(42, 82));
 }
 
-TEST_F(NotificationsJourney, NoSeriesReachesBeyondAYear)
+TEST_F(NotificationsJourney, NoSeriesReachesBeyondAYearAndALongOneIsPlannedWithoutDelay)
 {
-    const auto start = std::chrono::steady_clock::now();
     config["RCVL_NOTIF_REPEAT_LAST_INTERVAL_LIMIT"] = "2147483647";
     StartAtHome();
     ASSERT_THAT(ScheduledDays(), SizeIs(77));
     EXPECT_EQ(ScheduledDays().back(), 365);
 
-    QStringList intervals(10'000, R"({"daysAfter": 0, "categories": "A"})");
+    constexpr int count = 10'000;
+    QStringList intervals(count, R"({"daysAfter": 0, "categories": "A"})");
     intervals.append(R"({"daysAfter": 400, "categories": "A"})");
     config["RCVL_NOTIF_SEGMENTS"] = R"({"Install": {"intervals": [)" + intervals.join(",") + "]}}";
     StartAtHome();
-    EXPECT_THAT(ScheduledDays(), SizeIs(500));
-    // Both took many seconds while each notification looked through all that were scheduled before it.
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 10s);
+    EXPECT_THAT(ScheduledDays(), SizeIs(count)) << "every interval within the year";
+
+    const auto start = std::chrono::steady_clock::now();
+    NotificationController::ApplyCurrentSchedule("Again", true);
+    Wait(0.1);
+    // Took seconds while each notification looked through all that were scheduled before it, and while each of the
+    // dozen changes of time zone that a notification takes read the phone's zone anew.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 3s);
+    EXPECT_THAT(ScheduledDays(), SizeIs(count));
 }
 
 TEST_F(NotificationsJourney, TheConfigurationMayLackASegmentBeUnreadableOrSwitchEverythingOff)
