@@ -7,7 +7,8 @@ class QQuickText;
 
 namespace Platform {
 
-/// A text. Its implicit width is that of the unwrapped text; its implicit height follows its width.
+/// A text. Its implicit width is that of the unwrapped text; its implicit height follows its width. Only the first
+/// thousands of characters and the first couple of hundred lines are laid out.
 ///
 /// A change is laid out once, when the window next lays out its items or when something asks for the text's size,
 /// so that the changes of one frame cost one layout of the text.
@@ -90,6 +91,8 @@ private:
     /// Fits the text as it is set to a new box.
     void Refit();
     void ApplyStyle();
+    /// Draws the text at the largest size down to `smallestSize` at which it fits its box.
+    void ShrinkToFit();
     void FitGlyphs();
     void DrawAt(int pixelSize);
     bool Overflows() const;

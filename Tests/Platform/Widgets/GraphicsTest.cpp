@@ -6,9 +6,11 @@
 #include "Platform/Widgets/Picture.h"
 #include "Tests/Support/EngineTest.h"
 
+#include <QBuffer>
 #include <QFont>
 #include <QtMath>
 #include <private/qquickitem_p.h>
+#include <private/qquicktext_p.h>
 
 using namespace Platform;
 
@@ -63,6 +65,53 @@ TEST_F(GraphicsTest, ALabelWaitsForItsBoxBeforeItShrinks)
     root->setWidth(100);
     EXPECT_LT(label->FontSize(), 16);
     EXPECT_GT(label->FontSize(), 10);
+}
+
+TEST_F(GraphicsTest, AShrinkingLabelTakesTheLargestSizeAtWhichNoLineIsCutOff)
+{
+    // The tall box leaves room for far more than two lines: only the cut-off lines show that the text does not fit.
+    struct Case {
+        QString box;
+        QString text;
+    };
+    const std::vector<Case> cases{
+        {"width: 120; height: 40; wrap: false", "Rather too long for it"},
+        {"width: 200; height: 400; maxLines: 2", "A rule that runs on over many more lines than the two it has"},
+        {"width: 200; height: 400; maxLines: 1; wrap: true", "Two lines of it"},
+    };
+    for (const auto& [box, text] : cases) {
+        SCOPED_TRACE(box.toStdString());
+        const QString qml = "Label { %1; fontSize: %2; autoSize: %3; text: '%4' }";
+        auto* label = OnBlack(qml.arg(box).arg(40).arg("true", text))->GetComponent<Label>();
+        const int size = label->FontSize();
+        const auto fits = [&](int fontSize) {
+            auto* fixed = OnBlack(qml.arg(box).arg(fontSize).arg("false", text))->GetComponent<Label>();
+            auto* glyphs = qobject_cast<QQuickText*>(fixed->childItems().first());
+            return !glyphs->truncated() && glyphs->contentWidth() <= fixed->width();
+        };
+        EXPECT_LT(size, 40);
+        EXPECT_GT(size, 10);
+        EXPECT_TRUE(fits(size));
+        EXPECT_FALSE(fits(size + 1));
+    }
+}
+
+TEST_F(GraphicsTest, ALabelLaysOutOnlyTheStartOfAHugeText)
+{
+    ExpectLog("A label lays out only the first 4000 of the 1000000 characters of its text");
+    auto* label = OnBlack("Label { width: 100; height: 40; wrap: false; autoSize: true }")->GetComponent<Label>();
+    const QString huge = QString("Roll ").repeated(200'000);
+    label->SetText(huge);
+    EXPECT_EQ(label->Text(), huge);
+    EXPECT_EQ(label->CharacterCount(), 4000);
+    auto* glyphs = qobject_cast<QQuickText*>(label->childItems().first());
+    label->Settle();
+    EXPECT_EQ(glyphs->text().size(), 4000);
+
+    auto* wrapping = OnBlack("Label { width: 100 }")->GetComponent<Label>();
+    wrapping->SetText(QString("Roll\n").repeated(500));
+    wrapping->Settle();
+    EXPECT_LE(qobject_cast<QQuickText*>(wrapping->childItems().first())->lineCount(), 200);
 }
 
 TEST_F(GraphicsTest, AStyledLabelMeasuresItsTextAnewInANewBox)
