@@ -46,6 +46,26 @@ TEST(MarkupTest, OnlyTheSafeTagsCount)
     EXPECT_EQ(ParseHtmlColor("#11223380"), QColor(0x11, 0x22, 0x33, 0x80));
 }
 
+TEST(MarkupTest, APictureTooLargeOrTooComplexIsRefused)
+{
+    const auto png = [](QSize size) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QImage(size, QImage::Format_Mono).save(&buffer, "PNG");
+        return bytes;
+    };
+    const auto svg = [](int shapes) {
+        return ("<svg width='10' height='10'>" + QString("<rect width='1' height='1'/>").repeated(shapes) + "</svg>")
+            .toUtf8();
+    };
+    EXPECT_TRUE(Sprite::FromBytes(png({4096, 8})));
+    EXPECT_FALSE(Sprite::FromBytes(png({4097, 8})));
+    EXPECT_FALSE(Sprite::FromBytes(png({8, 5500})));
+    EXPECT_TRUE(Sprite::FromBytes(svg(10'000)));
+    EXPECT_FALSE(Sprite::FromBytes(svg(10'001)));
+}
+
 TEST_F(GraphicsTest, ALabelShrinksToFitAndGrowsBack)
 {
     auto* label = OnBlack("Label { width: 100; wrap: false; autoSize: true; fontSize: 20 }")->GetComponent<Label>();
