@@ -162,6 +162,7 @@ QString FormatArg::ToString(const QString& format) const
 
 QString FormatList(const QString& text, std::span<const FormatArg> args)
 {
+    const bool escapes = HoldsMarkup(text);
     QString result;
     for (qsizetype position = 0; position < text.size(); ++position) {
         const QChar character = text[position];
@@ -173,13 +174,59 @@ QString FormatList(const QString& text, std::span<const FormatArg> args)
             const qsizetype closing = text.indexOf('}', position);
             if (closing <= position)
                 throw DataError("Stray brace in the format text: " + text.left(maxWidth));
-            result += ItemText(text.mid(position + 1, closing - position - 1), args);
+            const QString item = ItemText(text.mid(position + 1, closing - position - 1), args);
+            result += escapes ? EscapeMarkup(item) : item;
             position = closing;
         }
         if (result.size() > text.size() + maxGrowth)
             throw DataError("The formatted text is too long");
     }
     return result;
+}
+
+const QRegularExpression& MarkupTagPattern()
+{
+    static const QRegularExpression pattern(R"re(<(/?)(b|i|u|br|color|size|link)(?:="?([^<>"]*)"?)?>)re");
+    return pattern;
+}
+
+bool HoldsMarkup(const QString& text)
+{
+    return text.contains('<') && text.contains(MarkupTagPattern());
+}
+
+QString EscapeMarkup(const QString& value)
+{
+    if (!value.contains(QRegularExpression(R"([&<>"])")))
+        return value;
+    QString escaped;
+    escaped.reserve(value.size() + value.size() / 4);
+    for (const QChar character : value) {
+        switch (character.unicode()) {
+        case '&': escaped += "&amp;"; break;
+        case '<': escaped += "&lt;"; break;
+        case '>': escaped += "&gt;"; break;
+        case '"': escaped += "&quot;"; break;
+        default: escaped += character;
+        }
+    }
+    return escaped;
+}
+
+QString UnescapeMarkup(const QString& text)
+{
+    if (!text.contains('&'))
+        return text;
+    static const QRegularExpression escape("&(amp|lt|gt|quot);");
+    QString result;
+    qsizetype done = 0;
+    for (const auto& match : escape.globalMatch(text)) {
+        result += text.mid(done, match.capturedStart() - done);
+        const QString name = match.captured(1);
+        result += name == "amp" ? '&' : name == "lt" ? '<' : name == "gt" ? '>' : '"';
+        done = match.capturedEnd();
+    }
+    return result + text.mid(done);
 }
 
 double RoundHalfToEven(double value, int decimals)

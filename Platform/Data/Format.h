@@ -4,6 +4,8 @@
 #include "Platform/Data/DateTime.h"
 #include "Platform/Data/EnumNames.h"
 
+#include <QRegularExpression>
+
 #include <array>
 #include <concepts>
 #include <span>
@@ -74,11 +76,28 @@ QString FormatList(const QString& text, std::span<const FormatArg> args);
 
 /// Replaces each "{index[,width][:format]}" by its argument; "{{" and "}}" are braces. The result does not depend on
 /// the device's locale. Throws `DataError` for a stray brace, a missing argument, a bad format or an absurd size.
+///
+/// In a text that holds the markup of labels, each argument is escaped (`EscapeMarkup`), so that a value from outside
+/// is read as written, whether it stands in the text or in a tag such as `<link="{0}">`.
 template <class... Args>
 QString Format(const QString& text, const Args&... args)
 {
     return FormatList(text, std::array<FormatArg, sizeof...(Args)>{FormatArg(args)...});
 }
+
+/// The tags of a label's markup: `<b>`, `<i>`, `<u>`, `<br>`, `<color=...>`, `<size=...>`, `<link=...>` and their ends.
+/// The value of a tag is in group 3.
+const QRegularExpression& MarkupTagPattern();
+
+/// Whether the text holds a tag of the markup.
+bool HoldsMarkup(const QString& text);
+
+/// Writes `&`, `<`, `>` and `"` as `&amp;`, `&lt;`, `&gt;` and `&quot;`, which the markup reads back as those
+/// characters, so that the value makes and breaks no tag.
+QString EscapeMarkup(const QString& value);
+
+/// Reads the escapes of `EscapeMarkup` back.
+QString UnescapeMarkup(const QString& text);
 
 /// Rounds to `decimals` places; a value half-way goes to the even neighbour.
 double RoundHalfToEven(double value, int decimals = 0);

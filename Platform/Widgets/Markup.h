@@ -14,7 +14,8 @@ struct FormattedText {
 };
 
 struct TextFormatOptions {
-    /// Whether the tags `b`, `i`, `u`, `br`, `color`, `size` and `link` count. Other tags are always shown as written.
+    /// Whether the tags `b`, `i`, `u`, `br`, `color`, `size` and `link`, and the escapes of `EscapeMarkup`, count.
+    /// Other tags are always shown as written.
     bool markup = false;
     /// The font size that `<size=60%>` refers to.
     int fontSize = 0;

@@ -1,3 +1,4 @@
+#include "Platform/Data/Format.h"
 #include "Platform/Widgets/GradientText.h"
 #include "Platform/Widgets/Label.h"
 #include "Platform/Widgets/Markup.h"
@@ -44,6 +45,23 @@ TEST(MarkupTest, OnlyTheSafeTagsCount)
     }
     EXPECT_EQ(FormatText("<b>a</b>", {}).plain, "<b>a</b>");
     EXPECT_EQ(ParseHtmlColor("#11223380"), QColor(0x11, 0x22, 0x33, 0x80));
+}
+
+TEST(MarkupTest, AValueInsertedIntoAMarkupTextIsReadAsWritten)
+{
+    // What a store or the remote configuration might send, in the text and in a link's target.
+    const QString hostile = R"(<size=400>&amp;" ><link=https://elsewhere>)";
+    const QString text =
+        Format(R"(<b>{0}</b> <link="{1}"><u>Terms</u></link>)", hostile, "https://a.b/?c=1&d=" + hostile);
+    const FormattedText shown = FormatText(text, {.markup = true, .fontSize = 20});
+    EXPECT_EQ(shown.plain, hostile + " Terms");
+    EXPECT_EQ(shown.html.count("<a "), 1);
+    EXPECT_FALSE(shown.html.contains("font-size:400"));
+    EXPECT_TRUE(shown.html.contains(R"(href="https://a.b/?c=1&amp;d=&lt;size=400&gt;&amp;amp;&quot; &gt;)"));
+
+    // A text without markup is no markup text, and a plain label shows what it is given.
+    EXPECT_EQ(Format("{0} coins", hostile), hostile + " coins");
+    EXPECT_EQ(FormatText(EscapeMarkup(hostile), {}).plain, EscapeMarkup(hostile));
 }
 
 TEST(MarkupTest, APictureTooLargeOrTooComplexIsRefused)
