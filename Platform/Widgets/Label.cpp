@@ -11,18 +11,13 @@
 namespace Platform {
 namespace {
 
-/// What a label lays out at most: many times the longest text a screen shows, so that a runaway text from a
-/// translation or a store costs one frame, not seconds.
-constexpr qsizetype mostCharacters = 4000;
-constexpr int mostLines = 200;
-
 /// The part of a text that is laid out, cut whole between characters.
 QString LaidOutPart(const QString& text)
 {
-    if (text.size() <= mostCharacters)
+    if (text.size() <= Label::mostCharacters)
         return text;
-    const bool splitsPair = text[mostCharacters - 1].isHighSurrogate();
-    return text.left(mostCharacters - (splitsPair ? 1 : 0));
+    const bool splitsPair = text[Label::mostCharacters - 1].isHighSurrogate();
+    return text.left(Label::mostCharacters - (splitsPair ? 1 : 0));
 }
 
 /// How a text that has run out of room ends.

@@ -8,7 +8,7 @@ class QQuickText;
 namespace Platform {
 
 /// A text. Its implicit width is that of the unwrapped text; its implicit height follows its width. Only the first
-/// thousands of characters and the first couple of hundred lines are laid out.
+/// `mostCharacters` characters and `mostLines` lines are laid out.
 ///
 /// A change is laid out once, when the window next lays out its items or when something asks for the text's size,
 /// so that the changes of one frame cost one layout of the text.
@@ -34,6 +34,11 @@ class Label : public Graphic {
     Q_PROPERTY(QColor outlineColor MEMBER outline NOTIFY styleChanged)
 
 public:
+    /// What a label lays out at most: many times the longest text a screen shows, so that a runaway text from a
+    /// translation or a store costs a frame rather than seconds.
+    static constexpr qsizetype mostCharacters = 10'000;
+    static constexpr int mostLines = 500;
+
     explicit Label(QQuickItem* parent = nullptr);
 
     /// Raised with the target of a `<link=target>` that was tapped.

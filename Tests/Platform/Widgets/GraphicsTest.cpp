@@ -136,20 +136,20 @@ TEST_F(GraphicsTest, AShrinkingLabelTakesTheLargestSizeAtWhichNoLineIsCutOff)
 
 TEST_F(GraphicsTest, ALabelLaysOutOnlyTheStartOfAHugeText)
 {
-    ExpectLog("A label lays out only the first 4000 of the 1000000 characters of its text");
+    ExpectLog("A label lays out only the first 10000 of the 1000000 characters of its text");
     auto* label = OnBlack("Label { width: 100; height: 40; wrap: false; autoSize: true }")->GetComponent<Label>();
     const QString huge = QString("Roll ").repeated(200'000);
     label->SetText(huge);
     EXPECT_EQ(label->Text(), huge);
-    EXPECT_EQ(label->CharacterCount(), 4000);
+    EXPECT_EQ(label->CharacterCount(), Label::mostCharacters);
     auto* glyphs = qobject_cast<QQuickText*>(label->childItems().first());
     label->Settle();
-    EXPECT_EQ(glyphs->text().size(), 4000);
+    EXPECT_EQ(glyphs->text().size(), Label::mostCharacters);
 
     auto* wrapping = OnBlack("Label { width: 100 }")->GetComponent<Label>();
-    wrapping->SetText(QString("Roll\n").repeated(500));
+    wrapping->SetText(QString("Roll\n").repeated(1000));
     wrapping->Settle();
-    EXPECT_LE(qobject_cast<QQuickText*>(wrapping->childItems().first())->lineCount(), 200);
+    EXPECT_EQ(qobject_cast<QQuickText*>(wrapping->childItems().first())->lineCount(), Label::mostLines);
 }
 
 TEST_F(GraphicsTest, AStyledLabelMeasuresItsTextAnewInANewBox)
