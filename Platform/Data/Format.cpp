@@ -129,8 +129,8 @@ QString RealText(Real value, const QString& format)
     return format.isEmpty() ? Shortest(value) : PictureText(value, format);
 }
 
-/// `item` is what stands between the braces.
-QString ItemText(const QString& item, std::span<const FormatArg> args)
+/// `item` is what stands between the braces; `escapes` when it stands in a markup text.
+QString ItemText(const QString& item, std::span<const FormatArg> args, bool escapes)
 {
     static const QRegularExpression form(R"(^(\d{1,6}) *(?:, *(-?\d{1,6}) *)?(?::([^{]*))?\z)");
     const QRegularExpressionMatch match = form.match(item);
@@ -141,7 +141,9 @@ QString ItemText(const QString& item, std::span<const FormatArg> args)
     if (index >= args.size())
         throw DataError(QString("The format text needs an argument %1").arg(index));
 
-    const QString text = args[index].ToString(match.captured(3));
+    const FormatArg& arg = args[index];
+    const QString text = escapes && !arg.IsMarkup() ? EscapeMarkup(arg.ToString(match.captured(3)))
+                                                    : arg.ToString(match.captured(3));
     return width < 0 ? text.leftJustified(-width) : text.rightJustified(width);
 }
 
@@ -174,8 +176,7 @@ QString FormatList(const QString& text, std::span<const FormatArg> args)
             const qsizetype closing = text.indexOf('}', position);
             if (closing <= position)
                 throw DataError("Stray brace in the format text: " + text.left(maxWidth));
-            const QString item = ItemText(text.mid(position + 1, closing - position - 1), args);
-            result += escapes ? EscapeMarkup(item) : item;
+            result += ItemText(text.mid(position + 1, closing - position - 1), args, escapes);
             position = closing;
         }
         if (result.size() > text.size() + maxGrowth)

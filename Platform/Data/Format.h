@@ -13,6 +13,11 @@
 
 namespace Platform {
 
+/// A text that is markup itself, such as a line already styled, which `Format` inserts as it is into a markup text.
+struct MarkupText {
+    QString text;
+};
+
 /// One value for `Format`: a text, truth value, number, date, span, enum, an optional one of these (none is the empty
 /// text) or anything with a `ToString()`.
 class FormatArg {
@@ -22,6 +27,7 @@ public:
     FormatArg(const char* value) : text(value) {}
     FormatArg(const std::string& value) : text(QString::fromStdString(value)) {}
     FormatArg(std::string_view value) : FormatArg(std::string(value)) {}
+    FormatArg(MarkupText value) : text(std::move(value.text)), isMarkup(true) {}
     FormatArg(QChar value) : text(value) {}
     FormatArg(char value) : text(QLatin1Char(value)) {}
     FormatArg(float value) : type(Type::Float), real(value) {}
@@ -60,6 +66,8 @@ public:
     /// Numbers take D, F, N, P or X with a count of digits, or a picture such as "00.0#" or "#,0". Dates and spans
     /// take the patterns of their `ToString`. Other values ignore the format.
     QString ToString(const QString& format = {}) const;
+    /// Whether the value is inserted into a markup text without escaping.
+    bool IsMarkup() const { return isMarkup; }
 
 private:
     enum class Type { Text, Integer, Float, Double, Date, Span };
@@ -69,6 +77,7 @@ private:
     std::int64_t whole = 0;
     double real = 0;
     DateTime date;
+    bool isMarkup = false;
 };
 
 /// `Format` for arguments collected at run time.
@@ -77,8 +86,8 @@ QString FormatList(const QString& text, std::span<const FormatArg> args);
 /// Replaces each "{index[,width][:format]}" by its argument; "{{" and "}}" are braces. The result does not depend on
 /// the device's locale. Throws `DataError` for a stray brace, a missing argument, a bad format or an absurd size.
 ///
-/// In a text that holds the markup of labels, each argument is escaped (`EscapeMarkup`), so that a value from outside
-/// is read as written, whether it stands in the text or in a tag such as `<link="{0}">`.
+/// In a text that holds the markup of labels, each argument but a `MarkupText` is escaped (`EscapeMarkup`), so that a
+/// value from outside is read as written, whether it stands in the text or in a tag such as `<link="{0}">`.
 template <class... Args>
 QString Format(const QString& text, const Args&... args)
 {

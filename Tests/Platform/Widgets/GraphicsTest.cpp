@@ -59,6 +59,10 @@ TEST(MarkupTest, AValueInsertedIntoAMarkupTextIsReadAsWritten)
     EXPECT_FALSE(shown.html.contains("font-size:400"));
     EXPECT_TRUE(shown.html.contains(R"(href="https://a.b/?c=1&amp;d=&lt;size=400&gt;&amp;amp;&quot; &gt;)"));
 
+    // A line that is markup already keeps its styles inside another.
+    EXPECT_EQ(Format("<color={0}>{1}</color>", "red", MarkupText{"<b>" + EscapeMarkup(hostile) + "</b>"}),
+              "<color=red><b>" + EscapeMarkup(hostile) + "</b></color>");
+
     // A text without markup is no markup text, and a plain label shows what it is given.
     EXPECT_EQ(Format("{0} coins", hostile), hostile + " coins");
     EXPECT_EQ(FormatText(EscapeMarkup(hostile), {}).plain, EscapeMarkup(hostile));
