@@ -142,8 +142,8 @@ QString ItemText(const QString& item, std::span<const FormatArg> args, bool esca
         throw DataError(QString("The format text needs an argument %1").arg(index));
 
     const FormatArg& arg = args[index];
-    const QString text = escapes && !arg.IsMarkup() ? EscapeMarkup(arg.ToString(match.captured(3)))
-                                                    : arg.ToString(match.captured(3));
+    const QString text =
+        escapes && !arg.IsMarkup() ? EscapeMarkup(arg.ToString(match.captured(3))) : arg.ToString(match.captured(3));
     return width < 0 ? text.leftJustified(-width) : text.rightJustified(width);
 }
 

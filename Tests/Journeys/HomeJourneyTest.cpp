@@ -8,6 +8,7 @@
 #include "Runtime/Home/HomeController.h"
 #include "Runtime/Home/UI/HomeScreenController.h"
 #include "Runtime/Home/UI/VL_HomeMainButton.h"
+#include "Runtime/UI/Components/VL_Card.h"
 #include "Runtime/UI/TopBar/TopBarBase.h"
 #include "Runtime/UI/TopBar/TopBarContainer.h"
 #include "Runtime/UserDataHelpers/UserData.h"
@@ -224,12 +225,26 @@ TEST_F(HomeJourney, ARuleCardExpandsAndALinkOpens)
 {
     StartAtHome();
     Tap("home-Rules");
+    Wait(0.5);
+    const auto* card = Stage::Root()->findChild<Node*>("rule-1")->GetComponent<UI::VL_Card>();
+    const auto height = [&] { return Phone().Find("rule-1")->rect.height(); };
+    const double closed = height();
+    EXPECT_EQ(closed, card->ClosedHeight());
     Tap("rule-1");
     Wait(0.2);
     EXPECT_TRUE(Reads("If nothing fits"));
+    const double expanded = height();
+    EXPECT_GT(expanded, closed + 20);
+    EXPECT_EQ(expanded, card->ExpandedHeight());
     Shot("rules-expanded");
     Tap("rule-1");
+    Wait(0.2);
     EXPECT_FALSE(Reads("If nothing fits"));
+    EXPECT_EQ(height(), closed);
+    Tap("rule-1");
+    Wait(0.2);
+    EXPECT_EQ(height(), expanded);
+    Tap("rule-1");
     ScrollTo("rule-6");
     Shot("rules-end");
     Tap("btnClose");

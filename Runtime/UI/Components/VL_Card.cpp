@@ -2,6 +2,7 @@
 
 #include "Platform/Engine/TemplateType.h"
 #include "Platform/Engine/Waits.h"
+#include "Platform/Widgets/LayoutController.h"
 #include "Platform/Widgets/LayoutElement.h"
 #include "Runtime/Misc/UI/VL_AutoLayoutComponentHandler.h"
 
@@ -35,6 +36,7 @@ void VL_Card::Init(const VL_CardItem& cardRule)
     }
     textIntroKey = cardRule.textIntroKey;
     textFullKey = cardRule.textFullKey;
+    UpdateView2();
 }
 
 void VL_Card::OnExpandClicked()
@@ -59,9 +61,11 @@ Task<> VL_Card::UpdateView()
     if (minHeight == 0) {
         text->Set(textIntroKey);
         co_await NextFrame();
-        minHeight = text->height();
-        if (initHeight == 0)
+        minHeight = TextHeight();
+        if (initHeight == 0) {
+            RebuildLayouts(rectT);
             initHeight = rectT->implicitHeight();
+        }
     }
 
     if (btnExpandArrow)
@@ -71,12 +75,19 @@ Task<> VL_Card::UpdateView()
 
     double& height = expanded ? expandedHeight : closedHeight;
     if (height == 0)
-        height = initHeight + text->height() - minHeight;
+        height = initHeight + TextHeight() - minHeight;
     SetSize(height);
 
     TextLayout().DisableLayoutControllersAtEndOfFrame();
     if (OnAfterExpandToggledAction)
         OnAfterExpandToggledAction();
+}
+
+double VL_Card::TextHeight() const
+{
+    // As the text is laid out now, in the width that the card gives it.
+    text->Settle();
+    return text->implicitHeight();
 }
 
 void VL_Card::SetSize(double height)

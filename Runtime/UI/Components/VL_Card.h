@@ -54,6 +54,7 @@ private:
     void OnExpandClicked();
     Task<> UpdateView();
     VL_AutoLayoutComponentHandler& TextLayout();
+    double TextHeight() const;
     void SetSize(double height);
 
     QString textIntroKey;
