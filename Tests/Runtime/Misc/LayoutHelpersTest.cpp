@@ -1,9 +1,11 @@
+#include "Platform/Engine/Stage.h"
 #include "Platform/Widgets/GridGroup.h"
 #include "Platform/Widgets/Picture.h"
 #include "Platform/Widgets/ScrollView.h"
 #include "Runtime/Misc/Extensions/TweenExtension.h"
 #include "Runtime/Misc/Extensions/UiRectExtensions.h"
 #include "Runtime/Misc/UI/AutoSizedScrollViewContent.h"
+#include "Runtime/Misc/UI/SafeAreaFill.h"
 #include "Runtime/Misc/UI/TextSizeUniformizer.h"
 #include "Runtime/Misc/UI/UIDepthEffect.h"
 #include "Runtime/Misc/UI/UIFloating.h"
@@ -100,6 +102,16 @@ TEST_F(LayoutHelpersTest, BarsGrowOverTheUnsafeBands)
         Frames(2);
         EXPECT_EQ(QRectF(node->position(), node->size()), place) << bar.toStdString();
     }
+
+    // A target in a canvas of twice this one's pixels per unit: k is a half.
+    Node* root =
+        Build(R"(Node { ScaledCanvas { id: root; Node { SafeAreaFill { fixScaleFactor: root.scaler; target: model } } }
+        ScreenCanvas { objectName: "other"; standsAlone: true; Node { id: model; x: 10; width: 200; height: 50 } } })");
+    auto* other = Stage::Root()->findChild<ScreenCanvas*>("other");
+    other->SetScaleFactor(2 * root->GetComponentInChildren<ScreenCanvas>()->ScaleFactor());
+    Frames(2);
+    const Node* fill = root->GetComponentInChildren<SafeAreaFill>()->node();
+    EXPECT_EQ(QRectF(fill->position(), fill->size()), QRectF(5, 0, 100, 47 + 100));
 }
 
 TEST_F(LayoutHelpersTest, NodesTakeTheirShapeAndPlaceFromOneRuleEach)
