@@ -9,6 +9,14 @@ void SurveySheetBase::InitBase(const QString& id, const QStringList& questionPar
     CreateContent();
 }
 
+void SurveySheetBase::OnUpdate()
+{
+    // Rows that fit the sheet stay put under a finger.
+    auto* view = Rows()->GetComponentInParent<ScrollView>();
+    if (view && view->IsScrollEnabled() != content->ContentSizeFitterEnabled())
+        view->SetScrollEnabled(content->ContentSizeFitterEnabled());
+}
+
 void SurveySheetBase::AddSingleChoice(Toggle* toggle, std::function<void()> choose)
 {
     auto* group = node()->GetOrAddComponent<ToggleGroup>();

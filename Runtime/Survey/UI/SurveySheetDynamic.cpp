@@ -53,7 +53,8 @@ void SurveySheetDynamic::CreateContent()
 
 Toggle* SurveySheetDynamic::CreateAnswer(const QString& answerId)
 {
-    auto* toggle = Instantiate<Toggle>(answerTemplate.data(), content, {{"multiChoice", IsMultiChoice()}});
+    auto* toggle = Instantiate<Toggle>(answerTemplate.data(), Rows(), {{"multiChoice", IsMultiChoice()}});
+    content->RegisterChild(toggle);
     toggle->setObjectName(QString("answer-%1-%2").arg(QuestionId(), answerId));
     toggle->GetComponentInChildren<LocalizedText>()->Set("VL_Survey_Answer_" + answerId,
                                                          {TitleCase(GameSettings::instance().gameName)});
