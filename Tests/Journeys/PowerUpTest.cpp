@@ -1,3 +1,6 @@
+#include "Platform/Engine/Stage.h"
+#include "Platform/Widgets/Label.h"
+#include "Platform/Widgets/Theme.h"
 #include "Runtime/Currencies/VirtualCurrenciesController.h"
 #include "Runtime/UserDataHelpers/UserData.h"
 #include "Runtime/UserDataHelpers/UserStatistics.h"
@@ -58,6 +61,10 @@ TEST_F(PowerUpTest, AHintIsExplainedOnceAndCostsGems)
     StartWithALargeStraight(1);
     const int gems = Balance(GEMS);
     EXPECT_EQ(TextOf("btnHint"), "5");
+    const auto priceColor = [] {
+        return Stage::Root()->findChild<Node*>("btnHint")->findChild<Label*>("txtGemCost")->Color();
+    };
+    EXPECT_EQ(priceColor(), Theme::Color("text"));
 
     Tap("btnHint");
     Wait(0.5);
@@ -74,6 +81,8 @@ TEST_F(PowerUpTest, AHintIsExplainedOnceAndCostsGems)
     EXPECT_EQ(Balance(GEMS), gems - 5);
     EXPECT_EQ(PowerUpsUsed(), 1);
     EXPECT_FALSE(CanTap("btnHint"));
+    // The price looks as spent as its button.
+    EXPECT_EQ(priceColor(), Theme::Color("textDisabled"));
 }
 
 TEST_F(PowerUpTest, AnExtraRollComesFromTheStockOnceATurn)

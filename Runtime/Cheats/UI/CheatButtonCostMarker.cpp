@@ -4,6 +4,7 @@
 #include "Platform/Widgets/Label.h"
 #include "Runtime/Cheats/CheatController.h"
 #include "Runtime/Currencies/VirtualCurrenciesController.h"
+#include "Runtime/UI/Components/Colored/ButtonSecondaryObjectColor.h"
 
 namespace Vorlane::Cheats {
 
@@ -27,6 +28,8 @@ void CheatButtonCostMarker::Refresh()
     rewardedVideoCost->SetActive(CostsAVideo());
     gemCost->SetActive(CheatController::IsPricedInGems(cheatName));
     gemCost->GetComponentInChildren<Label>()->SetText(QString::number(CheatController::GetCheatVCCost(cheatName)));
+    for (auto* part : node()->GetComponentsInChildren<UI::ButtonSecondaryObjectColor>())
+        part->btn = node()->GetComponentInParent<Button>();
 }
 
 bool CheatButtonCostMarker::CostsAVideo() const

@@ -1,7 +1,7 @@
 import QtQuick
 import Vorlane
 
-// A badge for the corner of a power-up's button.
+// A badge for the corner of a power-up's button. Its icon and price look disabled while the button is.
 Node {
     id: root
 
@@ -18,7 +18,13 @@ Node {
         radius: height / 2
         color: Theme.surfaceRaised
 
-        Picture { anchors.centerIn: parent; width: 18; height: 18; source: "Icons/video"; color: Theme.text }
+        Picture {
+            anchors.centerIn: parent
+            width: 18
+            height: 18
+            source: "Icons/video"
+            ButtonSecondaryObjectColor { normalColor: "textBlack"; disabledColor: "ktrGrey" }
+        }
     }
 
     Panel {
@@ -36,7 +42,13 @@ Node {
             alignment: Qt.AlignVCenter
 
             Picture { width: 14; height: 14; source: "Currencies/gem" }
-            Label { objectName: "txtGemCost"; wrap: false; fontSize: Theme.sizeCaption; fontWeight: Font.Bold }
+            Label {
+                objectName: "txtGemCost"
+                wrap: false
+                fontSize: Theme.sizeCaption
+                fontWeight: Font.Bold
+                ButtonSecondaryObjectColor { normalColor: "textBlack"; disabledColor: "ktrGrey" }
+            }
         }
     }
 }
