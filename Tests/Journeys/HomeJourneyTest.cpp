@@ -2,6 +2,7 @@
 #include "Platform/Device/UrlOpener.h"
 #include "Platform/Engine/Scenes.h"
 #include "Platform/Engine/Stage.h"
+#include "Platform/Widgets/Label.h"
 #include "Runtime/Ads/AdController.h"
 #include "Runtime/Currencies/VirtualCurrenciesController.h"
 #include "Runtime/Game/GameflowController.h"
@@ -207,6 +208,45 @@ TEST_F(HomeJourney, WhatIsSwitchedOffOrEmptyIsComingSoon)
         Wait(0.5);
         EXPECT_EQ(Screen(), "home");
     }
+}
+
+TEST_F(HomeJourney, MarkupInTheConfigurationOrTheStoreIsShownAsWritten)
+{
+    EditableContent content;
+    const QString catalogue = content.ReadText("Cloud/Store/Catalogue.json");
+    content.WriteText("Cloud/Store/Catalogue.json",
+                      QString(catalogue).replace(R"("currencySymbol": "$")", R"("currencySymbol": "<size=400>$")"));
+    setup.contentFolder = content.Path();
+    config["RCVL_KTR_URL"] = R"(https://a.example/"><link="https://b.example"><size=400>)";
+    StartAtHome();
+
+    Choose("About");
+    // Its three links, each to its own target, and the address whole.
+    const Label* body = nullptr;
+    for (const auto* label : Stage::Root()->findChildren<Label*>())
+        body = label->PlainText().contains("Our website") ? label : body;
+    ASSERT_TRUE(body);
+    QStringList targets;
+    for (double y = 0; y < body->height(); y += 2) {
+        const QString target = body->LinkAt({body->width() / 2, y});
+        if (!target.isEmpty() && !targets.contains(target))
+            targets.append(target);
+    }
+    ASSERT_EQ(targets.size(), 3);
+    EXPECT_EQ(targets[0], config["RCVL_KTR_URL"]);
+    EXPECT_FALSE(targets.contains("https://b.example"));
+    Tap("btnClose");
+    Wait(0.5);
+
+    Tap("add-GEMS");
+    Wait(1);
+    QStringList prices;
+    for (const auto* label : Stage::Root()->findChildren<Label*>())
+        if (label->isVisible() && label->PlainText().contains("$"))
+            prices.append(label->PlainText());
+    ASSERT_FALSE(prices.isEmpty());
+    for (const QString& price : prices)
+        EXPECT_TRUE(price.contains("<size=400>$")) << price.toStdString();
 }
 
 TEST_F(HomeJourney, TheOnlineButtonNeedsAConnection)
