@@ -1,11 +1,13 @@
 #include "Runtime/Survey/UI/SurveySheetBase.h"
 
+#include "Platform/Data/Format.h"
+
 namespace Vorlane::Survey::UI {
 
 void SurveySheetBase::InitBase(const QString& id, const QStringList& questionParams)
 {
     questionId = id;
-    question->Set("VL_Survey_Question_" + id, questionParams);
+    question->Set(Format(question_key_format, id), questionParams);
     CreateContent();
 }
 

@@ -13,6 +13,9 @@ class SurveySheetBase : public Behaviour {
     Q_OBJECT
 
 public:
+    /// The key of a question's text, from the question's id.
+    static constexpr auto question_key_format = "VL_Survey_Question_{0}";
+
     Event<> ResultChanged;
 
     const QString& QuestionId() const { return questionId; }

@@ -1,5 +1,6 @@
 #include "Runtime/Survey/UI/SurveySheetDynamic.h"
 
+#include "Platform/Data/Format.h"
 #include "Platform/Engine/TemplateType.h"
 #include "Runtime/Common.h"
 #include "Runtime/Debug/Debug.h"
@@ -56,7 +57,7 @@ Toggle* SurveySheetDynamic::CreateAnswer(const QString& answerId)
     auto* toggle = Instantiate<Toggle>(answerTemplate.data(), Rows(), {{"multiChoice", IsMultiChoice()}});
     content->RegisterChild(toggle);
     toggle->setObjectName(QString("answer-%1-%2").arg(QuestionId(), answerId));
-    toggle->GetComponentInChildren<LocalizedText>()->Set("VL_Survey_Answer_" + answerId,
+    toggle->GetComponentInChildren<LocalizedText>()->Set(Format(answer_key_format, answerId),
                                                          {TitleCase(GameSettings::instance().gameName)});
     return toggle;
 }

@@ -5,6 +5,7 @@
 #include "Runtime/Misc/Extensions/TweenExtension.h"
 #include "Runtime/Misc/Extensions/UiRectExtensions.h"
 #include "Runtime/Misc/UI/AutoSizedScrollViewContent.h"
+#include "Runtime/Misc/UI/GridLayoutAdaptCellSize.h"
 #include "Runtime/Misc/UI/SafeAreaFill.h"
 #include "Runtime/Misc/UI/TextSizeUniformizer.h"
 #include "Runtime/Misc/UI/UIDepthEffect.h"
@@ -63,6 +64,17 @@ TEST_F(LayoutHelpersTest, AGridsCellsFollowItsWidth)
             ->GetComponent<GridGroup>();
     Frames(1);
     EXPECT_EQ(grid->CellSize(), QSizeF(130, 195));
+
+    // Once the grid has taken the height of its cells, nothing changes until what the cells follow does.
+    Frames(2);
+    const int computed = Logged("Adapting cell sizes");
+    Frames(3);
+    EXPECT_EQ(Logged("Adapting cell sizes"), computed);
+    grid->GetComponent<GridLayoutAdaptCellSize>()->widthHeightRatio = 1;
+    grid->SetSpacing(40);
+    Frames(1);
+    EXPECT_EQ(grid->CellSize(), QSizeF(120, 120));
+    EXPECT_GT(Logged("Adapting cell sizes"), computed);
 }
 
 TEST_F(LayoutHelpersTest, ScrollContentIsSplitAndGrowsOnlyBeyondItsView)
