@@ -227,8 +227,8 @@ TEST_F(HomeJourney, MarkupInTheConfigurationOrTheStoreIsShownAsWritten)
         body = label->PlainText().contains("Our website") ? label : body;
     ASSERT_TRUE(body);
     QStringList targets;
-    for (double y = 0; y < body->height(); y += 2) {
-        const QString target = body->LinkAt({body->width() / 2, y});
+    for (int y = 0; y < body->height(); y += 2) {
+        const QString target = body->LinkAt(QPointF(body->width() / 2, y));
         if (!target.isEmpty() && !targets.contains(target))
             targets.append(target);
     }
