@@ -121,13 +121,16 @@ TEST_F(GraphicsTest, AShrinkingLabelTakesTheLargestSizeAtWhichNoLineIsCutOff)
         {"width: 200; height: 400; maxLines: 2", "A rule that runs on over many more lines than the two it has"},
         {"width: 200; height: 400; maxLines: 1; wrap: true", "Two lines of it"},
     };
-    for (const auto& [box, text] : cases) {
-        SCOPED_TRACE(box.toStdString());
-        const QString qml = "Label { %1; fontSize: %2; autoSize: %3; text: '%4' }";
-        auto* label = OnBlack(qml.arg(box).arg(40).arg("true", text))->GetComponent<Label>();
-        const int size = label->FontSize();
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.box.toStdString());
+        const auto build = [&](int fontSize, bool shrinks) {
+            const QString qml = "Label { %1; fontSize: %2; autoSize: %3; text: '%4' }";
+            return OnBlack(qml.arg(each.box).arg(fontSize).arg(shrinks ? "true" : "false", each.text))
+                ->GetComponent<Label>();
+        };
+        const int size = build(40, true)->FontSize();
         const auto fits = [&](int fontSize) {
-            auto* fixed = OnBlack(qml.arg(box).arg(fontSize).arg("false", text))->GetComponent<Label>();
+            auto* fixed = build(fontSize, false);
             auto* glyphs = qobject_cast<QQuickText*>(fixed->childItems().first());
             return !glyphs->truncated() && glyphs->contentWidth() <= fixed->width();
         };
