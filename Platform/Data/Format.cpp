@@ -129,8 +129,8 @@ QString RealText(Real value, const QString& format)
     return format.isEmpty() ? Shortest(value) : PictureText(value, format);
 }
 
-/// `item` is what stands between the braces.
-QString ItemText(const QString& item, std::span<const FormatArg> args)
+/// `item` is what stands between the braces; `escapes` when it stands in a markup text.
+QString ItemText(const QString& item, std::span<const FormatArg> args, bool escapes)
 {
     static const QRegularExpression form(R"(^(\d{1,6}) *(?:, *(-?\d{1,6}) *)?(?::([^{]*))?\z)");
     const QRegularExpressionMatch match = form.match(item);
@@ -141,7 +141,9 @@ QString ItemText(const QString& item, std::span<const FormatArg> args)
     if (index >= args.size())
         throw DataError(QString("The format text needs an argument %1").arg(index));
 
-    const QString text = args[index].ToString(match.captured(3));
+    const FormatArg& arg = args[index];
+    const QString text =
+        escapes && !arg.IsMarkup() ? EscapeMarkup(arg.ToString(match.captured(3))) : arg.ToString(match.captured(3));
     return width < 0 ? text.leftJustified(-width) : text.rightJustified(width);
 }
 
@@ -162,6 +164,7 @@ QString FormatArg::ToString(const QString& format) const
 
 QString FormatList(const QString& text, std::span<const FormatArg> args)
 {
+    const bool escapes = HoldsMarkup(text);
     QString result;
     for (qsizetype position = 0; position < text.size(); ++position) {
         const QChar character = text[position];
@@ -173,13 +176,59 @@ QString FormatList(const QString& text, std::span<const FormatArg> args)
             const qsizetype closing = text.indexOf('}', position);
             if (closing <= position)
                 throw DataError("Stray brace in the format text: " + text.left(maxWidth));
-            result += ItemText(text.mid(position + 1, closing - position - 1), args);
+            result += ItemText(text.mid(position + 1, closing - position - 1), args, escapes);
             position = closing;
         }
         if (result.size() > text.size() + maxGrowth)
             throw DataError("The formatted text is too long");
     }
     return result;
+}
+
+const QRegularExpression& MarkupTagPattern()
+{
+    static const QRegularExpression pattern(
+        R"re(<(/?)(b|i|u|br|color|size|link|sprite)(?:(?:=| name=)"?([^<>"]*)"?)?>)re");
+    return pattern;
+}
+
+bool HoldsMarkup(const QString& text)
+{
+    return text.contains('<') && text.contains(MarkupTagPattern());
+}
+
+QString EscapeMarkup(const QString& value)
+{
+    if (!value.contains(QRegularExpression(R"([&<>"])")))
+        return value;
+    QString escaped;
+    escaped.reserve(value.size() + value.size() / 4);
+    for (const QChar character : value) {
+        switch (character.unicode()) {
+        case '&': escaped += "&amp;"; break;
+        case '<': escaped += "&lt;"; break;
+        case '>': escaped += "&gt;"; break;
+        case '"': escaped += "&quot;"; break;
+        default: escaped += character;
+        }
+    }
+    return escaped;
+}
+
+QString UnescapeMarkup(const QString& text)
+{
+    if (!text.contains('&'))
+        return text;
+    static const QRegularExpression escape("&(amp|lt|gt|quot);");
+    QString result;
+    qsizetype done = 0;
+    for (const auto& match : escape.globalMatch(text)) {
+        result += text.mid(done, match.capturedStart() - done);
+        const QString name = match.captured(1);
+        result += name == "amp" ? '&' : name == "lt" ? '<' : name == "gt" ? '>' : '"';
+        done = match.capturedEnd();
+    }
+    return result + text.mid(done);
 }
 
 double RoundHalfToEven(double value, int decimals)

@@ -29,8 +29,14 @@ QSizeF ContentSizeFitter::FittedSize() const
 {
     if (auto* label = qobject_cast<Label*>(node()))
         label->Settle();
-    return {fitWidth ? node()->implicitWidth() : node()->width(),
-            fitHeight ? node()->implicitHeight() : node()->height()};
+    const QSizeF fitted(fitWidth ? node()->implicitWidth() : node()->width(),
+                        fitHeight ? node()->implicitHeight() : node()->height());
+    // The content of a scroll view is never shorter than the view, which would otherwise stretch it back each time.
+    const auto* view = node()->GetComponentInParent<ScrollView>();
+    if (!view || view->ScrolledItem() != node())
+        return fitted;
+    return view->IsHorizontal() ? QSizeF(std::max(fitted.width(), view->width()), fitted.height())
+                                : QSizeF(fitted.width(), std::max(fitted.height(), view->height()));
 }
 
 void ContentSizeFitter::OnDisabled()

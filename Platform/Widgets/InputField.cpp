@@ -82,7 +82,16 @@ void InputField::EndEditing()
 
 void InputField::OnClicked(QPointF point)
 {
-    BeginEditing();
+    // The tap that starts editing falls anywhere on the field: what is typed then replaces a one-line text, such as a
+    // name, or follows a longer one. Only once editing does a tap place the cursor.
+    if (!isEditing) {
+        BeginEditing();
+        if (multiLine)
+            editor->setCursorPosition(static_cast<int>(editor->text().size()));
+        else
+            editor->selectAll();
+        return;
+    }
     const QPointF inEditor = mapToItem(editor, point);
     const QVariant position = editor->inputMethodQuery(Qt::ImCursorPosition, inEditor);
     editor->setCursorPosition(position.toInt());

@@ -8,7 +8,8 @@ class QQuickTextInput;
 
 namespace Platform {
 
-/// A field in which the player types. Editing ends with Return, or with a tap anywhere else.
+/// A field in which the player types. A tap starts editing with a one-line text selected, so that typing replaces it,
+/// and with the cursor after a longer one. Editing ends with Return, or with a tap anywhere else.
 class InputField : public Control {
     Q_OBJECT
     Q_PROPERTY(QString text READ Text WRITE SetText NOTIFY textChanged)

@@ -14,6 +14,15 @@
 namespace Platform {
 namespace {
 
+/// The part of a text that is laid out, cut whole between characters.
+QString LaidOutPart(const QString& text)
+{
+    if (text.size() <= Label::mostCharacters)
+        return text;
+    const bool splitsPair = text[Label::mostCharacters - 1].isHighSurrogate();
+    return text.left(Label::mostCharacters - (splitsPair ? 1 : 0));
+}
+
 /// How a text that has run out of room ends.
 QQuickText::TextElideMode EndsInEllipsis(bool wraps, int maxLines)
 {
@@ -40,6 +49,10 @@ void Label::SetText(const QString& value)
 {
     if (std::exchange(source, value) == value)
         return;
+    if (value.size() > mostCharacters)
+        Log::Warning(QString("A label lays out only the first %1 of the %2 characters of its text")
+                         .arg(mostCharacters)
+                         .arg(value.size()));
     Retypeset();
     Q_EMIT textChanged();
 }
@@ -147,7 +160,8 @@ void Label::updatePolish()
 void Label::Retypeset(Change change)
 {
     if (change == Change::Text)
-        plain = usesMarkup ? FormatText(source, {.markup = true, .fontSize = fullSize}).plain : source;
+        plain = usesMarkup ? FormatText(LaidOutPart(source), {.markup = true, .fontSize = fullSize}).plain
+                           : LaidOutPart(source);
     if (typesetting || !isComponentComplete())
         return;
     pending = std::max(pending, change);
@@ -198,13 +212,33 @@ void Label::Typeset()
     // Nothing fits a box that its layout has yet to size: shrinking the text down to the least size for it would lay it
     // out again and again, only to start over once the size arrives.
     const bool hasBox = width() > 0 && height() > 0;
-    while (shrinks && hasBox && drawnSize > smallestSize && Overflows())
-        DrawAt(drawnSize - 1);
+    if (shrinks && hasBox && drawnSize > smallestSize && Overflows())
+        ShrinkToFit();
 
     // Only now, since an elided or broken-up text would seem to fit.
     if (wraps)
         glyphs->setWrapMode(QQuickText::Wrap);
     glyphs->setElideMode(EndsInEllipsis(wraps, maxLines));
+}
+
+void Label::ShrinkToFit()
+{
+    // The largest size that fits, found by halving the sizes that are left: each try lays the whole text out again.
+    int fits = smallestSize;
+    int low = smallestSize + 1;
+    int high = drawnSize - 1;
+    while (low <= high) {
+        const int middle = low + (high - low) / 2;
+        DrawAt(middle);
+        if (Overflows()) {
+            high = middle - 1;
+        } else {
+            fits = middle;
+            low = middle + 1;
+        }
+    }
+    if (drawnSize != fits)
+        DrawAt(fits);
 }
 
 void Label::FitGlyphs()
@@ -223,7 +257,7 @@ void Label::ApplyStyle()
     // A text that does not shrink is set as it ends up from the start, which spares laying it out again.
     glyphs->setElideMode(shrinks ? QQuickText::ElideNone : EndsInEllipsis(wraps, maxLines));
     glyphs->setWrapMode(!wraps ? QQuickText::NoWrap : shrinks ? QQuickText::WordWrap : QQuickText::Wrap);
-    glyphs->setMaximumLineCount(maxLines > 0 ? maxLines : std::numeric_limits<int>::max());
+    glyphs->setMaximumLineCount(maxLines > 0 ? std::min(maxLines, mostLines) : mostLines);
     glyphs->setLineHeight(lineHeight);
     glyphs->setHAlign(static_cast<QQuickText::HAlignment>(horizontalAlignment));
     glyphs->setVAlign(static_cast<QQuickText::VAlignment>(verticalAlignment));
@@ -242,9 +276,10 @@ void Label::DrawAt(int pixelSize)
     font.setWeight(static_cast<QFont::Weight>(weight));
     font.setLetterSpacing(QFont::AbsoluteSpacing, letterSpacing);
     glyphs->setFont(font);
+    const QString shown = LaidOutPart(source);
     glyphs->setText(IsStyled()
-                        ? FormatText(source, {usesMarkup, drawnSize, visibleCount, Theme::Color("primary").name()}).html
-                        : source);
+                        ? FormatText(shown, {usesMarkup, drawnSize, visibleCount, Theme::Color("primary").name()}).html
+                        : shown);
 }
 
 bool Label::Overflows() const

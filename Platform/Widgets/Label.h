@@ -7,7 +7,8 @@ class QQuickText;
 
 namespace Platform {
 
-/// A text. Its implicit width is that of the unwrapped text; its implicit height follows its width.
+/// A text. Its implicit width is that of the unwrapped text; its implicit height follows its width. Only the first
+/// `mostCharacters` characters and `mostLines` lines are laid out.
 ///
 /// A change is laid out once, when the window next lays out its items or when something asks for the text's size,
 /// so that the changes of one frame cost one layout of the text.
@@ -33,6 +34,11 @@ class Label : public Graphic {
     Q_PROPERTY(QColor outlineColor MEMBER outline NOTIFY styleChanged)
 
 public:
+    /// What a label lays out at most: many times the longest text a screen shows, so that a runaway text from a
+    /// translation or a store costs a frame rather than seconds.
+    static constexpr qsizetype mostCharacters = 10'000;
+    static constexpr int mostLines = 500;
+
     explicit Label(QQuickItem* parent = nullptr);
 
     /// Raised with the target of a `<link=target>` that was tapped.
@@ -90,6 +96,8 @@ private:
     /// Fits the text as it is set to a new box.
     void Refit();
     void ApplyStyle();
+    /// Draws the text at the largest size down to `smallestSize` at which it fits its box.
+    void ShrinkToFit();
     void FitGlyphs();
     void DrawAt(int pixelSize);
     bool Overflows() const;

@@ -1,5 +1,6 @@
 #include "Platform/Widgets/Markup.h"
 
+#include "Platform/Data/Format.h"
 #include "Platform/Widgets/InlineSprites.h"
 
 #include <QRegularExpression>
@@ -37,8 +38,8 @@ public:
             return true;
         }
         if (name == "sprite")
-            return AddSprite(value);
-        const QString html = OpeningHtml(name, value);
+            return AddSprite(UnescapeMarkup(value));
+        const QString html = OpeningHtml(name, UnescapeMarkup(value));
         if (html.isEmpty())
             return false;
         result.html += html;
@@ -106,18 +107,19 @@ QColor ParseHtmlColor(const QString& text)
 
 FormattedText FormatText(const QString& text, const TextFormatOptions& options)
 {
-    static const QRegularExpression tagPattern(
-        R"re(<(/?)(b|i|u|br|color|size|link|sprite)(?:(?:=| name=)"?([^<>"]*)"?)?>)re");
-
     Formatter formatter(options);
+    if (!options.markup) {
+        formatter.AddText(text);
+        return formatter.Finish();
+    }
     qsizetype done = 0;
-    for (const auto& tag : tagPattern.globalMatch(options.markup ? text : QString())) {
-        formatter.AddText(text.mid(done, tag.capturedStart() - done));
+    for (const auto& tag : MarkupTagPattern().globalMatch(text)) {
+        formatter.AddText(UnescapeMarkup(text.mid(done, tag.capturedStart() - done)));
         const bool isTag = tag.captured(1).isEmpty() ? formatter.OpenTag(tag.captured(2), tag.captured(3))
                                                      : formatter.CloseTag(tag.captured(2));
         done = isTag ? tag.capturedEnd() : tag.capturedStart();
     }
-    formatter.AddText(text.mid(done));
+    formatter.AddText(UnescapeMarkup(text.mid(done)));
     return formatter.Finish();
 }
 

@@ -14,8 +14,8 @@ struct FormattedText {
 };
 
 struct TextFormatOptions {
-    /// Whether the tags `b`, `i`, `u`, `br`, `color`, `size`, `link` and `sprite name` (a picture of `InlineSprites`)
-    /// count. Other tags are always shown as written.
+    /// Whether the tags `b`, `i`, `u`, `br`, `color`, `size`, `link` and `sprite name` (a picture of `InlineSprites`),
+    /// and the escapes of `EscapeMarkup`, count. Other tags are always shown as written.
     bool markup = false;
     /// The font size that `<size=60%>` refers to.
     int fontSize = 0;

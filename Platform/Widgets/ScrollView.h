@@ -26,6 +26,7 @@ public:
     QQuickItem* Content() override;
     /// The child that scrolls.
     QQuickItem* ScrolledItem() const { return scrolledItem; }
+    bool IsHorizontal() const { return sideways; }
     bool ContentOverflows() const { return Travel() > 0; }
 
     bool IsScrollEnabled() const { return scrolls; }

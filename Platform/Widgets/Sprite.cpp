@@ -4,18 +4,62 @@
 #include "Platform/Engine/PerRun.h"
 #include "Platform/Engine/Stage.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QImageReader>
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include <algorithm>
+#include <array>
 #include <deque>
+#include <string_view>
 
 namespace Platform {
 
 namespace {
 
 constexpr std::size_t keptRasters = 4;
+
+/// Far beyond what a phone's screen shows, and what its memory and a frame can afford: a bitmap of 4096 by 4096
+/// already takes 64 MB once decoded.
+constexpr int largestSide = 4096;
+constexpr qsizetype mostShapes = 10'000;
+
+/// How many shapes an SVG draws, counted from its elements: each is drawn again whenever the picture is rasterized.
+qsizetype ShapeCount(const QByteArray& bytes)
+{
+    static constexpr std::array<std::string_view, 10> shapes{"path",     "rect",    "circle", "ellipse", "line",
+                                                             "polyline", "polygon", "use",    "text",    "image"};
+    qsizetype count = 0;
+    const std::string_view text(bytes.constData(), bytes.size());
+    for (std::size_t open = text.find('<'); open != std::string_view::npos; open = text.find('<', open + 1)) {
+        const std::string_view rest = text.substr(open + 1);
+        const std::size_t end = rest.find_first_of(" \t\r\n/>");
+        count += std::ranges::count(shapes, rest.substr(0, end));
+    }
+    return count;
+}
+
+/// Whether a picture is small enough to decode and draw, warning about one that is not.
+bool IsModest(const QByteArray& bytes, bool isBitmap)
+{
+    if (isBitmap) {
+        QBuffer buffer;
+        buffer.setData(bytes);
+        const QSize size = QImageReader(&buffer).size();
+        if (size.width() <= largestSide && size.height() <= largestSide)
+            return true;
+        Log::Warning(QString("A picture of %1 x %2 pixels is too large to show").arg(size.width()).arg(size.height()));
+        return false;
+    }
+    if (const qsizetype count = ShapeCount(bytes); count > mostShapes) {
+        Log::Warning(QString("A drawing of %1 shapes is too complex to show").arg(count));
+        return false;
+    }
+    return true;
+}
 
 struct ShippedSprites {
     std::map<QString, Sprite> byName;
@@ -32,8 +76,9 @@ struct Sprite::Artwork {
 Sprite Sprite::FromBytes(const QByteArray& bytes)
 {
     auto decoded = std::make_shared<Artwork>();
-    const bool isValid =
-        IsBitmap(bytes) ? decoded->bitmap.loadFromData(bytes) : bytes.contains("<svg") && decoded->drawing.load(bytes);
+    const bool isBitmap = IsBitmap(bytes);
+    const bool isValid = isBitmap ? IsModest(bytes, true) && decoded->bitmap.loadFromData(bytes)
+                                  : bytes.contains("<svg") && IsModest(bytes, false) && decoded->drawing.load(bytes);
     Sprite sprite;
     if (isValid)
         sprite.artwork = std::move(decoded);

@@ -14,7 +14,8 @@ class Sprite {
 public:
     Sprite() = default;
 
-    /// Decodes SVG, PNG or JPEG. The sprite is null when the bytes are none of these.
+    /// Decodes SVG, PNG or JPEG. The sprite is null when the bytes are none of these, and null with a warning when a
+    /// bitmap is larger than 4096 pixels on a side or a drawing has more than 10,000 shapes.
     static Sprite FromBytes(const QByteArray& bytes);
     /// Whether the bytes begin as PNG or JPEG do.
     static bool IsBitmap(const QByteArray& bytes);

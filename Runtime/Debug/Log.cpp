@@ -13,7 +13,7 @@ struct TimeStartup {
 
 QString InColor(const QString& text, const QString& color)
 {
-    return Format("<color={0}>{1}</color>", color, text);
+    return Format("<color={0}>{1}</color>", color, MarkupText{text});
 }
 
 } // namespace

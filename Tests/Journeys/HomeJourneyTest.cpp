@@ -2,12 +2,14 @@
 #include "Platform/Device/UrlOpener.h"
 #include "Platform/Engine/Scenes.h"
 #include "Platform/Engine/Stage.h"
+#include "Platform/Widgets/Label.h"
 #include "Runtime/Ads/AdController.h"
 #include "Runtime/Currencies/VirtualCurrenciesController.h"
 #include "Runtime/Game/GameflowController.h"
 #include "Runtime/Home/HomeController.h"
 #include "Runtime/Home/UI/HomeScreenController.h"
 #include "Runtime/Home/UI/VL_HomeMainButton.h"
+#include "Runtime/UI/Components/VL_Card.h"
 #include "Runtime/UI/TopBar/TopBarBase.h"
 #include "Runtime/UI/TopBar/TopBarContainer.h"
 #include "Runtime/UserDataHelpers/UserData.h"
@@ -255,6 +257,45 @@ TEST_F(HomeJourney, WhatIsSwitchedOffOrEmptyIsComingSoon)
     }
 }
 
+TEST_F(HomeJourney, MarkupInTheConfigurationOrTheStoreIsShownAsWritten)
+{
+    EditableContent content;
+    const QString catalogue = content.ReadText("Cloud/Store/Catalogue.json");
+    content.WriteText("Cloud/Store/Catalogue.json",
+                      QString(catalogue).replace(R"("currencySymbol": "$")", R"("currencySymbol": "<size=400>$")"));
+    setup.contentFolder = content.Path();
+    config["RCVL_KTR_URL"] = R"(https://a.example/"><link="https://b.example"><size=400>)";
+    StartAtHome();
+
+    Choose("About");
+    // Its three links, each to its own target, and the address whole.
+    const Label* body = nullptr;
+    for (const auto* label : Stage::Root()->findChildren<Label*>())
+        body = label->PlainText().contains("Our website") ? label : body;
+    ASSERT_TRUE(body);
+    QStringList targets;
+    for (int y = 0; y < body->height(); y += 2) {
+        const QString target = body->LinkAt(QPointF(body->width() / 2, y));
+        if (!target.isEmpty() && !targets.contains(target))
+            targets.append(target);
+    }
+    ASSERT_EQ(targets.size(), 3);
+    EXPECT_EQ(targets[0], config["RCVL_KTR_URL"]);
+    EXPECT_FALSE(targets.contains("https://b.example"));
+    Tap("btnClose");
+    Wait(0.5);
+
+    Tap("add-GEMS");
+    Wait(1);
+    QStringList prices;
+    for (const auto* label : Stage::Root()->findChildren<Label*>())
+        if (label->isVisible() && label->PlainText().contains("$"))
+            prices.append(label->PlainText());
+    ASSERT_FALSE(prices.isEmpty());
+    for (const QString& price : prices)
+        EXPECT_TRUE(price.contains("<size=400>$")) << price.toStdString();
+}
+
 TEST_F(HomeJourney, TheOnlineButtonNeedsAConnection)
 {
     StartAtHome();
@@ -271,12 +312,26 @@ TEST_F(HomeJourney, ARuleCardExpandsAndALinkOpens)
 {
     StartAtHome();
     Tap("home-Rules");
+    Wait(0.5);
+    const auto* card = Stage::Root()->findChild<Node*>("rule-1")->GetComponent<UI::VL_Card>();
+    const auto height = [&] { return Phone().Find("rule-1")->rect.height(); };
+    const double closed = height();
+    EXPECT_EQ(closed, card->ClosedHeight());
     Tap("rule-1");
     Wait(0.2);
     EXPECT_TRUE(Reads("If nothing fits"));
+    const double expanded = height();
+    EXPECT_GT(expanded, closed + 20);
+    EXPECT_EQ(expanded, card->ExpandedHeight());
     Shot("rules-expanded");
     Tap("rule-1");
+    Wait(0.2);
     EXPECT_FALSE(Reads("If nothing fits"));
+    EXPECT_EQ(height(), closed);
+    Tap("rule-1");
+    Wait(0.2);
+    EXPECT_EQ(height(), expanded);
+    Tap("rule-1");
     ScrollTo("rule-6");
     Shot("rules-end");
     Tap("btnClose");

@@ -75,6 +75,10 @@ TEST_F(PowerUpTest, AHintIsExplainedOnceAndCostsGems)
     StartWithALargeStraight(1);
     const int gems = Balance(GEMS);
     EXPECT_EQ(TextOf("btnHint"), "5");
+    const auto priceColor = [] {
+        return Stage::Root()->findChild<Node*>("btnHint")->findChild<Label*>("txtGemCost")->Color();
+    };
+    EXPECT_EQ(priceColor(), Theme::Color("text"));
 
     Tap("btnHint");
     Wait(0.5);
@@ -91,6 +95,8 @@ TEST_F(PowerUpTest, AHintIsExplainedOnceAndCostsGems)
     EXPECT_EQ(Balance(GEMS), gems - 5);
     EXPECT_EQ(PowerUpsUsed(), 1);
     EXPECT_FALSE(CanTap("btnHint"));
+    // The price looks as spent as its button.
+    EXPECT_EQ(priceColor(), Theme::Color("textDisabled"));
 }
 
 TEST_F(PowerUpTest, AHintCoversNoControlOnAnyPhone)

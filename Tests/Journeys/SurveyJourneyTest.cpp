@@ -1,6 +1,9 @@
 #include "Platform/Data/JsonTree.h"
+#include "Platform/Engine/Stage.h"
 #include "Platform/Services/Cloud/DocumentDatabase.h"
 #include "Platform/Services/Local/LocalFaults.h"
+#include "Platform/Widgets/ScrollView.h"
+#include "Platform/Widgets/Toggle.h"
 #include "Runtime/Bridges/Firebase/FirebaseManager.h"
 #include "Runtime/Game/TriggeredActionController.h"
 #include "Runtime/Survey/SurveyController.h"
@@ -255,6 +258,31 @@ TEST_F(SurveyJourney, SurveysWithoutADefinitionAreKeptForLaterAndSpareTheOthers)
     EXPECT_EQ(TextOf("FormTracker"), "1/6");
     for (const QString& id : undefined)
         EXPECT_FALSE(SurveyController::IsSurveyTriggered(id));
+}
+
+TEST_F(SurveyJourney, AQuestionShowsFiftyOfItsThousandsOfAnswersAndScrollsThem)
+{
+    QStringList answers;
+    for (int index = 0; index < 5004; ++index)
+        answers.append(QString(R"("a%1")").arg(index));
+    content.Publish("survey_question_configs/Huge",
+                    R"({"questionId": "Huge", "type": 1, "answerIds": [)" + answers.join(',') + "]}");
+    Define("huge", R"("survey_question_configs/Huge")");
+    Configure({"huge"});
+    AllowLog("Huge");
+    ExpectLog("The survey question Huge has 5004 answers: only the first 50 are shown");
+    StartAtHome();
+    ASSERT_TRUE(RoundEndOpensSurvey());
+    TapAndSettle("answer-NPS-7");
+
+    EXPECT_EQ(TextOf("FormTracker"), "2/3");
+    QStringList shown;
+    for (const auto* toggle : Stage::Root()->findChildren<Toggle*>(QRegularExpression("^answer-Huge-")))
+        shown.append(toggle->objectName());
+    EXPECT_EQ(shown.size(), 50);
+    EXPECT_TRUE(shown.contains("answer-Huge-a49"));
+    const auto* view = Stage::Root()->findChild<Toggle*>("answer-Huge-a0")->GetComponentInParent<ScrollView>();
+    EXPECT_TRUE(view->IsScrollEnabled() && view->ContentOverflows());
 }
 
 TEST_F(SurveyJourney, TheServerCanStartASurvey)

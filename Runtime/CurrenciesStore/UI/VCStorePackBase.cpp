@@ -87,6 +87,8 @@ void VCStorePack::SetupPrice(const Product& product)
         videoPanel->SetActive(!hasPrice);
     if (hasPrice) {
         priceButtonColor->SetColor(PackConfig().PriceButtonColor);
+        // A price from the store is plain text, whatever characters its currency symbol holds.
+        priceText->SetMarkup(false);
         priceText->SetText(product->localizedPriceString);
     }
 }

@@ -5,12 +5,14 @@
 #include "Platform/Engine/TemplateType.h"
 #include "Platform/Services/Native/ShareSheet.h"
 #include "Platform/Services/Services.h"
+#include "Platform/Widgets/Label.h"
 #include "Platform/Widgets/LayoutController.h"
 #include "Runtime/Bridges/Firebase/FirebaseManager.h"
 #include "Runtime/Debug/DebugInternal.h"
 
 #include <chrono>
 #include <cstdlib>
+#include <ranges>
 #include <span>
 #include <thread>
 
@@ -64,10 +66,17 @@ void DebugLogTab::OnLateUpdate()
 {
     if (!std::exchange(outdated, false))
         return;
+    // The newest entries, as many as a label lays out.
     QStringList lines;
-    for (const Log& entry : std::span(DebugInternal::Logs()).subspan(firstShown)) {
-        if (entry.MatchFilter(filter))
-            lines.append(entry.ToTimedString(ColorOf(entry.Type)));
+    qsizetype length = 0;
+    for (const Log& entry : std::span(DebugInternal::Logs()).subspan(firstShown) | std::views::reverse) {
+        if (!entry.MatchFilter(filter))
+            continue;
+        QString line = entry.ToTimedString(ColorOf(entry.Type));
+        length += line.size() + 1;
+        if (length > Label::mostCharacters || lines.size() == Label::mostLines)
+            break;
+        lines.prepend(std::move(line));
     }
 
     // The view follows new lines unless the reader has scrolled up.

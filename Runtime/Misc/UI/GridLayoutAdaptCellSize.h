@@ -5,7 +5,7 @@
 
 namespace Vorlane {
 
-/// Makes the cells of its grid follow the grid's width.
+/// Makes the cells of its grid follow the grid's width. They are computed anew only when what they follow changes.
 class GridLayoutAdaptCellSize : public ComponentReferenceBehaviour<GridGroup> {
     Q_OBJECT
 
@@ -14,10 +14,17 @@ public:
     TEMPLATE_VALUE(double, widthHeightRatio, 1)
 
 protected:
-    void OnUpdate() override { AdaptCellSizes(); }
+    void OnStart() override { AdaptCellSizes(); }
+    void OnUpdate() override;
 
 private:
     void AdaptCellSizes();
+
+    /// What the cells were last computed from: the grid's rectangle, paddings, spacing and ratio.
+    QRectF parentRect;
+    QMarginsF parentRectOffset;
+    double parentSpacing = 0;
+    double last_widthHeightRatio = 0;
 };
 
 } // namespace Vorlane

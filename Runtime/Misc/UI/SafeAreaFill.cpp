@@ -27,10 +27,12 @@ void SafeAreaFill::OnDisabled()
 
 void SafeAreaFill::UpdateView(double scaleFactor)
 {
-    const double ownUnitsPerTargetUnit = Common::GetParentCanvasScaleFactor(target) / scaleFactor;
+    // k relates this scale to that of the target's canvas: the bar's place and width follow it, its height the other
+    // way round, and the unsafe band above the safe area is added in this canvas's units.
+    const double k = scaleFactor / Common::GetParentCanvasScaleFactor(target);
     const double unsafeBand = Stage::Screen().unsafePixels.top() / scaleFactor;
-    node()->setPosition({target->x() * ownUnitsPerTargetUnit, 0});
-    node()->setSize(target->size() * ownUnitsPerTargetUnit + QSizeF(0, unsafeBand));
+    node()->setPosition({k * target->x(), 0});
+    node()->setSize({k * target->width(), unsafeBand + target->height() / k});
 }
 
 } // namespace Vorlane

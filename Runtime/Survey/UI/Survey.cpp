@@ -39,6 +39,12 @@ void Survey::Prompt(const SurveyConfig& surveyConfig)
     previousButton->Clicked.Subscribe(this, &Survey::OnPreviousButtonClicked);
     bottomSheet->Closed.Subscribe(this, &Survey::OnClosed);
 
+    sheetViewContentAutoLayoutController = VL_AutoLayoutComponentHandler::AddAutoLayoutControllerWithInit(
+        sheetView, {.includeChildren = true, .getEnabledComponentsOnly = true});
+    bottomSheet->OnShownAction = [this] {
+        sheetViewContentAutoLayoutController->DisableLayoutControllersAtEndOfFrame();
+    };
+
     SetActiveSheetId(0);
     bottomSheet->Show();
 }
@@ -77,6 +83,10 @@ void Survey::RefreshButtons()
     previousButton->SetInteractable(activeSheetId > 0);
     nextButton->SetActive(IsOnLastSheet() || !sheets[activeSheetId]->AutoNext());
     nextButton->GetComponentInChildren<LocalizedText>()->Set(IsOnLastSheet() ? VL_Survey_Submit : VL_Survey_Next);
+    if (auto* buttons = qobject_cast<Node*>(nextButton->parentItem()))
+        VL_AutoLayoutComponentHandler::AddAutoLayoutController(buttons)->EnableLayoutControllersUntilEndOfFrame();
+    if (sheetViewContentAutoLayoutController)
+        sheetViewContentAutoLayoutController->EnableLayoutControllersUntilEndOfFrame();
 }
 
 void Survey::AutoNext(const SurveySheetBase* answered)

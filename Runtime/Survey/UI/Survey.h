@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Engine/Templates.h"
+#include "Runtime/Misc/UI/VL_AutoLayoutComponentHandler.h"
 #include "Runtime/Survey/SurveyConfig.h"
 #include "Runtime/Survey/SurveyReport.h"
 #include "Runtime/UI/ModalWindows/VL_ModalWindowBottomSheet.h"
@@ -53,6 +54,8 @@ private:
     Tween slide;
     Tween pendingMove;
     bool reported = false;
+    /// Of the page view's content and its sheets.
+    Ref<VL_AutoLayoutComponentHandler> sheetViewContentAutoLayoutController;
 };
 
 } // namespace Vorlane::Survey::UI

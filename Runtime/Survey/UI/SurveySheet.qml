@@ -6,7 +6,7 @@ import Vorlane
 Node {
     default property alias answers: rows.data
     readonly property alias question: question
-    readonly property alias content: rows
+    readonly property alias content: fitting
 
     data: ScrollView {
         anchors.fill: parent
@@ -17,6 +17,9 @@ Node {
             rightPadding: Theme.marginLarge
             spacing: Theme.gap
             stretch: true
+
+            ContentSizeFitter {}
+            AutoSizedScrollViewContent { id: fitting }
 
             LocalizedText {
                 id: question

@@ -1,12 +1,22 @@
 #include "Runtime/Survey/UI/SurveySheetBase.h"
 
+#include "Platform/Data/Format.h"
+
 namespace Vorlane::Survey::UI {
 
 void SurveySheetBase::InitBase(const QString& id, const QStringList& questionParams)
 {
     questionId = id;
-    question->Set("VL_Survey_Question_" + id, questionParams);
+    question->Set(Format(question_key_format, id), questionParams);
     CreateContent();
+}
+
+void SurveySheetBase::OnUpdate()
+{
+    // Rows that fit the sheet stay put under a finger.
+    auto* view = Rows()->GetComponentInParent<ScrollView>();
+    if (view && view->IsScrollEnabled() != content->ContentSizeFitterEnabled())
+        view->SetScrollEnabled(content->ContentSizeFitterEnabled());
 }
 
 void SurveySheetBase::AddSingleChoice(Toggle* toggle, std::function<void()> choose)

@@ -1,16 +1,21 @@
 #pragma once
 
 #include "Platform/Engine/Behaviour.h"
+#include "Platform/Widgets/ScrollView.h"
 #include "Platform/Widgets/Toggle.h"
 #include "Runtime/Localization/LocalizedText.h"
+#include "Runtime/Misc/UI/AutoSizedScrollViewContent.h"
 
 namespace Vorlane::Survey::UI {
 
-/// One page of a survey: a question and the means to answer it.
+/// One page of a survey: a question and the means to answer it, in rows that scroll only when they do not fit.
 class SurveySheetBase : public Behaviour {
     Q_OBJECT
 
 public:
+    /// The key of a question's text, from the question's id.
+    static constexpr auto question_key_format = "VL_Survey_Question_{0}";
+
     Event<> ResultChanged;
 
     const QString& QuestionId() const { return questionId; }
@@ -19,12 +24,16 @@ public:
     virtual bool IsAnswerValid() const = 0;
 
     TEMPLATE_REF(Vorlane::LocalizedText, question)
-    /// Holds the answers.
-    TEMPLATE_REF(Platform::Node, content)
+    /// Holds the rows of the question and its answers.
+    TEMPLATE_REF(Vorlane::AutoSizedScrollViewContent, content)
 
 protected:
     void InitBase(const QString& id, const QStringList& questionParams = {});
     virtual void CreateContent() = 0;
+    /// The node that holds the rows.
+    Node* Rows() const { return content->node(); }
+
+    void OnUpdate() override;
 
     /// Makes the toggle one of the sheet's answers, of which one stays chosen. A tap on the chosen one counts as
     /// choosing it again: it is the way onwards for a player who has come back to the sheet.

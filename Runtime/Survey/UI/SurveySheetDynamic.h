@@ -11,6 +11,9 @@ class SurveySheetDynamic : public SurveySheetBase {
     Q_OBJECT
 
 public:
+    /// The key of an answer's text, from the answer's id.
+    static constexpr auto answer_key_format = "VL_Survey_Answer_{0}";
+
     void Init(const QuestionConfig& questionConfig);
 
     bool AutoNext() const override { return !IsMultiChoice(); }

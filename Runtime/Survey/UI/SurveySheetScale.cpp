@@ -11,7 +11,7 @@ TEMPLATE_TYPE(SurveySheetRange);
 
 void SurveySheetScale::CreateContent()
 {
-    for (int position = 0; Toggle * toggle : content->GetComponentsInChildren<Toggle>()) {
+    for (int position = 0; Toggle * toggle : Rows()->GetComponentsInChildren<Toggle>()) {
         toggle->setObjectName(QString("answer-%1-%2").arg(QuestionId(), QString::number(position)));
         AddSingleChoice(toggle, [this, position] { result = position; });
         ++position;

@@ -66,7 +66,7 @@ void ImageFromWeb::TryToLoadSprite()
     }
 }
 
-Sprite ImageFromWeb::LoadNewSprite(const QString& filePath)
+Sprite ImageFromWeb::LoadTexture(const QString& filePath)
 {
     QFile file(filePath);
     return file.open(QIODevice::ReadOnly) ? Sprite::FromBytes(file.readAll()) : Sprite();

@@ -22,8 +22,11 @@ public:
     /// Uncovers the picture's own sprite. A download under way is still cached, but no longer shown.
     void Clear();
 
-    /// Null when the file is missing or is not a picture.
-    static Sprite LoadNewSprite(const QString& filePath);
+    /// The decoded picture of the file: null when the file is missing or does not decode.
+    static Sprite LoadTexture(const QString& filePath);
+    /// The picture to show for the file, made from its `LoadTexture`. A sprite covers its whole picture, so there is
+    /// nothing to cut out of it.
+    static Sprite LoadNewSprite(const QString& filePath) { return LoadTexture(filePath); }
 
 protected:
     void OnStart() override;

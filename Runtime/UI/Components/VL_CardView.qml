@@ -6,9 +6,10 @@ import Vorlane
 Button {
     id: root
 
+    // Until the card has measured its heights.
     implicitHeight: column.implicitHeight
 
-    VL_Card { title: heading; text: body; img: picture; btnExpand: root; btnExpandArrow: arrow }
+    VL_Card { rectT: root; title: heading; text: body; img: picture; btnExpand: root; btnExpandArrow: arrow }
 
     Panel {
         anchors.fill: parent

@@ -165,5 +165,27 @@ TEST_F(ControlsTest, TypingEndsWithATapElsewhere)
     EXPECT_EQ(ended, QStringList{"Alex"});
 }
 
+TEST_F(ControlsTest, TheTapThatStartsTypingSelectsANameAndGoesToTheEndOfALongerText)
+{
+    struct Case {
+        QString field;
+        QString typed;
+        QString result;
+    };
+    const std::vector<Case> cases{
+        {"ThemedInput { width: 300 }", "Dana", "Dana"},
+        {"ThemedInput { width: 300; multiLine: true }", " and more", "Player#8066 and more"},
+    };
+    for (const auto& [qml, typed, result] : cases) {
+        SCOPED_TRACE(qml.toStdString());
+        auto* field = Show<InputField>(qml);
+        field->SetText("Player#8066");
+        // Between the letters of the old text, where a tap would put the cursor.
+        Phone().Tap(field->mapToScene(QPointF(40, 24)));
+        Phone().Type(typed);
+        EXPECT_EQ(field->Text(), result);
+    }
+}
+
 } // namespace
 } // namespace Testing

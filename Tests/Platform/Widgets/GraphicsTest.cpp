@@ -1,3 +1,4 @@
+#include "Platform/Data/Format.h"
 #include "Platform/Engine/QtInternals.h"
 #include "Platform/Widgets/GradientText.h"
 #include "Platform/Widgets/InlineSprites.h"
@@ -8,6 +9,7 @@
 #include "Platform/Widgets/Picture.h"
 #include "Tests/Support/EngineTest.h"
 
+#include <QBuffer>
 #include <QFont>
 #include <QtMath>
 
@@ -60,6 +62,47 @@ TEST(MarkupTest, ASpriteIsDrawnOnlyWhenItsNameWasAdded)
     EXPECT_FALSE(FormatText(R"(<sprite name="Gem">)", {.fontSize = 20}).html.contains("<img"));
 }
 
+TEST(MarkupTest, AValueInsertedIntoAMarkupTextIsReadAsWritten)
+{
+    // What a store or the remote configuration might send, in the text and in a link's target.
+    const QString hostile = R"(<size=400>&amp;" ><link=https://elsewhere>)";
+    const QString text =
+        Format(R"(<b>{0}</b> <link="{1}"><u>Terms</u></link>)", hostile, "https://a.b/?c=1&d=" + hostile);
+    const FormattedText shown = FormatText(text, {.markup = true, .fontSize = 20});
+    EXPECT_EQ(shown.plain, hostile + " Terms");
+    EXPECT_EQ(shown.html.count("<a "), 1);
+    EXPECT_FALSE(shown.html.contains("font-size:400"));
+    EXPECT_TRUE(shown.html.contains(R"(href="https://a.b/?c=1&amp;d=&lt;size=400&gt;&amp;amp;&quot; &gt;)"));
+
+    // A line that is markup already keeps its styles inside another.
+    EXPECT_EQ(Format("<color={0}>{1}</color>", "red", MarkupText{"<b>" + EscapeMarkup(hostile) + "</b>"}),
+              "<color=red><b>" + EscapeMarkup(hostile) + "</b></color>");
+
+    // A text without markup is no markup text, and a plain label shows what it is given.
+    EXPECT_EQ(Format("{0} coins", hostile), hostile + " coins");
+    EXPECT_EQ(FormatText(EscapeMarkup(hostile), {}).plain, EscapeMarkup(hostile));
+}
+
+TEST(MarkupTest, APictureTooLargeOrTooComplexIsRefused)
+{
+    const auto png = [](QSize size) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QImage(size, QImage::Format_Mono).save(&buffer, "PNG");
+        return bytes;
+    };
+    const auto svg = [](int shapes) {
+        return ("<svg width='10' height='10'>" + QString("<rect width='1' height='1'/>").repeated(shapes) + "</svg>")
+            .toUtf8();
+    };
+    EXPECT_TRUE(Sprite::FromBytes(png({4096, 8})));
+    EXPECT_FALSE(Sprite::FromBytes(png({4097, 8})));
+    EXPECT_FALSE(Sprite::FromBytes(png({8, 5500})));
+    EXPECT_TRUE(Sprite::FromBytes(svg(10'000)));
+    EXPECT_FALSE(Sprite::FromBytes(svg(10'001)));
+}
+
 TEST_F(GraphicsTest, ALabelShrinksToFitAndGrowsBack)
 {
     auto* label = OnBlack("Label { width: 100; wrap: false; autoSize: true; fontSize: 20 }")->GetComponent<Label>();
@@ -79,6 +122,56 @@ TEST_F(GraphicsTest, ALabelWaitsForItsBoxBeforeItShrinks)
     root->setWidth(100);
     EXPECT_LT(label->FontSize(), 16);
     EXPECT_GT(label->FontSize(), 10);
+}
+
+TEST_F(GraphicsTest, AShrinkingLabelTakesTheLargestSizeAtWhichNoLineIsCutOff)
+{
+    // The tall box leaves room for far more than two lines: only the cut-off lines show that the text does not fit.
+    struct Case {
+        QString box;
+        QString text;
+    };
+    const std::vector<Case> cases{
+        {"width: 120; height: 40; wrap: false", "Rather too long for it"},
+        {"width: 200; height: 400; maxLines: 2", "A rule that runs on over many more lines than the two it has"},
+        {"width: 200; height: 400; maxLines: 1; wrap: true", "Two lines of it"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.box.toStdString());
+        const auto build = [&](int fontSize, bool shrinks) {
+            const QString qml = "Label { %1; fontSize: %2; autoSize: %3; text: '%4' }";
+            return OnBlack(qml.arg(each.box).arg(fontSize).arg(shrinks ? "true" : "false", each.text))
+                ->GetComponent<Label>();
+        };
+        const int size = build(40, true)->FontSize();
+        const auto fits = [&](int fontSize) {
+            auto* fixed = build(fontSize, false);
+            auto* glyphs = qobject_cast<QQuickText*>(fixed->childItems().first());
+            return !glyphs->truncated() && glyphs->contentWidth() <= fixed->width();
+        };
+        EXPECT_LT(size, 40);
+        EXPECT_GT(size, 10);
+        EXPECT_TRUE(fits(size));
+        EXPECT_FALSE(fits(size + 1));
+    }
+}
+
+TEST_F(GraphicsTest, ALabelLaysOutOnlyTheStartOfAHugeText)
+{
+    ExpectLog("A label lays out only the first 10000 of the 1000000 characters of its text");
+    auto* label = OnBlack("Label { width: 100; height: 40; wrap: false; autoSize: true }")->GetComponent<Label>();
+    const QString huge = QString("Roll ").repeated(200'000);
+    label->SetText(huge);
+    EXPECT_EQ(label->Text(), huge);
+    EXPECT_EQ(label->CharacterCount(), Label::mostCharacters);
+    auto* glyphs = qobject_cast<QQuickText*>(label->childItems().first());
+    label->Settle();
+    EXPECT_EQ(glyphs->text().size(), Label::mostCharacters);
+
+    auto* wrapping = OnBlack("Label { width: 100 }")->GetComponent<Label>();
+    wrapping->SetText(QString("Roll\n").repeated(1000));
+    wrapping->Settle();
+    EXPECT_EQ(qobject_cast<QQuickText*>(wrapping->childItems().first())->lineCount(), Label::mostLines);
 }
 
 TEST_F(GraphicsTest, AStyledLabelMeasuresItsTextAnewInANewBox)

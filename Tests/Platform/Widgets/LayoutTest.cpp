@@ -1,5 +1,6 @@
 #include "Platform/Widgets/Label.h"
 #include "Platform/Widgets/LayoutGroup.h"
+#include "Platform/Widgets/ScrollView.h"
 #include "Tests/Support/EngineTest.h"
 
 using namespace Platform;
@@ -89,6 +90,20 @@ TEST_F(LayoutTest, AGridFillsItsRows)
     EXPECT_THAT(Edges(grid), ElementsAre(0, 50, 60, 110, 0, 50));
     EXPECT_EQ(grid->ChildNodes().back()->y(), 40);
     EXPECT_EQ(grid->height(), 70);
+}
+
+TEST_F(LayoutTest, FittedContentOfAScrollViewIsAtLeastAsLongAsTheView)
+{
+    // Fitted to its 40 of rows, the content would be stretched back to the view, and fitted again, for ever.
+    for (const auto& [rows, length] : {std::pair(40, 100), {160, 160}}) {
+        auto* view = LaidOut(QString("ScrollView { width: 100; height: 100; VerticalGroup { ContentSizeFitter {} "
+                                     "Node { height: %1 } } }")
+                                 .arg(rows))
+                         ->GetComponent<ScrollView>();
+        Frames(2);
+        EXPECT_EQ(view->ScrolledItem()->height(), length);
+        EXPECT_EQ(view->ContentOverflows(), rows > 100);
+    }
 }
 
 TEST_F(LayoutTest, ASafeAreaKeepsClearOfTheEdgesItNames)

@@ -1,9 +1,12 @@
+#include "Platform/Engine/Stage.h"
 #include "Platform/Widgets/GridGroup.h"
 #include "Platform/Widgets/Picture.h"
 #include "Platform/Widgets/ScrollView.h"
 #include "Runtime/Misc/Extensions/TweenExtension.h"
 #include "Runtime/Misc/Extensions/UiRectExtensions.h"
 #include "Runtime/Misc/UI/AutoSizedScrollViewContent.h"
+#include "Runtime/Misc/UI/GridLayoutAdaptCellSize.h"
+#include "Runtime/Misc/UI/SafeAreaFill.h"
 #include "Runtime/Misc/UI/TextSizeUniformizer.h"
 #include "Runtime/Misc/UI/UIDepthEffect.h"
 #include "Runtime/Misc/UI/UIFloating.h"
@@ -61,6 +64,17 @@ TEST_F(LayoutHelpersTest, AGridsCellsFollowItsWidth)
             ->GetComponent<GridGroup>();
     Frames(1);
     EXPECT_EQ(grid->CellSize(), QSizeF(130, 195));
+
+    // Once the grid has taken the height of its cells, nothing changes until what the cells follow does.
+    Frames(2);
+    const int computed = Logged("Adapting cell sizes");
+    Frames(3);
+    EXPECT_EQ(Logged("Adapting cell sizes"), computed);
+    grid->GetComponent<GridLayoutAdaptCellSize>()->widthHeightRatio = 1;
+    grid->SetSpacing(40);
+    Frames(1);
+    EXPECT_EQ(grid->CellSize(), QSizeF(120, 120));
+    EXPECT_GT(Logged("Adapting cell sizes"), computed);
 }
 
 TEST_F(LayoutHelpersTest, ScrollContentIsSplitAndGrowsOnlyBeyondItsView)
@@ -100,6 +114,16 @@ TEST_F(LayoutHelpersTest, BarsGrowOverTheUnsafeBands)
         Frames(2);
         EXPECT_EQ(QRectF(node->position(), node->size()), place) << bar.toStdString();
     }
+
+    // A target in a canvas of twice this one's pixels per unit: k is a half.
+    Node* root =
+        Build(R"(Node { ScaledCanvas { id: root; Node { SafeAreaFill { fixScaleFactor: root.scaler; target: model } } }
+        ScreenCanvas { objectName: "other"; standsAlone: true; Node { id: model; x: 10; width: 200; height: 50 } } })");
+    auto* other = Stage::Root()->findChild<ScreenCanvas*>("other");
+    other->SetScaleFactor(2 * root->GetComponentInChildren<ScreenCanvas>()->ScaleFactor());
+    Frames(2);
+    const Node* fill = root->GetComponentInChildren<SafeAreaFill>()->node();
+    EXPECT_EQ(QRectF(fill->position(), fill->size()), QRectF(5, 0, 100, 47 + 100));
 }
 
 TEST_F(LayoutHelpersTest, NodesTakeTheirShapeAndPlaceFromOneRuleEach)

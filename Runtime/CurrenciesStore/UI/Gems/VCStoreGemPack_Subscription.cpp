@@ -21,6 +21,7 @@ void VCStoreGemPack_Subscription::SetupPrice(const Product& product)
         return;
     const QString period =
         LocalizationController::GetString(Format("VL_VCStore_SubscriptionPeriod_{0}", config.SubscriptionPeriod));
+    priceText->SetMarkup(true);
     priceText->SetText(Format("{0}<br><size=60%>{1}</size>", product->localizedPriceString, period));
 }
 
