@@ -9,7 +9,11 @@ TEMPLATE_TYPE(XPBar);
 
 QString XPBar::FormatXPText(const QString& text)
 {
-    return Format("<b><color={0}>{1}</color></b>", XPTextColor, text);
+    // The markup wants RRGGBBAA, alpha last.
+    const auto hex = [](int channel) { return QStringLiteral("%1").arg(channel, 2, 16, QLatin1Char('0')).toUpper(); };
+    const QString rgba =
+        hex(XPTextColor.red()) + hex(XPTextColor.green()) + hex(XPTextColor.blue()) + hex(XPTextColor.alpha());
+    return "<b><color=#" + rgba + ">" + text + "</color></b>";
 }
 
 QString XPBar::FormatXPValue(int xp)

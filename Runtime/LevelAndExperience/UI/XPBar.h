@@ -4,6 +4,8 @@
 #include "Platform/Widgets/PaintedGraphic.h"
 #include "Runtime/Namespaces.h"
 
+#include <QColor>
+
 namespace Vorlane {
 
 /// The fill of an experience bar, and the way in which experience is written.
@@ -11,7 +13,7 @@ class XPBar : public Behaviour {
     Q_OBJECT
 
 public:
-    static constexpr auto XPTextColor = "#F1700EFF";
+    static inline const QColor XPTextColor{0xF1, 0x70, 0x0E, 0xFF};
 
     TEMPLATE_REF(PaintedGraphic, fillRect)
 

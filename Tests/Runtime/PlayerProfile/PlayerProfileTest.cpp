@@ -140,6 +140,7 @@ TEST_F(PlayerProfileTest, LevelsOwedAfterAChangeOfTheCurveArePaidWhenTheScreenOp
 
 TEST_F(PlayerProfileTest, TheBarStartsAnewAtEachLevel)
 {
+    EXPECT_EQ(XPBar::FormatXPValue(1250), "<b><color=#F1700EFF>1250 XP</color></b>");
     StartAtHome();
     auto* bar = Instantiate<XPBarAnimator>("XPBarAnimatorView", Animations::AnimationController::AnimationRoot());
     const std::tuple<int, bool, QString, QString> gainsFrom80[] = {
