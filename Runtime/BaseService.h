@@ -17,7 +17,6 @@ public:
     bool IsUsable() const final { return serviceUsable; }
     bool IsInitialized() const final { return serviceInitialized; }
     std::exception_ptr InitializationException() const final { return serviceFailure; }
-    void SetInitializationException(std::exception_ptr exception) final { serviceFailure = std::move(exception); }
     const std::vector<IService*>& Dependencies() const final { return serviceDependencies; }
 
     Task<> InitializeService(std::vector<IService*> dependencies) final;

@@ -29,7 +29,6 @@ public:
     virtual bool IsInitialized() const = 0;
     /// What the last failed step threw.
     virtual std::exception_ptr InitializationException() const = 0;
-    virtual void SetInitializationException(std::exception_ptr exception) = 0;
     virtual const std::vector<IService*>& Dependencies() const = 0;
 
     /// Runs both steps as soon as every dependency is usable. A step that fails becomes a status and a log entry.

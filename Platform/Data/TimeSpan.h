@@ -31,7 +31,6 @@ public:
     }
 
     /// These throw `DataError` for an amount that is not a number or far longer than the calendar.
-    static TimeSpan FromMilliseconds(double amount) { return FromUnits(amount, TicksPerMillisecond); }
     static TimeSpan FromSeconds(double amount) { return FromUnits(amount, TicksPerSecond); }
     static TimeSpan FromMinutes(double amount) { return FromUnits(amount, TicksPerMinute); }
     static TimeSpan FromHours(double amount) { return FromUnits(amount, TicksPerHour); }
@@ -53,7 +52,6 @@ public:
     constexpr double TotalHours() const { return static_cast<double>(ticks) / TicksPerHour; }
     constexpr double TotalMinutes() const { return static_cast<double>(ticks) / TicksPerMinute; }
     constexpr double TotalSeconds() const { return static_cast<double>(ticks) / TicksPerSecond; }
-    constexpr double TotalMilliseconds() const { return static_cast<double>(ticks) / TicksPerMillisecond; }
 
     /// Without a pattern: "[-][d.]hh:mm:ss[.fffffff]". A pattern uses d, h, m, s and f and shows no sign.
     QString ToString(const QString& pattern = {}) const;

@@ -57,11 +57,6 @@ TimePoint UtcNow()
     return origin ? *origin + SteppedDuration() : std::chrono::system_clock::now();
 }
 
-double TimeScale()
-{
-    return PerRun<State>().timeScale;
-}
-
 void SetTimeScale(double scale)
 {
     PerRun<State>().timeScale = std::max(scale, 0.0);

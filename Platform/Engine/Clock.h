@@ -19,7 +19,6 @@ double RealTime();
 std::int64_t FrameCount();
 TimePoint UtcNow();
 
-double TimeScale();
 void SetTimeScale(double scale);
 
 /// Detaches the clock from the machine's: it reads `now`, and from here on only frames move it.

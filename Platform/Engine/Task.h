@@ -86,12 +86,6 @@ public:
         shared->state->Succeed();
     }
 
-    void SetException(std::exception_ptr exception) const
-    {
-        if (IsPending())
-            shared->state->Fail(std::move(exception));
-    }
-
     /// Calls `listener` if the task is cancelled, so that the work behind it can stop.
     void OnCancelled(std::function<void()> listener) const
     {

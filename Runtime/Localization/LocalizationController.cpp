@@ -59,16 +59,6 @@ Task<> LocalizationController::ApplyLanguage(SystemLanguage language, bool apply
     return ApplyLanguage(LocalizationCommon::LanguageToIso(language), applyRemote);
 }
 
-const std::vector<RemoteDocumentLanguage>& LocalizationController::RemoteDocumentLanguages()
-{
-    return instance().remoteDocumentLanguages;
-}
-
-void LocalizationController::SetRemoteDocumentLanguages(std::vector<RemoteDocumentLanguage> documents)
-{
-    instance().remoteDocumentLanguages = std::move(documents);
-}
-
 QString LocalizationController::SystemLanguageISO()
 {
     return LocalizationCommon::LanguageToIso(LocalizationCommon::DeviceLanguage());

@@ -34,10 +34,6 @@ public:
     static const QStringList& AvailableLanguages() { return instance().availableLanguages; }
     static void SetAvailableLanguages(QStringList isoCodes) { instance().availableLanguages = std::move(isoCodes); }
 
-    /// The cloud documents found so far.
-    static const std::vector<RemoteDocumentLanguage>& RemoteDocumentLanguages();
-    static void SetRemoteDocumentLanguages(std::vector<RemoteDocumentLanguage> documents);
-
     static QString SystemLanguageISO();
     static QString selectedLanguageIsoCode();
 

@@ -147,12 +147,6 @@ QString UserData::playfabPlayerId()
     return preferences().playfabPlayerId;
 }
 
-void UserData::SetPlayfabPlayerId(const QString& id)
-{
-    preferences().playfabPlayerId = id;
-    preferences().Save();
-}
-
 void UserData::AddConnectedAchievementToStatistic(const Achievement& achievement, UserGameStatisticType statistic)
 {
     try {

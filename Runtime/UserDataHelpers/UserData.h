@@ -39,7 +39,6 @@ public:
     static bool OldUser();
 
     static QString playfabPlayerId();
-    static void SetPlayfabPlayerId(const QString& id);
 
     static void AddConnectedAchievementToStatistic(const UserDataHelpers::Achievement& achievement,
                                                    UserGameStatisticType statistic);

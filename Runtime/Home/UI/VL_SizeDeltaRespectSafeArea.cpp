@@ -7,22 +7,10 @@ namespace Vorlane::Home::UI {
 
 TEMPLATE_TYPE(VL_SizeDeltaRespectSafeArea);
 
-void VL_SizeDeltaRespectSafeArea::OnEnabled()
-{
-    if (fixScaleFactor)
-        fixScaleFactor->OnScaleFactorChanged.Subscribe(this, &VL_SizeDeltaRespectSafeArea::UpdateView);
-}
-
 void VL_SizeDeltaRespectSafeArea::OnStart()
 {
     if (fixScaleFactor)
         UpdateView(fixScaleFactor->canvasScaler()->ScaleFactor());
-}
-
-void VL_SizeDeltaRespectSafeArea::OnDisabled()
-{
-    if (fixScaleFactor)
-        fixScaleFactor->OnScaleFactorChanged.Unsubscribe(this);
 }
 
 void VL_SizeDeltaRespectSafeArea::UpdateView(double scaleFactor)

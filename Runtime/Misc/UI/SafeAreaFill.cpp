@@ -8,21 +8,9 @@ namespace Vorlane {
 
 TEMPLATE_TYPE(SafeAreaFill);
 
-void SafeAreaFill::OnEnabled()
-{
-    if (fixScaleFactor)
-        fixScaleFactor->OnScaleFactorChanged.Subscribe(this, &SafeAreaFill::UpdateView);
-}
-
 void SafeAreaFill::OnStart()
 {
     UpdateView((fixScaleFactor ? fixScaleFactor->canvasScaler() : canvas.get())->ScaleFactor());
-}
-
-void SafeAreaFill::OnDisabled()
-{
-    if (fixScaleFactor)
-        fixScaleFactor->OnScaleFactorChanged.Unsubscribe(this);
 }
 
 void SafeAreaFill::UpdateView(double scaleFactor)

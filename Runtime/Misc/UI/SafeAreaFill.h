@@ -1,26 +1,21 @@
 #pragma once
 
-#include "Runtime/Misc/UI/CanvasAutoScaler.h"
+#include "Runtime/Misc/UI/ScaleFactorListener.h"
 
 namespace Vorlane {
 
 /// Stretches its node over `target`, a bar at the top of the safe area, and over the unsafe band above it.
-class SafeAreaFill : public Behaviour {
+class SafeAreaFill : public ScaleFactorListener {
     Q_OBJECT
 
 public:
     /// The canvas whose scale counts when there is no `fixScaleFactor`.
     TEMPLATE_REF(Platform::ScreenCanvas, canvas)
-    TEMPLATE_REF(Vorlane::CanvasAutoScaler, fixScaleFactor)
     TEMPLATE_REF(QQuickItem, target)
 
 protected:
-    void OnEnabled() override;
     void OnStart() override;
-    void OnDisabled() override;
-
-private:
-    void UpdateView(double scaleFactor);
+    void UpdateView(double scaleFactor) override;
 };
 
 } // namespace Vorlane

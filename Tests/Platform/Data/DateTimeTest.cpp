@@ -75,7 +75,7 @@ TEST(DateTime, ChangesZoneWithoutReadingTheMachinesSettingsEachTime)
 
 TEST(TimeSpan, ReadsItsOwnText)
 {
-    for (const TimeSpan span : {TimeSpan(), TimeSpan(49, 2, 3), -TimeSpan::FromMilliseconds(1500)})
+    for (const TimeSpan span : {TimeSpan(), TimeSpan(49, 2, 3), -TimeSpan::FromSeconds(1.5)})
         EXPECT_EQ(TimeSpan::Parse(span.ToString()), span);
     EXPECT_EQ(TimeSpan::Parse("24:00"), std::nullopt);
 }

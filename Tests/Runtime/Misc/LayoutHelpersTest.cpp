@@ -7,6 +7,7 @@
 #include "Runtime/Misc/UI/AutoSizedScrollViewContent.h"
 #include "Runtime/Misc/UI/GridLayoutAdaptCellSize.h"
 #include "Runtime/Misc/UI/SafeAreaFill.h"
+#include "Runtime/Misc/UI/ScaleFactorListener.h"
 #include "Runtime/Misc/UI/TextSizeUniformizer.h"
 #include "Runtime/Misc/UI/UIDepthEffect.h"
 #include "Runtime/Misc/UI/UIFloating.h"
@@ -124,6 +125,31 @@ TEST_F(LayoutHelpersTest, BarsGrowOverTheUnsafeBands)
     Frames(2);
     const Node* fill = root->GetComponentInChildren<SafeAreaFill>()->node();
     EXPECT_EQ(QRectF(fill->position(), fill->size()), QRectF(5, 0, 100, 47 + 100));
+}
+
+TEST_F(LayoutHelpersTest, BarsFollowTheirScalerWhileEnabled)
+{
+    setup.profile = {.safeTop = 48};
+    Restart();
+    // At twice the scale, the band and the target shrink to half; a bar's own thickness stays.
+    for (const auto& [bar, halved] : std::initializer_list<std::pair<QString, double>>{
+             {"SafeAreaFill { fixScaleFactor: root.scaler; target: model }", 10 + 24},
+             {"VL_SizeDeltaRespectSafeArea { fixScaleFactor: root.scaler; size: 20; alignment: 'Top' }", 20 + 24}}) {
+        Node* canvas =
+            Build("ScaledCanvas { id: root; Node { " + bar + " } Node { id: model; x: 10; width: 200; height: 20 } }");
+        Node* node = canvas->ChildNodes()[0];
+        auto* scaler = canvas->GetComponent<CanvasAutoScaler>();
+        Frames(2);
+        EXPECT_EQ(node->height(), 20 + 48) << bar.toStdString();
+
+        const double scale = scaler->canvasScaler()->ScaleFactor();
+        scaler->OnScaleFactorChanged.Raise(2 * scale);
+        EXPECT_EQ(node->height(), halved) << bar.toStdString();
+
+        node->GetComponent<ScaleFactorListener>()->SetEnabled(false);
+        scaler->OnScaleFactorChanged.Raise(4 * scale);
+        EXPECT_EQ(node->height(), halved) << bar.toStdString();
+    }
 }
 
 TEST_F(LayoutHelpersTest, NodesTakeTheirShapeAndPlaceFromOneRuleEach)
