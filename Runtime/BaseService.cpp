@@ -107,7 +107,12 @@ void ServiceBehaviour::OnServiceInitialized()
 void ServiceBehaviour::SetStatus(ServiceStatus status)
 {
     serviceStatus = status;
-    Log(Format("{0} ({1})", status, ElapsedSince(initStartTime)));
+    Log(TimedMessage(ToString(status)));
+}
+
+QString ServiceBehaviour::TimedMessage(const QString& message) const
+{
+    return Format("{0} ({1})", message, ElapsedSince(initStartTime));
 }
 
 void ServiceBehaviour::Fail(ServiceStatus status, const std::exception_ptr& exception)

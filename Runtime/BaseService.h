@@ -47,6 +47,8 @@ protected:
 
 private:
     void Fail(ServiceStatus status, const std::exception_ptr& exception);
+    /// The message and the seconds since the set-up began, such as "Usable (1.500)".
+    QString TimedMessage(const QString& message) const;
 
     ServiceStatus serviceStatus = ServiceStatus::Idle;
     bool serviceUsable = false;

@@ -39,60 +39,62 @@ public:
     void Add(const QString& name, const auto& value) { tree[name.toStdString()] = ToJsonTree(value); }
 
     /// One field per period and one for the total; without periods, only the current value.
-    void AddGameStat(UserGameStatisticType type, const QString& name, const std::vector<Period>& periods = {})
+    void AddGameStat(UserGameStatisticType type, const QString& overrideName, const std::vector<Period>& periods = {})
     {
-        Guard(Format("AddGameStatToDictionary[{0}]", type), [&] {
+        Guard(Format("Updating user data on firestore: AddGameStatToDictionary[{0}]", type), [&] {
             auto& statistics = UserData::userStats();
             for (const Period& period : periods)
-                Add(name + period.suffix,
+                Add(overrideName + period.suffix,
                     statistics.GetUserStatistic(type)->GetStatisticValueSinceXDays(period.days, 0));
-            Add(periods.empty() ? name : name + "_Total", statistics.GetStatValue(type, 0));
+            Add(periods.empty() ? overrideName : overrideName + "_Total", statistics.GetStatValue(type, 0));
         });
     }
 
-    void AddAdTypeRatios(Ads::AdType type, const QString& name)
+    void AddAdTypeRatios(Ads::AdType type, const QString& overrideName)
     {
         using enum Ads::AdMetricType;
         const auto ratio = [type](Ads::AdMetricType part, Ads::AdMetricType whole, Period period) {
             return Percentage(Ads::AdController::GetMetricValueSinceXDays(type, part, period.days),
                               Ads::AdController::GetMetricValueSinceXDays(type, whole, period.days));
         };
-        Guard(Format("AddAdTypeRatios[{0}]", static_cast<VL_Analytics_Ad_Type>(type)), [&] {
-            for (const Period& period : {daily, weekly})
-                Add(name + "_Success_Ratio" + period.suffix, ratio(impression, requested, period));
-            Add(name + "_Click_Ratio" + weekly.suffix, ratio(clicked, impression, weekly));
-        });
+        Guard(Format("Updating user data on firestore: AddAdTypeRatios[{0}]", static_cast<VL_Analytics_Ad_Type>(type)),
+              [&] {
+                  for (const Period& period : {daily, weekly})
+                      Add(overrideName + "_Success_Ratio" + period.suffix, ratio(impression, requested, period));
+                  Add(overrideName + "_Click_Ratio" + weekly.suffix, ratio(clicked, impression, weekly));
+              });
     }
 
-    void AddNetworkReachability(NetworkReachability state, const QString& name)
+    void AddNetworkReachability(NetworkReachability state, const QString& overrideName)
     {
-        Guard(Format("AddNetworkReachability[{0}]", state), [&] {
+        Guard(Format("Updating user data on firestore: AddNetworkReachability[{0}]", state), [&] {
             const auto& history = UserData::preferences().networkReachabilityHistory.value();
             for (const Period& period : {daily, weekly}) {
-                Add(name + "Ratio" + period.suffix,
+                Add(overrideName + "Ratio" + period.suffix,
                     Percentage(history.GetValueSinceXDays(state, period.days), history.GetAllItemValues()));
             }
-            Add(name + "_Total", history.GetValue(state));
+            Add(overrideName + "_Total", history.GetValue(state));
         });
     }
 
-    void AddPreferredGameMode(const QString& name)
+    void AddPreferredGameMode(const QString& overrideName)
     {
-        Guard("AddPreferredGameMode", [&] {
+        Guard("Updating user data on firestore: AddPreferredGameMode", [&] {
             for (const Period& period : {allTime, weekly, monthly})
-                Add(name + period.suffix, UserData::userStats().GetPreferredMode(period.days));
+                Add(overrideName + period.suffix, UserData::userStats().GetPreferredMode(period.days));
         });
     }
 
     RawJson Json() const { return {JsonText(tree)}; }
 
 private:
-    static void Guard(const QString& group, std::invocable auto addFields)
+    /// Whatever the builder had added before it failed stays in.
+    static void Guard(const QString& failure, std::invocable auto addFields)
     {
         try {
             addFields();
         } catch (const std::exception& error) {
-            Debug::LogError("Updating user data on firestore: " + group);
+            Debug::LogError(failure);
             Debug::LogException(error);
         }
     }

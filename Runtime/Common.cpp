@@ -24,7 +24,6 @@
 namespace Vorlane::Common {
 namespace {
 
-constexpr auto fileScheme = "file://";
 constexpr QLatin1StringView statisticPrefix("Stat.");
 
 constexpr double largestPhoneDiagonal = 6.5;
@@ -99,7 +98,7 @@ bool IsDirectoryWritable(const QString& path)
 
 QString PathToPersistentDataPathUriString(const QString& fileName)
 {
-    return fileName.startsWith(fileScheme) ? fileName : fileScheme + Device::Data().PathOf(fileName);
+    return fileName.startsWith(UriFileScheme) ? fileName : UriFileScheme + Device::Data().PathOf(fileName);
 }
 
 DateTime GetMilleniumDate()

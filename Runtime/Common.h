@@ -59,6 +59,8 @@ std::optional<QString> GetPersistentDataPath(const QStringList& components);
 QString ConvertRelativePathToAbsolute(InternalFileLocation location, const QString& relativeFileName);
 /// Whether a file can be created in the folder.
 bool IsDirectoryWritable(const QString& path);
+/// The scheme that begins the address of a local file.
+inline constexpr auto UriFileScheme = "file://";
 /// A "file://" address of a file in the persistent-data folder. One that is such an address already stays as it is.
 QString PathToPersistentDataPathUriString(const QString& fileName);
 

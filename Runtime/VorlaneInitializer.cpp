@@ -119,11 +119,16 @@ const std::vector<IService*>& VorlaneInitializer::Services()
 Task<> VorlaneInitializer::Inititalize()
 {
     const double start = Clock::RealTime();
+    co_await InitServices(ServiceInits());
+    AnalyticsController::OnVorlaneInitialized(TimeSpan::FromSeconds(Clock::RealTime() - start));
+}
+
+Task<> VorlaneInitializer::InitServices(std::vector<ServiceInitialization> inits)
+{
     std::vector<Task<>> starts;
-    for (const auto& [service, dependencies] : ServiceInits())
+    for (const auto& [service, dependencies] : inits)
         starts.push_back(service->InitializeService(dependencies));
     co_await WhenAll(starts);
-    AnalyticsController::OnVorlaneInitialized(TimeSpan::FromSeconds(Clock::RealTime() - start));
 }
 
 Task<> VorlaneInitializer::WaitUntilSetupComplete()

@@ -23,6 +23,11 @@ public:
     static Task<> Inititalize();
     /// Ends when every service is usable.
     static Task<> WaitUntilSetupComplete();
+
+private:
+    /// Starts the services in order, so that each runs up to its first wait before the next begins, then waits
+    /// for all of them.
+    static Task<> InitServices(std::vector<ServiceInitialization> inits);
 };
 
 } // namespace Vorlane

@@ -37,9 +37,15 @@ public:
     {
         const Log entry{type, message, context, DateTime::UtcNow(), Log::GetTimeSinceStartup()};
         entries.push_back(entry);
+        TryLogIntoFile(entry);
+        LogToDebugWindow(entry);
+    }
+
+    /// Only in debug mode, and only while the file is open.
+    void TryLogIntoFile(const Log& entry)
+    {
         if (file.isOpen() && DebugController::IsDebugActive())
             WriteToFile(entry);
-        Announce(entry);
     }
 
     void WriteToFile(const Log& entry)
@@ -63,7 +69,7 @@ public:
 
 private:
     // What a listener logs or throws is kept but not announced, since the same listener would hear of it again.
-    void Announce(const Log& entry)
+    void LogToDebugWindow(const Log& entry)
     {
         if (announcing)
             return;

@@ -7,11 +7,16 @@ namespace Vorlane {
 
 NAMED_ENUM(TriggerLocation, INIT, GAME_START, GAME_CONTINUE, ROUND_START, ROUND_END);
 
+struct TriggeredAction;
+
+/// What a triggered action does: its listeners are handed the action that fired.
+using ConditionTriggerEvent = Event<const TriggeredAction&>;
+
 /// Something to do when the game flow reaches a location while a condition holds.
 struct TriggeredAction {
     Vorlane::TriggerLocation TriggerLocation = Vorlane::TriggerLocation::INIT;
     Vorlane::Condition Condition = {};
-    Event<const TriggeredAction&> Triggered = {};
+    ConditionTriggerEvent Triggered = {};
 
     bool IsDynamicConditionValid() const { return Condition.IsValid(); }
     bool IsLocationValid(Vorlane::TriggerLocation location) const { return location == TriggerLocation; }

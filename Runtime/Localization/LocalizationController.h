@@ -12,6 +12,9 @@ class LocalFileLanguage;
 class LocalizationData;
 struct RemoteDocumentLanguage;
 
+/// Raised once a language has been applied.
+using OnLanguageChanged = Event<>;
+
 /// Turns keys into texts: in the player's language, else in English, else the key itself.
 ///
 /// The packaged texts are there once the service is usable; those of the cloud are laid over them when they arrive.
@@ -21,7 +24,7 @@ public:
     ~LocalizationController() override;
 
     /// A language has been applied, and what shows text should look it up again.
-    static inline Event<> OnActiveLocalizationChanged;
+    static inline OnLanguageChanged OnActiveLocalizationChanged;
 
     static QString GetString(const LocalizationKeyGroup& text);
     static QString GetString(const LocalizationKeyGroup& key, const QStringList& args);

@@ -9,7 +9,7 @@ TEMPLATE_TYPE(LocalizedText);
 
 LocalizedText::LocalizedText(QQuickItem* parent) : Label(parent)
 {
-    LocalizationController::OnActiveLocalizationChanged.Subscribe(this, &LocalizedText::UpdateText);
+    LocalizationController::OnActiveLocalizationChanged.Subscribe(this, &LocalizedText::OnLanguageFilesChanged);
 }
 
 void LocalizedText::Set(const LocalizationKeyGroup& key, const QStringList& args)

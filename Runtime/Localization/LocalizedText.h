@@ -34,6 +34,8 @@ public:
     /// Shows this text, whatever the language, until a key is set again.
     void ForceText(const QString& text);
     void UpdateText();
+    /// Looks the text up again in the language just applied.
+    void OnLanguageFilesChanged() { UpdateText(); }
 
 Q_SIGNALS:
     void keyChanged();

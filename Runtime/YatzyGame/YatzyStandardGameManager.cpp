@@ -85,13 +85,13 @@ void YatzyStandardGameManager::OnStart()
         NewGame(GameStartedTypeToGameplayType(info->GameModeType, info->OptionalParameters), info->IsContinue).Forget();
 }
 
-Task<> YatzyStandardGameManager::NewGame(GameplayType type, bool resume)
+Task<> YatzyStandardGameManager::NewGame(GameplayType gpType, bool resume)
 {
     ConnectMenus();
     isResume = resume;
-    lastGameState.emplace(type);
+    lastGameState.emplace(gpType);
     GameflowController::GameStarting.Subscribe(this, &YatzyStandardGameManager::Abandon);
-    SetUpBoard(type);
+    SetUpBoard(gpType);
 
     if (isResume)
         GameflowController::OnGameResumed(ModeName(), game.GetRoundCompletedCount(), Score());

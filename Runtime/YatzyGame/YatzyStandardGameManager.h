@@ -51,7 +51,7 @@ private:
     TEMPLATE_VALUE(double, robotDelayRollDice, 0.35)
     TEMPLATE_VALUE(double, robotDelaySubmit, 0.35)
 
-    Task<> NewGame(GameplayType type, bool resume);
+    Task<> NewGame(GameplayType gpType, bool resume);
     void ConnectMenus();
     void OnNewRoundStarted();
 

@@ -22,6 +22,8 @@ namespace Vorlane {
 class ComponentAB : public Behaviour {
 public:
     virtual void LoadAssets() = 0;
+    /// Loads again once a bundle that an asset came from has been swapped.
+    void OnAssetBundleChanged() { LoadAssets(); }
 
 protected:
     void OnStart() override { LoadAssets(); }
@@ -29,7 +31,7 @@ protected:
     template <class T>
     std::optional<T> Load(AssetBundleAsset& asset)
     {
-        return asset.Load<T>(this, [this] { LoadAssets(); });
+        return asset.Load<T>(this, [this] { OnAssetBundleChanged(); });
     }
 };
 

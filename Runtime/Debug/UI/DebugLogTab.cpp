@@ -56,7 +56,7 @@ void DebugLogTab::OnCreated()
     filterInput->ValueChanged.Subscribe(this, &DebugLogTab::OnFilterValueChanged);
     btnClearLog->Clicked.Subscribe(this, &DebugLogTab::OnClearLogClicked);
     btnExportLog->Clicked.Subscribe(this, &DebugLogTab::OnExportLogClicked);
-    btnShareLog->Clicked.Subscribe(this, &DebugInternal::ShareLogFile);
+    btnShareLog->Clicked.Subscribe(this, &DebugLogTab::OnShareLogClicked);
     btnCrashTest->Clicked.Subscribe(this, &OnCrashTestClicked);
     btnExceptionTest->Clicked.Subscribe(this, &OnExceptionTestClicked);
     btnANRTest->Clicked.Subscribe(this, &OnANRTestClicked);
@@ -113,6 +113,11 @@ void DebugLogTab::OnExportLogClicked()
     const QString name = Format("{0:mmddyy_hhmmss}-filtered-logs.txt", DateTime::Now());
     Device::Data().WriteText(name, text);
     Services::Get<ShareSheet>().Share({.subject = "Logs", .filePath = Device::Data().PathOf(name)}).Forget();
+}
+
+void DebugLogTab::OnShareLogClicked()
+{
+    DebugInternal::ShareLogFile();
 }
 
 } // namespace Vorlane

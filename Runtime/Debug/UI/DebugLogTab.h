@@ -36,6 +36,7 @@ private:
     void OnClearLogClicked();
     void OnFilterValueChanged(const QString& value);
     void OnExportLogClicked();
+    void OnShareLogClicked();
 
     QString filter;
     /// The captured entries before this one have been cleared from the view.

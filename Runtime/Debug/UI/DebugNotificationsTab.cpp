@@ -24,8 +24,13 @@ TEMPLATE_TYPE(DebugNotificationsTab);
 
 void DebugNotificationsTab::OnCreated()
 {
-    btnClearSchedules->Clicked.Subscribe(this, [this] { text.clear(); });
-    btnApplySchedule->Clicked.Subscribe(this, [] { NotificationController::ApplyCurrentSchedule("Debug tab", false); });
+    btnClearSchedules->Clicked.Subscribe(this, &DebugNotificationsTab::OnClearLogClicked);
+    btnApplySchedule->Clicked.Subscribe(this, &DebugNotificationsTab::OnApplyScheduleClicked);
+}
+
+void DebugNotificationsTab::OnApplyScheduleClicked()
+{
+    NotificationController::ApplyCurrentSchedule("Debug tab", false);
 }
 
 void DebugNotificationsTab::OnNotificationsScheduled(const std::vector<PendingNotification>& pending,

@@ -23,6 +23,10 @@ protected:
     void OnLateUpdate() override { txtSchedules->SetText(text); }
 
 private:
+    void OnClearLogClicked() { text.clear(); }
+    /// Applies the schedule of the player's segment again, which adds its lines here.
+    void OnApplyScheduleClicked();
+
     /// Handed to the label only while that is on screen, so that players never pay for typesetting it.
     QString text;
 };

@@ -6,16 +6,20 @@ namespace Vorlane {
 
 TEMPLATE_TYPE(TabButton);
 
-void TabButton::Init(OverlayTab* associatedTab, ToggleGroup* toggleGroup, bool isDefault)
+void TabButton::Init(OverlayTab* tab, ToggleGroup* toggleGroup, bool isDefault)
 {
-    txt->Set(associatedTab->titleKey);
-    btn->setObjectName("tab-" + associatedTab->titleKey.section('_', -1));
+    associatedTab = tab;
+    txt->Set(tab->titleKey);
+    btn->setObjectName("tab-" + tab->titleKey.section('_', -1));
     btn->SetGroup(toggleGroup);
     btn->SetIsOn(isDefault);
-    btn->ValueChanged.Subscribe(associatedTab, [associatedTab](bool on) {
-        if (on)
-            associatedTab->Activate();
-    });
+    btn->ValueChanged.Subscribe(this, &TabButton::OnToggleValueChanged);
+}
+
+void TabButton::OnToggleValueChanged(bool active)
+{
+    if (active && associatedTab)
+        associatedTab->Activate();
 }
 
 } // namespace Vorlane

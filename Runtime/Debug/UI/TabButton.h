@@ -12,9 +12,14 @@ class TabButton : public Behaviour {
 
 public:
     void Init(OverlayTab* associatedTab, ToggleGroup* toggleGroup, bool isDefault);
+    /// Switching the button on brings its tab forward.
+    void OnToggleValueChanged(bool active);
 
     TEMPLATE_REF(Platform::Toggle, btn)
     TEMPLATE_REF(Vorlane::LocalizedText, txt)
+
+private:
+    QPointer<OverlayTab> associatedTab;
 };
 
 } // namespace Vorlane
