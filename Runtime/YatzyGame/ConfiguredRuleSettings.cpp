@@ -25,4 +25,10 @@ YatzyRuleSettings ConfiguredRuleSettings()
     };
 }
 
+int ConfiguredExtraYatzyPoints()
+{
+    return RemoteConfigController::GetRCValueForGeneric(RCGameKeys::RCG_EXTRA_YATZY_POINTS,
+                                                        YatzyRuleSettings{}.extraYatzyPoints);
+}
+
 } // namespace Yatzy

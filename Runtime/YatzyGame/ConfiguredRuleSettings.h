@@ -8,4 +8,7 @@ namespace Yatzy {
 /// default.
 YatzyRuleSettings ConfiguredRuleSettings();
 
+/// The one of them that applies when a box is filled rather than when the game is created.
+int ConfiguredExtraYatzyPoints();
+
 } // namespace Yatzy

@@ -202,8 +202,10 @@ void YatzyBoardGameManager::HintKeepDicesAndRoll(const DiceIndexes& dice)
 
 Task<> YatzyBoardGameManager::UpdateCombinations(bool userRolled)
 {
+    // Once the player has rolled, every refresh weighs the strongest move again, whether or not a label shows it:
+    // the reasoning is kept and logged for whoever reads the log. A turn that has been filled has no move left.
     const YatzyPlayer& player = game.activePlayer();
-    if ((txtNextMove || txtWhy) && player.CanTakeTurn() && !player.BeforeFirstRoll())
+    if (player.CanTakeTurn() && !player.BeforeFirstRoll())
         aiNodeManager.Hint(GetAILevel(true));
     return combinationManager->UpdateCombinations(player, userRolled);
 }

@@ -157,7 +157,9 @@ void YatzyGameData::UserActionCompleted(YatzyActionType actionMade)
 
 void YatzyGameData::SubmitCategory(int categoryIndex)
 {
-    activePlayer().SubmitCategory(categoryIndex, enableExtraYatzyBonus, ruleSettings.extraYatzyPoints);
+    const std::optional<int> current = gameManager ? gameManager->CurrentExtraYatzyPoints() : std::nullopt;
+    activePlayer().SubmitCategory(categoryIndex, enableExtraYatzyBonus,
+                                  current.value_or(ruleSettings.extraYatzyPoints));
     lastPlayerSubmitedIndex = ActiveSeat();
 }
 

@@ -11,6 +11,11 @@ int YatzyGameManagerBase::GetAILevel(bool playerHint) const
     return playerHint ? AINodeManager::strongestLevel : AILevelToPlay;
 }
 
+std::optional<int> YatzyGameManagerBase::CurrentExtraYatzyPoints() const
+{
+    return ConfiguredExtraYatzyPoints();
+}
+
 void YatzyGameManagerBase::CreateGame()
 {
     ruleSettings = ConfiguredRuleSettings();

@@ -24,6 +24,7 @@ public:
 
     [[nodiscard]] const YatzyGameData& Game() const { return game; }
     [[nodiscard]] GameplayType gameplayType() const final { return currentGameplayType; }
+    [[nodiscard]] std::optional<int> CurrentExtraYatzyPoints() const override;
     /// Hints come from the strongest level, whatever the robot plays at.
     [[nodiscard]] int GetAILevel(bool playerHint) const;
     [[nodiscard]] virtual bool UndoEnabled() const { return false; }

@@ -7,7 +7,8 @@ namespace Yatzy {
 struct YatzyRuleSettings {
     /// Rolls per turn beyond the standard three, for every player but the robot.
     int extraRollsPerTurn = 1;
-    /// The bonus of a further Yatzy once the Yatzy box holds one.
+    /// The bonus of a further Yatzy once the Yatzy box holds one, unless the manager gives a newer one as the box is
+    /// filled.
     int extraYatzyPoints = 100;
     /// How much of the dice chances the robot gets, in percent.
     float robotRollProbabilityPercent = 80;

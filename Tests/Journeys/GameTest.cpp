@@ -1,12 +1,15 @@
+#include "Platform/Engine/Stage.h"
 #include "Runtime/Game/GameflowController.h"
 #include "Runtime/UserDataHelpers/UserData.h"
 #include "Runtime/UserDataHelpers/UserStatistics.h"
+#include "Runtime/YatzyGame/YatzyStandardGameManager.h"
 #include "Tests/Support/GameJourney.h"
 #include "Tests/Support/HeadlessGame.h"
 
 #include <QDir>
 #include <QFile>
 
+#include <numeric>
 #include <random>
 
 namespace Testing {
@@ -170,7 +173,42 @@ TEST_F(GameTest, HeldDiceStayAndFiveOfThemRefuseTheRoll)
     Roll();
     EXPECT_EQ(TextOf("txtRollsLeft"), "1");
     EXPECT_TRUE(std::equal(first.begin(), first.end() - 1, DiceShown()->begin()));
-    EXPECT_EQ(Logged("[AIDecision]"), 0) << "the sheet's refreshes weigh no move when no label shows the robot's mind";
+}
+
+TEST_F(GameTest, EveryRefreshOfTheSheetAfterARollWeighsTheMoveWithoutALabelToShowIt)
+{
+    StartGame(Mode::Solo);
+    EXPECT_EQ(Logged("[AIDecision]"), 0) << "nothing is weighed before the turn's first roll";
+    Roll();
+    const int afterRoll = Logged("[AIDecision]");
+    EXPECT_GT(afterRoll, 0);
+    Tap(Tile(0, CategoryIndexOf(CHANCE)));
+    EXPECT_GT(Logged("[AIDecision]"), afterRoll) << "choosing a tile refreshes the sheet";
+}
+
+TEST_F(GameTest, TurningADieByHandWrapsRoundAndRescoresTheOpenTiles)
+{
+    StartGame(Mode::Solo);
+    Roll();
+    Dice dice = DiceShown().value();
+    YatzyStandardGameManager* manager = nullptr;
+    for (QQuickItem* root : Platform::Stage::Root()->childItems()) {
+        if (auto* node = qobject_cast<Platform::Node*>(root); node && !manager)
+            manager = node->GetComponentInChildren<YatzyStandardGameManager>();
+    }
+    ASSERT_NE(manager, nullptr);
+
+    // Die 0 is turned up past 6 and die 1 down past 1, whatever the roll showed.
+    for (int step = dice[0]; step <= 6; ++step)
+        manager->TBDIncreaseDice(0);
+    for (int step = dice[1]; step >= 1; --step)
+        manager->TBDDecreaseDice(1);
+    dice[0] = 1;
+    dice[1] = 6;
+    Wait(0.5);
+    EXPECT_EQ(DiceShown(), dice);
+    EXPECT_EQ(RunningGame().activePlayer().DiceGameHand.items[0].value(), 1);
+    EXPECT_EQ(TextOf(Tile(0, CategoryIndexOf(CHANCE))), QString::number(std::reduce(dice.begin(), dice.end())));
 }
 
 TEST_F(GameTest, UndoTakesBackOneFillingUntilTheNextRoll)

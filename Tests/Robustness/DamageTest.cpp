@@ -353,7 +353,8 @@ TEST_P(BadConfigTest, AGameCanBePlayed)
 INSTANTIATE_TEST_SUITE_P(, BadConfigTest,
                          testing::Values(BadValue{"Garbage", "}{ \"%1 ../{0 ☠"}, BadValue{"Null", "null"},
                                          BadValue{"List", R"([null, {}])"}, BadValue{"Object", R"({"default": null})"},
-                                         BadValue{"Negative", "-1"}, BadValue{"Huge", "2147483647"}),
+                                         BadValue{"Negative", "-1"}, BadValue{"Huge", "2147483647"},
+                                         BadValue{"Least", "-2147483648"}),
                          [](const auto& each) { return each.param.name; });
 
 } // namespace

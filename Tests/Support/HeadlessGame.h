@@ -47,6 +47,8 @@ public:
 
     YatzyGameData game;
     AINodeManager robot{game, "GM_AIAction"};
+    /// The extra-Yatzy bonus as a server has it by now; none keeps the game's own.
+    std::optional<int> extraYatzyPointsNow;
     /// What the active player may do; nothing once the game is over.
     YatzyActions offered;
 
@@ -124,6 +126,7 @@ private:
     }
 
     void OnGameFinished() override { offered.clear(); }
+    [[nodiscard]] std::optional<int> CurrentExtraYatzyPoints() const override { return extraYatzyPointsNow; }
 
     void Complete(YatzyActionType action)
     {

@@ -6,7 +6,7 @@ get_target_property(MOC Qt6::moc LOCATION)
 configure_file("${CMAKE_CURRENT_LIST_DIR}/quick-moc.in" "${PROJECT_BINARY_DIR}/quick-moc" @ONLY)
 
 # Makes TARGET the one that yatzy_sources() adds to, in this folder and below. A layer WITHOUT_QUICK has nothing of
-# Qt Quick among the headers that every one of its sources sees; it must not link it either.
+# Qt Quick among the headers that every one of its sources sees, cannot include it and must not link it either.
 macro(yatzy_layer target)
     cmake_parse_arguments(yatzy_layer "WITHOUT_QUICK" "" "" ${ARGN})
     set(YATZY_LAYER ${target})
@@ -15,7 +15,11 @@ macro(yatzy_layer target)
     target_precompile_headers(${target} PRIVATE
         <algorithm> <array> <chrono> <coroutine> <functional> <map> <memory> <optional> <ranges> <set> <span>
         <stdexcept> <variant> <vector> <QString>)
-    if(NOT yatzy_layer_WITHOUT_QUICK)
+    if(yatzy_layer_WITHOUT_QUICK)
+        # Qt's include folder holds every module, so a path such as <QtQuick/QQuickItem> would otherwise compile. The
+        # headers found here first stop the build on any include of Qt Quick, QML or Qt GUI, direct or not.
+        target_include_directories(${target} BEFORE PRIVATE "${PROJECT_SOURCE_DIR}/Tools/CMake/WithoutQuick")
+    else()
         target_precompile_headers(${target} PRIVATE <QColor> <QImage> <QPointer> <QQmlComponent> <QQuickItem>)
     endif()
 endmacro()

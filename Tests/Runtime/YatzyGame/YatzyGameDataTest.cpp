@@ -128,6 +128,13 @@ TEST_F(YatzyGameDataTest, TheExtraYatzyBonusNeedsItsRuleAScoredYatzyAndAnother)
         EXPECT_EQ(table.player().Category(CategoryIndexOf(CHANCE)).bonusPoints, bonus);
         EXPECT_EQ(table.player().TotalYatzys(), yatzys);
     }
+
+    HeadlessGame table({.yatzyRules = true, .settings = {.extraYatzyPoints = 70}});
+    table.Score(fiveFours, YATZY);
+    table.extraYatzyPointsNow = 50;
+    table.Score(fiveFours, CHANCE);
+    EXPECT_EQ(table.player().Category(CategoryIndexOf(CHANCE)).bonusPoints, 50)
+        << "the bonus is the one that applies when the box is filled";
 }
 
 TEST_F(YatzyGameDataTest, OnlyTheStrongestRobotKeepsEveryLuckyFirstRoll)
