@@ -18,18 +18,6 @@
 #include "Runtime/UserDataHelpers/UserPreferences.h"
 
 namespace Vorlane::Ads {
-namespace {
-
-/// Counts and logs an event; answers with the total of such events over every kept day.
-int Count(AdMetricsStore& metrics, AdType type, AdMetricType metric)
-{
-    metrics.UpdateMetricsHistory(type, metric);
-    const QString happening = metric == AdMetricType::impression ? "shown" : ToString(metric);
-    Debug::LogFormat("{0} {1}", ConvertAdTypeToAnalytics(type), happening);
-    return metrics.GetMetricValueSinceXDays(type, metric, AdMetricsStore::everyKeptDay);
-}
-
-} // namespace
 
 AdController::AdController()
     : rules(std::make_unique<AdRules>()),
@@ -52,7 +40,7 @@ Task<> AdController::SetupInternal()
 
     mediation = &Mediation::ApplovinManager::instance();
     mediation->RegisterAdCallbacks({
-        .AdRequested = [this](AdType type, const QString&) { Count(*metrics, type, AdMetricType::requested); },
+        .AdRequested = std::bind_front(&AdController::OnAdRequested, this),
         .AdReceived = [this](AdType type, const QString&) { OnAdReceived(type); },
         .AdShown = std::bind_front(&AdController::OnAdShown, this),
         .AdClicked = std::bind_front(&AdController::OnAdClicked, this),
@@ -191,21 +179,26 @@ Task<std::optional<bool>> AdController::RequestRewardedVideo_Internal(VideoPurpo
     co_return watched;
 }
 
+void AdController::OnAdRequested(AdType type, const QString&)
+{
+    metrics->OnVLAdRequested(type);
+}
+
 void AdController::OnAdReceived(AdType type)
 {
     AdReceivedEvent.Raise(type);
-    Count(*metrics, type, AdMetricType::received);
+    metrics->OnVLAdReceived(type);
 }
 
 void AdController::OnAdShown(AdType type, const QString& placement)
 {
-    const int impressions = Count(*metrics, type, AdMetricType::impression);
+    const int impressions = metrics->OnVLAdShown(type);
     if (rules->ShouldSendAdImpressionEvent(type, impressions))
         AnalyticsController::OnAdViewed(ConvertAdTypeToAnalytics(type), impressions, placement);
 
     if (type == AdType::Banner) {
         if (!banner->State().received)
-            Count(*metrics, type, AdMetricType::received);
+            metrics->OnVLAdReceived(type);
         banner->OnRealBannerShown();
         return;
     }
@@ -217,13 +210,13 @@ void AdController::OnAdShown(AdType type, const QString& placement)
 
 void AdController::OnAdClicked(AdType type, const QString& placement)
 {
-    const int clicks = Count(*metrics, type, AdMetricType::clicked);
+    const int clicks = metrics->OnVLAdClicked(type);
     AnalyticsController::OnAdClicked(ConvertAdTypeToAnalytics(type), clicks, placement);
 }
 
 void AdController::RequestBottomBanner(BannerPlacement placement)
 {
-    instance().banner->Request(ToString(placement));
+    instance().banner->RequestBottomBanner_Internal(ToString(placement));
 }
 
 void AdController::RestoreBottomBanner()

@@ -90,6 +90,7 @@ private:
     Task<std::optional<bool>> RequestRewardedVideo_Internal(VideoPurpose purpose, QString placement);
 
     void OnSceneLoaded(GameScene scene);
+    void OnAdRequested(AdType type, const QString& placement);
     void OnAdReceived(AdType type);
     void OnAdShown(AdType type, const QString& placement);
     void OnAdClicked(AdType type, const QString& placement);

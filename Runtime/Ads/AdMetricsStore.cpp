@@ -66,6 +66,33 @@ void AdMetricsStore::UpdateMetricsHistory(AdType type, AdMetricType metric)
     TrySaveMetricsHistory();
 }
 
+int AdMetricsStore::CountAndLog(AdType type, AdMetricType metric, const QString& happening)
+{
+    UpdateMetricsHistory(type, metric);
+    Debug::LogFormat("{0} {1}", ConvertAdTypeToAnalytics(type), happening);
+    return GetMetricValueSinceXDays(type, metric, everyKeptDay);
+}
+
+void AdMetricsStore::OnVLAdRequested(AdType type)
+{
+    CountAndLog(type, AdMetricType::requested, "requested");
+}
+
+void AdMetricsStore::OnVLAdReceived(AdType type)
+{
+    CountAndLog(type, AdMetricType::received, "received");
+}
+
+int AdMetricsStore::OnVLAdShown(AdType type)
+{
+    return CountAndLog(type, AdMetricType::impression, "shown");
+}
+
+int AdMetricsStore::OnVLAdClicked(AdType type)
+{
+    return CountAndLog(type, AdMetricType::clicked, "clicked");
+}
+
 int AdMetricsStore::GetMetricValueSinceXDays(AdType type, AdMetricType metric, int noOfDays)
 {
     const int today = Today();

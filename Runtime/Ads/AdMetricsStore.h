@@ -53,10 +53,19 @@ public:
     void UpdateMetricsHistory(AdType type, AdMetricType metric);
     int GetMetricValueSinceXDays(AdType type, AdMetricType metric, int noOfDays);
 
+    /// Count and log what the mediation reports. The last two answer with the total over every kept day, which
+    /// the analytics reports carry.
+    void OnVLAdRequested(AdType type);
+    void OnVLAdReceived(AdType type);
+    int OnVLAdShown(AdType type);
+    int OnVLAdClicked(AdType type);
+
 private:
     void ClearOlderHistory();
     void TrySaveMetricsHistory();
     void Save() const;
+    /// Counts one event and logs it under the word given.
+    int CountAndLog(AdType type, AdMetricType metric, const QString& happening);
 
     std::vector<AdMetricsHistory> adMetricsHistory;
     DateTime lastMetricHistoryFileSave;

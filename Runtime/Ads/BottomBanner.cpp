@@ -18,7 +18,7 @@ void BottomBanner::Connect(IMediation& adMediation, LocalBanner* placeholder)
     localBanner = placeholder;
 }
 
-void BottomBanner::Request(const QString& placement)
+void BottomBanner::RequestBottomBanner_Internal(const QString& placement)
 {
     if (!localBanner)
         return;

@@ -35,7 +35,7 @@ public:
     /// The other operations do nothing before this.
     void Connect(IMediation& adMediation, LocalBanner* placeholder);
 
-    void Request(const QString& placement);
+    void RequestBottomBanner_Internal(const QString& placement);
     void Hide();
     void OnRealBannerShown();
     /// When ads are switched off, the placeholder takes the place of a banner that is up.

@@ -7,6 +7,9 @@
 #include "Runtime/UserDataHelpers/UserPreferences.h"
 #include "Runtime/UserDataHelpers/UserStatistics.h"
 
+#include <algorithm>
+#include <functional>
+
 namespace Vorlane {
 
 namespace {
@@ -21,50 +24,6 @@ Retention RetentionAfter(int days)
     };
     const auto* bucket = std::ranges::find_if(firstDays, [days](const auto& each) { return days >= each.first; });
     return bucket != std::end(firstDays) ? bucket->second : Retention::Retention_D1;
-}
-
-enum Milestone : unsigned {
-    None = 0,
-    CameBackOnDay0 = 1 << 0,
-    SawStore = 1 << 1,
-    UsedPower = 1 << 2,
-    AllowsNotifications = 1 << 3,
-    HighlyEngagedByDay1 = 1 << 4,
-    HighlyEngagedByDay3 = 1 << 5,
-};
-
-/// What each acquisition conversion asks for, in the order of the events.
-constexpr std::array<unsigned, 18> criticalMilestones{
-    None,
-    UsedPower,
-    SawStore,
-    CameBackOnDay0,
-    CameBackOnDay0 | UsedPower,
-    CameBackOnDay0 | SawStore,
-    SawStore | UsedPower,
-    CameBackOnDay0 | SawStore | UsedPower,
-    AllowsNotifications,
-    AllowsNotifications | UsedPower,
-    AllowsNotifications | SawStore,
-    AllowsNotifications | CameBackOnDay0,
-    AllowsNotifications | CameBackOnDay0 | UsedPower,
-    AllowsNotifications | CameBackOnDay0 | SawStore,
-    AllowsNotifications | UsedPower | SawStore,
-    AllowsNotifications | UsedPower | SawStore | CameBackOnDay0,
-    HighlyEngagedByDay1,
-    HighlyEngagedByDay3,
-};
-
-unsigned ReachedMilestones(AnalyticsData& events)
-{
-    using enum VL_Analytics_Conversion_Persona_Event;
-    const auto when = [](bool reached, Milestone milestone) { return reached ? milestone : None; };
-    return when(events[Retention::Retention_D0].AlreadyTriggered(), CameBackOnDay0) |
-           when(UserData::userStats().GetScreenViewCount(ScreenType::CUSTOMIZATION_STORE) > 0, SawStore) |
-           when(events[VL_Analytics_Custom_Event::Power_Used].AlreadyTriggered(), UsedPower) |
-           when(UserData::preferences().notificationSettings.pushNotificationsConsent == true, AllowsNotifications) |
-           when(events[User_D1_Engaged_High_Conversion].AlreadyTriggered(), HighlyEngagedByDay1) |
-           when(events[User_D3_Engaged_High_Conversion].AlreadyTriggered(), HighlyEngagedByDay3);
 }
 
 } // namespace
@@ -116,11 +75,40 @@ void DerivedEvents::CheckCriticalEvents()
     AnalyticsData& events = AnalyticsController::Catalogue();
     if (!events[VL_Analytics_Conversion_Lifecycle_Event::User_New_Conversion].AlreadyTriggered())
         return;
-    const unsigned reached = ReachedMilestones(events);
-    for (auto& [evt, event] : events.Family<VL_Analytics_Conversion_UA_Event>()) {
-        if ((criticalMilestones.at(static_cast<std::size_t>(evt)) & ~reached) == None)
-            event.Trigger();
-    }
+    const bool D0 = events[Retention::Retention_D0].AlreadyTriggered();
+    const bool store = UserData::userStats().GetScreenViewCount(ScreenType::CUSTOMIZATION_STORE) > 0;
+    const bool power = events[VL_Analytics_Custom_Event::Power_Used].AlreadyTriggered();
+    const bool notif = UserData::preferences().notificationSettings.pushNotificationsConsent == true;
+    const bool d1high =
+        events[VL_Analytics_Conversion_Persona_Event::User_D1_Engaged_High_Conversion].AlreadyTriggered();
+    const bool d3high =
+        events[VL_Analytics_Conversion_Persona_Event::User_D3_Engaged_High_Conversion].AlreadyTriggered();
+
+    using enum VL_Analytics_Conversion_UA_Event;
+    TriggerCriticalEvent(Ktr_Conversion_Critical_Event_1, {});
+    TriggerCriticalEvent(Ktr_Conversion_Critical_Event_2, {power});
+    TriggerCriticalEvent(Ktr_Conversion_Critical_Event_3, {store});
+    TriggerCriticalEvent(Ktr_Conversion_Critical_Event_4, {D0});
+    TriggerCriticalEvent(Ktr_Conversion_Critical_Event_5, {D0, power});
+    TriggerCriticalEvent(Ktr_Conversion_Critical_Event_6, {D0, store});
+    TriggerCriticalEvent(Ktr_Conversion_Critical_Event_7, {store, power});
+    TriggerCriticalEvent(Ktr_Conversion_Critical_Event_8, {D0, store, power});
+    TriggerCriticalEvent(Ktr_Conversion_Critical_Event_9, {notif});
+    TriggerCriticalEvent(Ktr_Conversion_Critical_Event_10, {notif, power});
+    TriggerCriticalEvent(Ktr_Conversion_Critical_Event_11, {notif, store});
+    TriggerCriticalEvent(Ktr_Conversion_Critical_Event_12, {notif, D0});
+    TriggerCriticalEvent(Ktr_Conversion_Critical_Event_13, {notif, D0, power});
+    TriggerCriticalEvent(Ktr_Conversion_Critical_Event_14, {notif, D0, store});
+    TriggerCriticalEvent(Ktr_Conversion_Critical_Event_15, {notif, power, store});
+    TriggerCriticalEvent(Ktr_Conversion_Critical_Event_16, {notif, power, store, D0});
+    TriggerCriticalEvent(Ktr_Conversion_Critical_Event_17, {d1high});
+    TriggerCriticalEvent(Ktr_Conversion_Critical_Event_18, {d3high});
+}
+
+void DerivedEvents::TriggerCriticalEvent(VL_Analytics_Conversion_UA_Event evt, std::initializer_list<bool> conditions)
+{
+    if (std::ranges::none_of(conditions, std::logical_not<>()))
+        AnalyticsController::Catalogue()[evt].Trigger();
 }
 
 std::optional<VL_Analytics_Conversion_Lifecycle_Event> DerivedEvents::ConvertLifecycleToEvent(KTR_Lifecycle lifecycle)

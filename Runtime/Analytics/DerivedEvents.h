@@ -2,6 +2,8 @@
 
 #include "Runtime/Analytics/AnalyticsVocabulary.h"
 
+#include <initializer_list>
+
 namespace Vorlane {
 
 enum class KTR_Engagement;
@@ -20,6 +22,8 @@ public:
     static void CheckPersonas();
     /// Raises each acquisition conversion whose milestones are all reached. An event that is still cached is none yet.
     static void CheckCriticalEvents();
+    /// Raises the event when none of the conditions is false; no conditions at all leave only the gate above.
+    static void TriggerCriticalEvent(VL_Analytics_Conversion_UA_Event evt, std::initializer_list<bool> conditions);
 
     static std::optional<VL_Analytics_Conversion_Lifecycle_Event> ConvertLifecycleToEvent(KTR_Lifecycle lifecycle);
 };

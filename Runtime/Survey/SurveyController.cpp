@@ -1,5 +1,7 @@
 #include "Runtime/Survey/SurveyController.h"
 
+#include <algorithm>
+
 #include "Platform/Engine/Random.h"
 #include "Platform/Services/Cloud/DocumentDatabase.h"
 #include "Runtime/Bridges/Firebase/FirebaseManager.h"
@@ -96,11 +98,10 @@ void SurveyController::RegisterSurveyTrigger(const SurveyRemoteConfig& survey) c
     if (IsSurveyTriggered(survey.SurveyId))
         return;
     Log("Survey : Condition registered for survey " + survey.SurveyId);
-    // The entry lives as long as the service. A copy would make its condition own itself.
-    TriggeredActionController::RegisterCondition(survey.Condition, [this, &survey](const TriggeredAction_Deprecated&) {
-        Log("Survey : Condition triggered for survey " + survey.SurveyId);
-        TriggerSurvey(survey);
-    });
+    // Looked up by id when it fires: the entry itself may be replaced when the configuration is read again.
+    TriggeredActionController::RegisterCondition(
+        survey.Condition,
+        [this, id = survey.SurveyId](const TriggeredAction_Deprecated&) { OnSurveyConditionTriggered(id); });
 }
 
 bool SurveyController::IsSurveyTriggered(const QString& surveyId)
@@ -115,15 +116,14 @@ bool SurveyController::CheckLastSurvey()
            DaysSince(self.history.lastSubmittedSurvey) > self.Config.SurveySubmissionDelay;
 }
 
-std::optional<QString> SurveyController::ReasonToWithhold(const QString& surveyId) const
+void SurveyController::OnSurveyConditionTriggered(const QString& surveyId) const
 {
-    if (!CheckLastSurvey())
-        return "global survey display unavailable";
-    if (IsSurveyTriggered(surveyId))
-        return "already triggered";
-    if (!SurveyConfigs.contains(surveyId))
-        return "it has no definition";
-    return std::nullopt;
+    const auto& surveys = Config.Configs;
+    const auto survey = std::ranges::find(surveys, surveyId, &SurveyRemoteConfig::SurveyId);
+    if (survey == surveys.end())
+        return;
+    Log("Survey : Condition triggered for survey " + surveyId);
+    TriggerSurvey(*survey);
 }
 
 void SurveyController::TriggerSurvey(const SurveyRemoteConfig& survey)
@@ -132,9 +132,17 @@ void SurveyController::TriggerSurvey(const SurveyRemoteConfig& survey)
         return;
     SurveyController& self = instance();
     const QString& id = survey.SurveyId;
-    const QString notDisplayed = "Survey : Survey " + id + " not displayed because ";
-    if (const auto reason = self.ReasonToWithhold(id)) {
-        self.Log(notDisplayed + *reason);
+    if (!CheckLastSurvey()) {
+        self.Log("Survey : Survey " + id + " not displayed because global survey display unavailable");
+        return;
+    }
+    if (IsSurveyTriggered(id)) {
+        self.Log("Survey : Survey " + id + " not displayed because already triggered");
+        return;
+    }
+    // A definition that could not be read keeps the survey's roll for a later launch.
+    if (!self.SurveyConfigs.contains(id)) {
+        self.Log("Survey : Survey " + id + " not displayed because it has no definition");
         return;
     }
 
@@ -143,7 +151,7 @@ void SurveyController::TriggerSurvey(const SurveyRemoteConfig& survey)
     self.SaveLocalSurveyData();
 
     if (!WinsRoll(survey.Probability)) {
-        self.Log(notDisplayed + "it failed the probability check");
+        self.Log("Survey : Survey " + id + " not displayed because it failed the probability check");
         return;
     }
     self.Log("Survey : Survey " + id +

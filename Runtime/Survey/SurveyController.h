@@ -51,8 +51,7 @@ private:
     void LoadLocalSurveyData();
     void SaveLocalSurveyData() const;
     void RegisterSurveyTrigger(const SurveyRemoteConfig& survey) const;
-    /// None when the survey may have its roll now.
-    std::optional<QString> ReasonToWithhold(const QString& surveyId) const;
+    void OnSurveyConditionTriggered(const QString& surveyId) const;
 
     JsonObjectLocalFile<SurveyData> localSurveyDataFile{"SurveyData", true};
     SurveyData history;

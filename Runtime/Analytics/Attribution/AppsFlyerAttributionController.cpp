@@ -26,7 +26,7 @@ constexpr std::array appsflyerConversionKeysToTrack{
 
 void LogCallback(const QString& name, const QString& text)
 {
-    Services::Get<Attribution>().DebugLog("[AppsFlyer] " + name, text);
+    Services::Get<Attribution>().DebugLog(name, text);
 }
 
 } // namespace
@@ -44,23 +44,23 @@ Task<> AppsFlyerAttributionController::Initialize()
 
 void AppsFlyerAttributionController::onConversionDataSuccess(const QString& conversionData)
 {
-    LogCallback("onConversionDataSuccess", conversionData);
+    LogCallback("[AppsFlyer] onConversionDataSuccess", conversionData);
     ConversionDataSuccessAction.Raise(GetAppsflyerSegmentFilters(conversionData));
 }
 
 void AppsFlyerAttributionController::onConversionDataFail(const QString& error)
 {
-    LogCallback("onConversionDataFail", error);
+    LogCallback("[AppsFlyer] onConversionDataFail", error);
 }
 
 void AppsFlyerAttributionController::onAppOpenAttribution(const QString& attributionData)
 {
-    LogCallback("onAppOpenAttribution", attributionData);
+    LogCallback("[AppsFlyer] onAppOpenAttribution", attributionData);
 }
 
 void AppsFlyerAttributionController::onAppOpenAttributionFailure(const QString& error)
 {
-    LogCallback("onAppOpenAttributionFailure", error);
+    LogCallback("[AppsFlyer] onAppOpenAttributionFailure", error);
 }
 
 AppsFlyerAttributionController::SegmentFilters

@@ -13,7 +13,15 @@ void CrossPromotionAppCard::Init(const CrossPromotionMoreGameAppConfig& app,
     txtAppPromo->Set(app.LocalizedText());
     img->Set(app.Thumbnail.CacheFileName(), app.Thumbnail.URL);
     btn->setObjectName("app-" + app.ShortAppName());
-    btn->Clicked.Subscribe(this, std::bind_front(std::move(onAppClicked), app.AppName));
+    appName = app.AppName;
+    appClicked = std::move(onAppClicked);
+    btn->Clicked.Subscribe(this, [this] { OnAppClickedAction(); });
+}
+
+void CrossPromotionAppCard::OnAppClickedAction() const
+{
+    if (appClicked)
+        appClicked(appName);
 }
 
 } // namespace Vorlane::CrossPromotion

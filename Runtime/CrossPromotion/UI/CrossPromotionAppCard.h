@@ -14,11 +14,17 @@ class CrossPromotionAppCard : public Behaviour {
 
 public:
     void Init(const CrossPromotionMoreGameAppConfig& app, std::function<void(const QString& appName)> onAppClicked);
+    /// Hands the app's name to the action given to `Init`.
+    void OnAppClickedAction() const;
 
     TEMPLATE_REF(Platform::Label, txtAppName)
     TEMPLATE_REF(Vorlane::LocalizedText, txtAppPromo)
     TEMPLATE_REF(Vorlane::UI::VL_DynamicImage, img)
     TEMPLATE_REF(Platform::Button, btn)
+
+private:
+    QString appName;
+    std::function<void(const QString& appName)> appClicked;
 };
 
 } // namespace Vorlane::CrossPromotion

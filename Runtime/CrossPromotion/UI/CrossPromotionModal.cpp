@@ -18,7 +18,13 @@ Task<> CrossPromotionModal::Show()
 void CrossPromotionModal::CreateAppCard(const CrossPromotionMoreGameAppConfig& app)
 {
     Instantiate<CrossPromotionAppCard>(appCardTemplate, appCardsParent)
-        ->Init(app, &CrossPromotionController::CrossPromoteApp);
+        ->Init(app, &CrossPromotionModal::OnCrossPromoAppClicked);
+}
+
+void CrossPromotionModal::OnCrossPromoAppClicked(const QString& appName)
+{
+    // The sheet stays open, so that the player may try another app.
+    CrossPromotionController::CrossPromoteApp(appName);
 }
 
 } // namespace Vorlane::CrossPromotion

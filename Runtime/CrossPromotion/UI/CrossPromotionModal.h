@@ -19,6 +19,7 @@ public:
 
 private:
     void CreateAppCard(const CrossPromotionMoreGameAppConfig& app);
+    static void OnCrossPromoAppClicked(const QString& appName);
 };
 
 } // namespace Vorlane::CrossPromotion

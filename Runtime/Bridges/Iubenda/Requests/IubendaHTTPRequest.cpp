@@ -6,9 +6,14 @@
 
 namespace Vorlane::Iubenda {
 
-Task<bool> Send(HttpRequest request, double timeout, std::function<void(const QString&)> onAnswer)
+void AddRequestHeaders(HttpRequest& request)
 {
     request.headers["ApiKey"] = IubendaSettings::instance().ApiKey;
+}
+
+Task<bool> Send(HttpRequest request, double timeout, std::function<void(const QString&)> onAnswer)
+{
+    AddRequestHeaders(request);
     request.timeout = timeout;
 
     const double start = Clock::RealTime();

@@ -5,7 +5,9 @@
 
 namespace Vorlane::Iubenda {
 
-/// Sends a request with the API key, logs how it went, and hands the text of a successful answer to `onAnswer`.
+/// Every request, whatever its kind, carries the service's API key.
+void AddRequestHeaders(HttpRequest& request);
+/// Sends a request with the headers above, logs how it went, and hands the text of a successful answer to `onAnswer`.
 Task<bool> Send(HttpRequest request, double timeout, std::function<void(const QString&)> onAnswer);
 void LogUnreadableAnswer(const std::exception& error);
 
