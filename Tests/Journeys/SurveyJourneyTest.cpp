@@ -154,6 +154,7 @@ TEST_F(SurveyJourney, EachScoreIsATouchTargetOnASmallPhone)
     setup.profile.width = 360;
     setup.profile.height = 640;
     OpenShippedSurvey();
+    Shot("survey-scores-360");
     for (int score = 0; score <= 10; ++score) {
         const auto answer = Phone().Find(QString("answer-NPS-%1").arg(score));
         ASSERT_TRUE(answer.has_value()) << score;

@@ -28,9 +28,23 @@ ScaledCanvas {
     Panel { anchors.fill: parent; active: !table.hasSprite; color: Theme.tableTop }
     TableBackground { id: table; address: "" }
 
+    // The top bar and the system's bars lie on a veil of the table, which runs on under a notch and the home
+    // indicator.
+    Panel {
+        color: Theme.tableWell
+
+        SafeAreaFill { canvas: root; fixScaleFactor: root.scaler; target: topBarPlace }
+    }
+    Panel {
+        color: Theme.tableWell
+
+        VL_SizeDeltaRespectSafeArea { fixScaleFactor: root.scaler; alignment: "Bottom" }
+    }
+
     SafeArea {
         id: safe
 
+        Node { id: topBarPlace; width: parent.width; height: Theme.topBarHeight }
         VerticalGroup {
             anchors.fill: parent
             topPadding: Theme.topBarHeight - root.barOverlap
@@ -52,6 +66,8 @@ ScaledCanvas {
                         Picture {
                             anchors { fill: parent; topMargin: 0.75 * root.barOverlap; bottomMargin: Theme.gapTiny }
                             source: "Brand/logo"
+
+                            UIFloating { floatSpeed: 0.15; floatDistance: Theme.gapTiny }
                         }
                     }
                     VerticalGroup { id: modes; leftPadding: root.sideMargin; rightPadding: root.sideMargin; stretch: true }

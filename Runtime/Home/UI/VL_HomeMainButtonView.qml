@@ -46,7 +46,14 @@ Button {
             rightPadding: Theme.gapMedium
             spacing: Theme.gapMedium
 
-            ImageAB { id: picture; active: false; width: Theme.touchTarget; height: Theme.touchTarget }
+            ImageAB {
+                id: picture
+                active: false
+                width: Theme.touchTarget
+                height: Theme.touchTarget
+
+                ButtonSecondaryObjectBehavior { btn: root; normalColor: "white"; disabledColor: Theme.disabled }
+            }
             VerticalGroup {
                 Layout.fillWidth: true
                 stretch: true

@@ -11,7 +11,7 @@ Toggle {
     SurveyNPSToggle { toggle: root; image: tint }
 
     Panel {
-        anchors { fill: parent; margins: 1 }
+        anchors { fill: parent; margins: Theme.gapTiny }
         radius: Theme.radiusSmall
         borderWidth: root.isOn ? 2 : 0
         borderColor: Theme.primary

@@ -7,11 +7,16 @@ SurveySheet {
 
     SurveySheetNPS { question: root.question; content: root.content }
 
-    // Two rows, so that each score is a comfortable target on a narrow phone too.
+    // Two rows of cells that share the width and stay nearly square, so that each score is a comfortable target on a
+    // narrow phone too. The gaps lie inside the cells: the cells' width leaves room for one gap only.
     GridGroup {
         Layout.topMargin: Theme.marginLarge
+        Layout.leftMargin: -Theme.gapTiny
+        Layout.rightMargin: -Theme.gapTiny
         columns: 6
-        spacing: Theme.gap
+        spacing: 0
+
+        GridLayoutAdaptCellSize { widthHeightRatio: 0.9 }
 
         SurveyNPSToggleView { score: "0" }
         SurveyNPSToggleView { score: "1" }
