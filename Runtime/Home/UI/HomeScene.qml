@@ -66,8 +66,6 @@ ScaledCanvas {
                         Picture {
                             anchors { fill: parent; topMargin: 0.75 * root.barOverlap; bottomMargin: Theme.gapTiny }
                             source: "Brand/logo"
-
-                            UIFloating { floatSpeed: 0.15; floatDistance: Theme.gapTiny }
                         }
                     }
                     VerticalGroup { id: modes; leftPadding: root.sideMargin; rightPadding: root.sideMargin; stretch: true }
