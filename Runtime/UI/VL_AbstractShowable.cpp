@@ -8,6 +8,8 @@
 #include "Runtime/Common.h"
 #include "Runtime/ShowableController.h"
 
+#include <QScopeGuard>
+
 namespace Vorlane::UI {
 namespace {
 
@@ -64,8 +66,19 @@ Task<> VL_AbstractShowable::ShowAsync()
 Task<> VL_AbstractShowable::Reveal()
 {
     co_await NextFrame();
+    // Laid out and given its look unseen first, and drawn only from the next frame, so that making, laying out and
+    // drawing a window take a frame each. The stand-in keeps taps off it meanwhile.
+    {
+        const Ref<Node> root = visibleRoot;
+        const auto seen = qScopeGuard([root, opacity = root->opacity()] {
+            if (root)
+                root->setOpacity(opacity);
+        });
+        visibleRoot->setOpacity(0);
+        visibleRoot->SetActive(true);
+        co_await NextFrame();
+    }
     RemoveStandIn();
-    visibleRoot->SetActive(true);
     ShowBlocker();
     PlayTransition(showTransitionAnimation, showAnimationDuration, [this] { CompleteShow(); });
     if (animationTween.IsRunning())

@@ -74,6 +74,23 @@ TEST_F(WindowTest, AnAwaitedShowEndsOnceTheWindowIsInPlaceSoThatAHideFadesIt)
     }
 }
 
+TEST_F(WindowTest, AWindowHiddenBeforeItIsDrawnShowsWholeTheNextTime)
+{
+    auto* window = Build<VL_AbstractShowable>("Popup { screenType: 'RULES'; window.destroyOnClose: false }");
+    for (const int framesBeforeHiding : {0, 1, 2}) {
+        window->Show();
+        Frames(framesBeforeHiding);
+        window->Hide();
+        Wait(1);
+        window->Show();
+        Wait(1);
+        EXPECT_TRUE(window->Shown());
+        EXPECT_EQ(window->visibleRoot->opacity(), 1) << framesBeforeHiding << " frames";
+        window->Hide();
+        Wait(1);
+    }
+}
+
 TEST_F(WindowTest, ABlockerTapAnswersCancelOnceAfterTheFade)
 {
     const auto answer = Ask(Yes | No).ShowAsync();
