@@ -1,6 +1,7 @@
 #include "Runtime/Debug/Debug.h"
 
 #include "Runtime/Debug/DebugInternal.h"
+#include "Runtime/Debug/EngineLogger.h"
 
 namespace Vorlane {
 
@@ -39,9 +40,19 @@ void Debug::LogException(const std::exception_ptr& exception, const LogContext& 
     }
 }
 
+void Debug::ClearDeveloperConsole()
+{
+    EngineLogger::ClearDeveloperConsole();
+}
+
+bool Debug::developerConsoleVisible()
+{
+    return EngineLogger::developerConsoleVisible();
+}
+
 QString Debug::InjectContextIntoMessage(const LogContext& context, const QString& message)
 {
-    return Format("[{0}] - {1}", context.name, message);
+    return EngineLogger::InjectContextIntoMessage(context, message);
 }
 
 } // namespace Vorlane

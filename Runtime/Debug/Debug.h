@@ -69,14 +69,16 @@ public:
         Log(Format(format, args...), context);
     }
 
-    /// Aids for an editor and its console, neither of which the app has: they are accepted and have no effect.
+    /// Aids for an editor, which the app does not have: they are accepted and have no effect.
     static void Assert(bool /*condition*/, const auto&... /*message*/) {}
     static void DrawLine(const auto& /*start*/, const auto& /*end*/, const auto&... /*style*/) {}
     static void DrawRay(const auto& /*start*/, const auto& /*direction*/, const auto&... /*style*/) {}
     static void Break() {}
     static void DebugBreak() {}
-    static void ClearDeveloperConsole() {}
-    static constexpr bool developerConsoleVisible = false;
+
+    /// The platform's console, through `EngineLogger`.
+    static void ClearDeveloperConsole();
+    static bool developerConsoleVisible();
 
     static QString InjectContextIntoMessage(const LogContext& context, const QString& message);
 };

@@ -10,6 +10,7 @@
 #include "Runtime/Home/UI/HomeScreenController.h"
 #include "Runtime/Home/UI/VL_HomeMainButton.h"
 #include "Runtime/UI/Components/VL_Card.h"
+#include "Runtime/UI/ModalWindows/VL_ContinueGamePromptPopupWithRules.h"
 #include "Runtime/UI/TopBar/TopBarBase.h"
 #include "Runtime/UI/TopBar/TopBarContainer.h"
 #include "Runtime/UserDataHelpers/UserData.h"
@@ -391,6 +392,17 @@ TEST_F(HomeJourney, ThePromptWithRulesOpensWithoutASavedGame)
     Shot("prompt-rules");
     EXPECT_TRUE(Reads("scores double"));
     EXPECT_FALSE(Sees("btnContinue"));
+
+    // The card is at least as tall as its icon, rules, buttons and title together.
+    const auto* prompt = Stage::Root()->findChild<UI::VL_ContinueGamePromptPopupWithRules*>();
+    ASSERT_TRUE(prompt);
+    const double parts = prompt->img->height() + prompt->rulesText->height() + prompt->popup->buttonsPanel->height() +
+                         prompt->popup->txtTitle->height();
+    EXPECT_GT(prompt->rulesText->height(), 0);
+    EXPECT_DOUBLE_EQ(prompt->panelSizeY, parts);
+    EXPECT_DOUBLE_EQ(prompt->popup->PanelHeight(), parts);
+    EXPECT_GE(prompt->popup->panel->height(), parts);
+
     Tap("btnNewGame");
     WaitForScene("GamePlay");
 }

@@ -15,10 +15,20 @@ public:
     /// Stands in for the rules when they are not displayed.
     TEMPLATE_REF(Vorlane::LocalizedText, promptText)
 
-    void Show(const GameModeConfig& gameMode, Callback callback, bool canContinue, bool displayRules);
+    void Show(const GameModeConfig& gameMode, Callback callback, bool canContinue, bool showRules);
+    /// Gives the panel at least the height of the icon, the text, the buttons and the title together, and lets the
+    /// layouts place them once more.
+    void RefreshModalSize();
+
+    /// The panel's least height, from the last `RefreshModalSize`.
+    double panelSizeY = 0;
 
 private:
     void RefreshContent(const Home::HomeGameButtonConfig& design);
+    /// The sizes are known only once the set-up's frame is laid out.
+    Task<> Popup_OnSetupComplete();
+
+    bool displayRules = true;
 };
 
 } // namespace Vorlane::UI

@@ -1,7 +1,9 @@
 #include "Runtime/Debug/Debug.h"
 #include "Platform/Device/Clipboard.h"
+#include "Platform/Engine/Log.h"
 #include "Runtime/Debug/DebugController.h"
 #include "Runtime/Debug/DebugInternal.h"
+#include "Runtime/Debug/EngineLogger.h"
 #include "Tests/Support/EngineTest.h"
 
 #include <QFile>
@@ -46,6 +48,28 @@ TEST_F(DebugTest, CapturesTheAppsAndThePlatformsLinesOnceEach)
     EXPECT_EQ(DebugInternal::Logs()[3].Type, LogEntryType::Warning);
     EXPECT_EQ(DebugInternal::Logs()[4].Type, LogEntryType::Log);
     EXPECT_EQ(Logged("Baker : hot"), 1);
+}
+
+TEST_F(DebugTest, TheEngineLoggerWritesToThePlatformsConsoleWithTheTypeItIsGiven)
+{
+    ExpectLog("burnt");
+    std::vector<std::pair<Platform::Log::Level, QString>> console;
+    QObject listener;
+    Platform::Log::Written.Subscribe(
+        &listener, [&](Platform::Log::Level level, const QString& text) { console.emplace_back(level, text); });
+    const Baker baker;
+
+    EngineLogger::LogFormat(LogEntryType::Warning, LogOption::None, &baker, "{0} loaves", 12);
+    EngineLogger::LogErrorFormat("{0} burnt", 3);
+    EngineLogger::Assert(false, "x");
+    EngineLogger::AssertFormat(false, "{0}", 1);
+    EngineLogger::DrawLine(0, 1);
+    EngineLogger::Break();
+
+    using Level = Platform::Log::Level;
+    EXPECT_THAT(console, ElementsAre(std::pair(Level::Warning, QString("Baker : 12 loaves")),
+                                     std::pair(Level::Error, QString("3 burnt"))));
+    EXPECT_FALSE(Debug::developerConsoleVisible());
 }
 
 TEST_F(DebugTest, AnEntryIsTimedColouredAndFiltered)
