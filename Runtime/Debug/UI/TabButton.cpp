@@ -12,8 +12,8 @@ void TabButton::Init(OverlayTab* tab, ToggleGroup* toggleGroup, bool isDefault)
     txt->Set(tab->titleKey);
     btn->setObjectName("tab-" + tab->titleKey.section('_', -1));
     btn->SetGroup(toggleGroup);
-    btn->SetIsOn(isDefault);
     btn->ValueChanged.Subscribe(this, &TabButton::OnToggleValueChanged);
+    btn->SetIsOn(isDefault);
 }
 
 void TabButton::OnToggleValueChanged(bool active)
