@@ -38,15 +38,18 @@ class Fields {
 public:
     void Add(const QString& name, const auto& value) { tree[name.toStdString()] = ToJsonTree(value); }
 
-    /// One field per period and one for the total; without periods, only the current value.
-    void AddGameStat(UserGameStatisticType type, const QString& overrideName, const std::vector<Period>& periods = {})
+    /// One field per period and one for the total; without periods, only the current value. The fields are named
+    /// after the statistic unless a name is given.
+    void AddGameStatToDictionary(UserGameStatisticType type, const std::vector<Period>& periods = {},
+                                 const QString& overrideName = {})
     {
         Guard(Format("Updating user data on firestore: AddGameStatToDictionary[{0}]", type), [&] {
             auto& statistics = UserData::userStats();
+            const QString name = overrideName.isEmpty() ? ToString(type) : overrideName;
             for (const Period& period : periods)
-                Add(overrideName + period.suffix,
+                Add(name + period.suffix,
                     statistics.GetUserStatistic(type)->GetStatisticValueSinceXDays(period.days, 0));
-            Add(periods.empty() ? overrideName : overrideName + "_Total", statistics.GetStatValue(type, 0));
+            Add(periods.empty() ? name : name + "_Total", statistics.GetStatValue(type, 0));
         });
     }
 
@@ -120,20 +123,20 @@ void AddActivity(Fields& fields)
 {
     using enum UserGameStatisticType;
     using Currencies::VirtualCurrenciesController;
-    fields.AddGameStat(GamesStarted, "Games_started", {daily, weekly, monthly});
-    fields.AddGameStat(GamesPlayed, "Games_Ended", {daily, weekly, monthly});
-    fields.AddGameStat(GemsWon, "Gems_Won", {weekly, monthly});
-    fields.AddGameStat(GemsOffered, "Gems_Offered", {weekly, monthly});
-    fields.AddGameStat(GemsPurchased, "Gems_Purchased", {weekly, monthly});
-    fields.AddGameStat(GemsRefund, "Gems_Refund", {weekly, monthly});
-    fields.AddGameStat(Power_Used, "Power_Used", {weekly, monthly});
-    fields.AddGameStat(AppOnScreen, "App_On_Screen", {daily, weekly, monthly});
-    fields.AddGameStat(RoundsPlayed, "Rounds_ended", {daily, weekly, monthly});
+    fields.AddGameStatToDictionary(GamesStarted, {daily, weekly, monthly}, "Games_started");
+    fields.AddGameStatToDictionary(GamesPlayed, {daily, weekly, monthly}, "Games_Ended");
+    fields.AddGameStatToDictionary(GemsWon, {weekly, monthly}, "Gems_Won");
+    fields.AddGameStatToDictionary(GemsOffered, {weekly, monthly}, "Gems_Offered");
+    fields.AddGameStatToDictionary(GemsPurchased, {weekly, monthly}, "Gems_Purchased");
+    fields.AddGameStatToDictionary(GemsRefund, {weekly, monthly}, "Gems_Refund");
+    fields.AddGameStatToDictionary(Power_Used, {weekly, monthly});
+    fields.AddGameStatToDictionary(AppOnScreen, {daily, weekly, monthly}, "App_On_Screen");
+    fields.AddGameStatToDictionary(RoundsPlayed, {daily, weekly, monthly}, "Rounds_ended");
     fields.Add("Current_Gems_Total",
                VirtualCurrenciesController::GetCurrency(Currencies::VirtualCurrencyType::GEMS).amount());
-    fields.AddGameStat(RoundsWinningRatio, "Current_Winning_Ratio");
-    fields.AddGameStat(LastAILevelStarted, "Current_Game_Difficulty");
-    fields.AddGameStat(Invites_Sent, "Invites_Sent", {daily, weekly, monthly});
+    fields.AddGameStatToDictionary(RoundsWinningRatio, {}, "Current_Winning_Ratio");
+    fields.AddGameStatToDictionary(LastAILevelStarted, {}, "Current_Game_Difficulty");
+    fields.AddGameStatToDictionary(Invites_Sent, {daily, weekly, monthly});
 }
 
 void AddAdsAndNetwork(Fields& fields)
@@ -151,7 +154,7 @@ void AddTastes(Fields& fields)
     using enum UserGameStatisticType;
     fields.AddPreferredGameMode("Preferred_Mode");
     for (const auto switches : {Music_Switched, Background_Switched, Custom_Pieces_Switched})
-        fields.AddGameStat(switches, ToString(switches), {weekly, monthly});
+        fields.AddGameStatToDictionary(switches, {weekly, monthly});
 
     const auto& rating = UserData::preferences().rateOurAppSettings;
     const QString& feedback = rating.userFeedbackOnBadReview;
