@@ -14,14 +14,14 @@ void CrossPromotionAppCard::Init(const CrossPromotionMoreGameAppConfig& app,
     img->Set(app.Thumbnail.CacheFileName(), app.Thumbnail.URL);
     btn->setObjectName("app-" + app.ShortAppName());
     appName = app.AppName;
-    appClicked = std::move(onAppClicked);
+    OnAppClicked = std::move(onAppClicked);
     btn->Clicked.Subscribe(this, [this] { OnAppClickedAction(); });
 }
 
 void CrossPromotionAppCard::OnAppClickedAction() const
 {
-    if (appClicked)
-        appClicked(appName);
+    if (OnAppClicked)
+        OnAppClicked(appName);
 }
 
 } // namespace Vorlane::CrossPromotion

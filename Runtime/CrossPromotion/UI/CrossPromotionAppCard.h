@@ -24,7 +24,7 @@ public:
 
 private:
     QString appName;
-    std::function<void(const QString& appName)> appClicked;
+    std::function<void(const QString& appName)> OnAppClicked;
 };
 
 } // namespace Vorlane::CrossPromotion
