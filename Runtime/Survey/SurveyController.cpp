@@ -28,9 +28,10 @@ double DaysSince(DateTime localTime)
     return (DateTime::Now() - localTime).TotalDays();
 }
 
-bool WinsRoll(int percent)
+/// From 1 to 100: a survey is shown when the roll is at most its probability.
+int DrawRoll()
 {
-    return Random::Range(0, 100) < percent;
+    return Random::Range(1, 101);
 }
 
 } // namespace
@@ -132,6 +133,7 @@ void SurveyController::TriggerSurvey(const SurveyRemoteConfig& survey)
         return;
     SurveyController& self = instance();
     const QString& id = survey.SurveyId;
+    const int roll = DrawRoll();
     if (!CheckLastSurvey()) {
         self.Log("Survey : Survey " + id + " not displayed because global survey display unavailable");
         return;
@@ -150,7 +152,7 @@ void SurveyController::TriggerSurvey(const SurveyRemoteConfig& survey)
     TriggeredActionController::UnregisterCondition(survey.Condition);
     self.SaveLocalSurveyData();
 
-    if (!WinsRoll(survey.Probability)) {
+    if (survey.Probability < roll) {
         self.Log("Survey : Survey " + id + " not displayed because it failed the probability check");
         return;
     }
