@@ -192,14 +192,14 @@ void AdController::OnAdReceived(AdType type)
 
 void AdController::OnAdShown(AdType type, const QString& placement)
 {
-    const int impressions = metrics->OnVLAdShown(type);
-    if (rules->ShouldSendAdImpressionEvent(type, impressions))
-        AnalyticsController::OnAdViewed(ConvertAdTypeToAnalytics(type), impressions, placement);
+    metrics->OnVLAdShown(type, placement, *rules);
 
     if (type == AdType::Banner) {
-        if (!banner->State().received)
-            metrics->OnVLAdReceived(type);
+        // A banner that was not loaded when it was asked for has arrived since.
+        const bool arrivedUnannounced = !banner->State().received;
         banner->OnRealBannerShown();
+        if (arrivedUnannounced)
+            metrics->OnVLAdReceived(type);
         return;
     }
     // An ad that the player asked for does not put off the next one.
@@ -210,8 +210,7 @@ void AdController::OnAdShown(AdType type, const QString& placement)
 
 void AdController::OnAdClicked(AdType type, const QString& placement)
 {
-    const int clicks = metrics->OnVLAdClicked(type);
-    AnalyticsController::OnAdClicked(ConvertAdTypeToAnalytics(type), clicks, placement);
+    metrics->OnVLAdClicked(type, placement);
 }
 
 void AdController::RequestBottomBanner(BannerPlacement placement)

@@ -1,5 +1,7 @@
 #include "Runtime/Ads/AdMetricsStore.h"
 
+#include "Runtime/Ads/AdRules.h"
+#include "Runtime/Analytics/AnalyticsController.h"
 #include "Runtime/Common.h"
 #include "Runtime/Debug/Debug.h"
 #include "Runtime/Files/JsonObjectLocalFile.h"
@@ -66,31 +68,41 @@ void AdMetricsStore::UpdateMetricsHistory(AdType type, AdMetricType metric)
     TrySaveMetricsHistory();
 }
 
-int AdMetricsStore::CountAndLog(AdType type, AdMetricType metric, const QString& happening)
+int AdMetricsStore::Count(AdType type, AdMetricType metric)
 {
     UpdateMetricsHistory(type, metric);
-    Debug::LogFormat("{0} {1}", ConvertAdTypeToAnalytics(type), happening);
     return GetMetricValueSinceXDays(type, metric, everyKeptDay);
+}
+
+void AdMetricsStore::LogHappening(AdType type, const QString& happening)
+{
+    Debug::LogFormat("{0} {1}", ConvertAdTypeToAnalytics(type), happening);
 }
 
 void AdMetricsStore::OnVLAdRequested(AdType type)
 {
-    CountAndLog(type, AdMetricType::requested, "requested");
+    UpdateMetricsHistory(type, AdMetricType::requested);
+    LogHappening(type, "requested");
 }
 
 void AdMetricsStore::OnVLAdReceived(AdType type)
 {
-    CountAndLog(type, AdMetricType::received, "received");
+    UpdateMetricsHistory(type, AdMetricType::received);
+    LogHappening(type, "received");
 }
 
-int AdMetricsStore::OnVLAdShown(AdType type)
+void AdMetricsStore::OnVLAdShown(AdType type, const QString& placement, const AdRules& rules)
 {
-    return CountAndLog(type, AdMetricType::impression, "shown");
+    const int impressions = Count(type, AdMetricType::impression);
+    if (rules.ShouldSendAdImpressionEvent(type, impressions))
+        AnalyticsController::OnAdViewed(ConvertAdTypeToAnalytics(type), impressions, placement);
+    LogHappening(type, "shown");
 }
 
-int AdMetricsStore::OnVLAdClicked(AdType type)
+void AdMetricsStore::OnVLAdClicked(AdType type, const QString& placement)
 {
-    return CountAndLog(type, AdMetricType::clicked, "clicked");
+    AnalyticsController::OnAdClicked(ConvertAdTypeToAnalytics(type), Count(type, AdMetricType::clicked), placement);
+    LogHappening(type, "clicked");
 }
 
 int AdMetricsStore::GetMetricValueSinceXDays(AdType type, AdMetricType metric, int noOfDays)

@@ -11,6 +11,8 @@
 
 namespace Vorlane::Ads {
 
+class AdRules;
+
 inline VL_Analytics_Ad_Type ConvertAdTypeToAnalytics(AdType type)
 {
     return static_cast<VL_Analytics_Ad_Type>(type);
@@ -53,19 +55,20 @@ public:
     void UpdateMetricsHistory(AdType type, AdMetricType metric);
     int GetMetricValueSinceXDays(AdType type, AdMetricType metric, int noOfDays);
 
-    /// Count and log what the mediation reports. The last two answer with the total over every kept day, which
-    /// the analytics reports carry.
+    /// Count and log what the mediation reports; an impression and a click are also reported to analytics, with
+    /// their total over every kept day, before they are logged.
     void OnVLAdRequested(AdType type);
     void OnVLAdReceived(AdType type);
-    int OnVLAdShown(AdType type);
-    int OnVLAdClicked(AdType type);
+    void OnVLAdShown(AdType type, const QString& placement, const AdRules& rules);
+    void OnVLAdClicked(AdType type, const QString& placement);
 
 private:
     void ClearOlderHistory();
     void TrySaveMetricsHistory();
     void Save() const;
-    /// Counts one event and logs it under the word given.
-    int CountAndLog(AdType type, AdMetricType metric, const QString& happening);
+    /// Counts one event; answers with the total of such events over every kept day.
+    int Count(AdType type, AdMetricType metric);
+    static void LogHappening(AdType type, const QString& happening);
 
     std::vector<AdMetricsHistory> adMetricsHistory;
     DateTime lastMetricHistoryFileSave;
