@@ -3,6 +3,8 @@
 #include "Platform/Engine/TemplateType.h"
 #include "Runtime/Localization/LocalizationController.h"
 
+#include <utility>
+
 namespace Vorlane {
 
 TEMPLATE_TYPE(LocalizedText);
@@ -30,6 +32,22 @@ void LocalizedText::UpdateText()
     // A template may give the key before its arguments.
     if (isComponentComplete() && !shown.key.trimmed().isEmpty())
         SetText(LocalizationController::GetString(shown));
+}
+
+void LocalizedText::OnLanguageFilesChanged()
+{
+    if (!isVisible()) {
+        languageChangedWhileHidden = true;
+        return;
+    }
+    UpdateText();
+}
+
+void LocalizedText::itemChange(ItemChange change, const ItemChangeData& data)
+{
+    Label::itemChange(change, data);
+    if (change == ItemVisibleHasChanged && data.boolValue && std::exchange(languageChangedWhileHidden, false))
+        UpdateText();
 }
 
 void LocalizedText::componentComplete()

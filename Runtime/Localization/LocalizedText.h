@@ -34,17 +34,19 @@ public:
     /// Shows this text, whatever the language, until a key is set again.
     void ForceText(const QString& text);
     void UpdateText();
-    /// Looks the text up again in the language just applied.
-    void OnLanguageFilesChanged() { UpdateText(); }
+    /// Looks the text up again in the language just applied; a label that is not shown does so when it shows again.
+    void OnLanguageFilesChanged();
 
 Q_SIGNALS:
     void keyChanged();
 
 protected:
     void componentComplete() override;
+    void itemChange(ItemChange change, const ItemChangeData& data) override;
 
 private:
     LocalizationKeyGroup shown;
+    bool languageChangedWhileHidden = false;
 };
 
 } // namespace Vorlane

@@ -117,6 +117,7 @@ TEST_F(LocalizationTest, ALabelFollowsTheLanguageWhileItHasAKey)
     label->Set("lead");
     label->SetActive(false);
     Apply("en");
+    EXPECT_EQ(label->Text(), "+5");
     label->SetActive(true);
     EXPECT_EQ(label->Text(), "5 ahead");
 
