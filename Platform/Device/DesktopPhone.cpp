@@ -1,5 +1,6 @@
 #include "Platform/Device/DesktopPhone.h"
 
+#include "Platform/Device/Folder.h"
 #include "Platform/Device/Installation.h"
 
 #include <QGuiApplication>
@@ -47,8 +48,12 @@ DesktopPhone::DesktopPhone(const DeviceSetup& device) : engine(Prepare(window, d
     frameTimer.setTimerType(Qt::PreciseTimer);
     connect(&frameTimer, &QTimer::timeout, this, &DesktopPhone::Frame);
     connect(&window, &QWindow::windowStateChanged, this,
-            [this](Qt::WindowState state) { engine.SetPaused(state == Qt::WindowMinimized); });
-    connect(&window, &QWindow::activeChanged, this, [this] { engine.SetFocused(window.isActive()); });
+            [this](Qt::WindowState state) { SetPaused(state == Qt::WindowMinimized); });
+    connect(&window, &QWindow::activeChanged, this, [this] {
+        engine.SetFocused(window.isActive());
+        if (!window.isActive())
+            Folder::SyncWrittenFiles();
+    });
     window.installEventFilter(this);
     engine.QuitRequested.Subscribe(this, [] { QCoreApplication::exit(); });
     for (const int signal : {SIGINT, SIGTERM})
@@ -73,6 +78,7 @@ int DesktopPhone::Run()
     window.disconnect(this);
     window.removeEventFilter(this);
     engine.Quit();
+    Folder::SyncWrittenFiles();
     return exitCode;
 }
 
@@ -104,9 +110,21 @@ void DesktopPhone::Wake()
 void DesktopPhone::Pace()
 {
     const int target = engine.TargetFrameRate();
-    const int rate = sinceLastActivity.hasExpired(millisecondsUntilRest) ? std::min(target, restingFrameRate) : target;
-    if (const int interval = 1000 / rate; interval != frameTimer.interval())
+    const bool resting = sinceLastActivity.hasExpired(millisecondsUntilRest);
+    const int rate = resting ? std::min(target, restingFrameRate) : target;
+    if (const int interval = 1000 / rate; interval != frameTimer.interval()) {
         frameTimer.start(interval);
+        // Nothing moves, so no frame writes and waits for the disk.
+        if (resting)
+            Folder::SyncWrittenFiles();
+    }
+}
+
+void DesktopPhone::SetPaused(bool paused)
+{
+    engine.SetPaused(paused);
+    if (paused)
+        Folder::SyncWrittenFiles();
 }
 
 } // namespace Platform

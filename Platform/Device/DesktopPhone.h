@@ -24,6 +24,7 @@ private:
     void Frame();
     void Wake();
     void Pace();
+    void SetPaused(bool paused);
 
     QQuickWindow window;
     Engine engine;

@@ -21,22 +21,36 @@
 namespace Platform {
 namespace {
 
-/// Waits, one name after another, until a written file and its entry in its folder are on the disk itself. A phone's
-/// flash can take a good part of a second for that when it is busy, and a killed app loses nothing that has reached
-/// the system, so no frame waits for it. A thread of its own, rather than Qt's, needs no file handles to start.
+/// Brings written files and their entries in their folders onto the disk itself, one name after another, whenever
+/// the app asks for it. A killed app loses nothing that has reached the system; only a power cut would. Syncing while
+/// frames are busy would cost them dearly: on a busy disk a sync holds the file system's journal for a good part of a
+/// second, and the next rename in the frame waits for it. So the app asks when it comes to rest, is paused or quits.
+/// A thread of its own, rather than Qt's, needs no file handles to start.
 class DiskSync {
 public:
-    static void Add(const QString& path)
+    static DiskSync& Instance()
     {
         static DiskSync sync;
+        return sync;
+    }
+
+    void Add(const QString& path)
+    {
         const QByteArray name = QFile::encodeName(path);
+        const std::scoped_lock lock(mutex);
+        if (std::ranges::find(queue, name) == queue.end())
+            queue.push_back(name);
+    }
+
+    void Start()
+    {
         {
-            const std::scoped_lock lock(sync.mutex);
-            if (std::ranges::find(sync.queue, name) != sync.queue.end())
+            const std::scoped_lock lock(mutex);
+            if (queue.empty())
                 return;
-            sync.queue.push_back(name);
+            requested = true;
         }
-        sync.added.notify_one();
+        asked.notify_one();
     }
 
 private:
@@ -46,12 +60,15 @@ private:
     {
         std::unique_lock lock(mutex);
         // Once asked to stop, it still syncs what is queued.
-        while (added.wait(lock, stop, [this] { return !queue.empty(); }) || !queue.empty()) {
-            const QByteArray name = queue.front();
-            queue.pop_front();
-            lock.unlock();
-            Sync(name);
-            lock.lock();
+        while (asked.wait(lock, stop, [this] { return requested; }) || !queue.empty()) {
+            while (!queue.empty()) {
+                const QByteArray name = queue.front();
+                queue.pop_front();
+                lock.unlock();
+                Sync(name);
+                lock.lock();
+            }
+            requested = false;
         }
     }
 
@@ -66,8 +83,9 @@ private:
     }
 
     std::mutex mutex;
-    std::condition_variable_any added;
+    std::condition_variable_any asked;
     std::deque<QByteArray> queue;
+    bool requested = false;
     std::jthread worker{[this](const std::stop_token& stop) { Run(stop); }};
 };
 
@@ -185,8 +203,13 @@ void Folder::Write(const QString& name, const QByteArray& bytes) const
     if (std::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(path).constData()) != 0)
         throw FileError(path, qt_error_string(errno));
     file.setAutoRemove(false);
-    DiskSync::Add(path);
-    DiskSync::Add(existing.absolutePath());
+    DiskSync::Instance().Add(path);
+    DiskSync::Instance().Add(existing.absolutePath());
+}
+
+void Folder::SyncWrittenFiles()
+{
+    DiskSync::Instance().Start();
 }
 
 void Folder::WriteText(const QString& name, const QString& text) const

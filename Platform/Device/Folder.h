@@ -42,9 +42,13 @@ public:
 
     /// Replaces the whole file or leaves the old one untouched, and refuses a read-only one. Missing folders are
     /// created. Once it returns, a reader sees the new bytes even if the app is killed; they reach the disk itself
-    /// shortly after.
+    /// with the next `SyncWrittenFiles`.
     void Write(const QString& name, const QByteArray& bytes) const;
     void WriteText(const QString& name, const QString& text) const;
+
+    /// Brings what was written so far onto the disk itself, in the background, so that not even a power cut loses
+    /// it. For the moments when no frame is busy: a sync holds up every write that meets it.
+    static void SyncWrittenFiles();
 
     /// A file that is already missing is no failure.
     void Remove(const QString& name) const;

@@ -125,15 +125,18 @@ void PaintedGraphic::geometryChange(const QRectF& now, const QRectF& before)
 void PaintedGraphic::itemChange(ItemChange change, const ItemChangeData& data)
 {
     Graphic::itemChange(change, data);
-    if (change == ItemVisibleHasChanged && data.boolValue && std::exchange(paintWhenShown, false))
+    const bool shows = (change == ItemVisibleHasChanged && data.boolValue) ||
+                       (change == ItemOpacityHasChanged && opacity() > 0 && isVisible());
+    if (shows && std::exchange(paintWhenShown, false))
         update();
 }
 
 QSGNode* PaintedGraphic::updatePaintNode(QSGNode* previous, UpdatePaintNodeData*)
 {
     // Qt asks hidden items for their look too. Painting waits until the graphic shows, so that a window made hidden
-    // and shown a frame later is painted in that later frame.
-    if (!isVisible()) {
+    // and shown a frame later is painted in that later frame. One that is clear by itself, as one that is about to
+    // fade in, waits too, and the screen it belongs to is drawn sooner.
+    if (!isVisible() || opacity() == 0) {
         paintWhenShown = true;
         return previous;
     }
@@ -144,7 +147,13 @@ QSGNode* PaintedGraphic::updatePaintNode(QSGNode* previous, UpdatePaintNodeData*
 
     const double density = Stage::DevicePixelsPerUnit(this);
     const std::optional<double> reach = filled == 1 ? CornerReach() : std::nullopt;
-    const QSize pixels = reach == 0 ? QSize() : (area.size() * density).toSize();
+    QSize pixels = reach == 0 ? QSize() : (area.size() * density).toSize();
+    if (const Qt::Orientations even = filled == 1 ? EvenAlong() : Qt::Orientations(); even && !reach) {
+        if (even & Qt::Horizontal)
+            pixels.setWidth(1);
+        if (even & Qt::Vertical)
+            pixels.setHeight(1);
+    }
     const QSize whole = pixels.expandedTo({1, 1}).boundedTo({largestTexture, largestTexture});
     const int corners = reach ? 2 * (qCeil(*reach * density) + 1) + pixelsBetweenCorners : largestTexture;
     // Slicing pays only where it saves most of a side.

@@ -39,6 +39,9 @@ protected:
     /// For a graphic that is even along its sides and in its middle: how far its corners reach into the area. Only they
     /// are painted then, and what lies between them is stretched. 0 for an area that is all of one colour.
     virtual std::optional<double> CornerReach() const { return std::nullopt; }
+    /// The axes along which the graphic does not change, as a gradient across them does not: a line of one pixel is
+    /// painted and stretched along them.
+    virtual Qt::Orientations EvenAlong() const { return {}; }
     /// For a graphic whose look is an image it already holds: that image at `pixels`, which cover all of the area. It
     /// is shown as it is, without being painted again. Null where the graphic has to be painted.
     virtual QImage Whole(QSize /*pixels*/) const { return {}; }

@@ -73,6 +73,22 @@ std::optional<double> Panel::CornerReach() const
     return -PaintedArea().left() + std::max(cornerRadius, borderWidth) + 2 * shadowBlur * shadowDrop;
 }
 
+Qt::Orientations Panel::EvenAlong() const
+{
+    const bool square = cornerRadius <= 0 || roundedCorners == 0;
+    const bool plain = (borderWidth <= 0 || borderColor.alpha() == 0) && (shadowBlur <= 0 || shadowColor.alpha() == 0);
+    if (stops.isEmpty() || !square || !plain)
+        return {};
+    // A gradient that runs straight down or across changes along that direction only.
+    constexpr double straight = 1e-9;
+    const double angle = qDegreesToRadians(gradientAngle);
+    if (std::abs(std::sin(angle)) < straight)
+        return Qt::Horizontal;
+    if (std::abs(std::cos(angle)) < straight)
+        return Qt::Vertical;
+    return {};
+}
+
 void Panel::Paint(QPainter& painter) const
 {
     if (shadowBlur > 0)

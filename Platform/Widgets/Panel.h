@@ -54,6 +54,7 @@ protected:
     QRectF PaintedArea() const override;
     void Paint(QPainter& painter) const override;
     std::optional<double> CornerReach() const override;
+    Qt::Orientations EvenAlong() const override;
 
 private:
     QVariantList GradientColors() const;

@@ -1,6 +1,7 @@
 #include "Tests/Driver/HeadlessPhone.h"
 
 #include "Platform/Data/SecureRandom.h"
+#include "Platform/Device/Folder.h"
 #include "Platform/Device/Installation.h"
 #include "Platform/Engine/PerRun.h"
 #include "Platform/Engine/Random.h"
@@ -173,11 +174,14 @@ void HeadlessPhone::Shot(const QString& path)
 void HeadlessPhone::SetPaused(bool paused)
 {
     engine->SetPaused(paused);
+    if (paused)
+        Folder::SyncWrittenFiles();
 }
 
 void HeadlessPhone::Quit()
 {
     engine->Quit();
+    Folder::SyncWrittenFiles();
 }
 
 } // namespace Testing

@@ -5,8 +5,10 @@
 #include "Platform/Engine/Log.h"
 #include "Platform/Engine/PerRun.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QTimer>
 #include <QUuid>
 
 namespace Platform::LocalStore {
@@ -70,15 +72,58 @@ SqliteDatabase OpenOrImprovise()
     }
 }
 
-struct Connection {
+/// A frame can add dozens of journal entries, as at the end of a game. Alone, each would be a transaction of its own,
+/// with its locks and its writes to the log; so those of one pass of the event loop share one.
+class Connection {
+public:
+    Connection() = default;
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+    ~Connection() { EndBatch(); }
+
+    SqliteDatabase& ForBatch()
+    {
+        if (!batchOpen && QCoreApplication::instance()) {
+            database.Execute("BEGIN");
+            batchOpen = true;
+            QTimer::singleShot(0, &timerContext, [this] { EndBatch(); });
+        }
+        return database;
+    }
+
+    /// Any other statement comes after the batch, so that its failures are its own.
+    SqliteDatabase& Alone()
+    {
+        EndBatch();
+        return database;
+    }
+
+private:
+    void EndBatch()
+    {
+        if (!std::exchange(batchOpen, false))
+            return;
+        try {
+            database.Execute("COMMIT");
+        } catch (const std::runtime_error&) {
+            // The journal entries go unnoticed, as a lost report would.
+            try {
+                database.Execute("ROLLBACK");
+            } catch (const std::runtime_error&) {
+            }
+        }
+    }
+
     SqliteDatabase database = OpenOrImprovise();
+    bool batchOpen = false;
+    QObject timerContext;
 };
 
 } // namespace
 
 SqliteDatabase& Database()
 {
-    return PerRun<Connection>().database;
+    return PerRun<Connection>().Alone();
 }
 
 std::optional<QString> Value(const QString& key)
@@ -105,12 +150,13 @@ void Record(const QString& journal, const QString& name, const JsonTree& details
 {
     const auto time = std::chrono::system_clock::to_time_t(Clock::UtcNow());
     try {
-        Database().Execute(
+        SqliteDatabase& database = PerRun<Connection>().ForBatch();
+        database.Execute(
             "INSERT INTO journals SELECT ?1, IFNULL(MAX(position), 0) + 1, ?2, ?3, ?4 FROM journals WHERE journal = ?1",
             {journal, QString::number(time), name, JsonText(details)});
-        Database().Execute("DELETE FROM journals WHERE journal = ?1 AND "
-                           "position <= (SELECT MAX(position) FROM journals WHERE journal = ?1) - ?2",
-                           {journal, QString::number(journalCapacity)});
+        database.Execute("DELETE FROM journals WHERE journal = ?1 AND "
+                         "position <= (SELECT MAX(position) FROM journals WHERE journal = ?1) - ?2",
+                         {journal, QString::number(journalCapacity)});
     } catch (const std::runtime_error&) {
         // Logging this would come straight back here, through the crash reporter.
     }

@@ -1,5 +1,7 @@
 #include "Platform/Services/Local/SqliteDatabase.h"
 
+#include <QScopeGuard>
+
 #include <sqlite3.h>
 
 namespace Platform {
@@ -25,11 +27,26 @@ SqliteDatabase::SqliteDatabase(const QString& path) : connection(nullptr, sqlite
     Check(status);
 }
 
+sqlite3_stmt* SqliteDatabase::Prepared(Sql sql)
+{
+    if (const auto known = statements.find(sql.text); known != statements.end())
+        return known->second.get();
+    sqlite3_stmt* prepared = nullptr;
+    const int status =
+        sqlite3_prepare_v3(connection.get(), sql.text, -1, SQLITE_PREPARE_PERSISTENT, &prepared, nullptr);
+    Statement statement(prepared, sqlite3_finalize);
+    Check(status);
+    return statements.emplace(sql.text, std::move(statement)).first->second.get();
+}
+
 std::vector<SqliteDatabase::Row> SqliteDatabase::Execute(Sql sql, const QStringList& parameters)
 {
-    sqlite3_stmt* prepared = nullptr;
-    Check(sqlite3_prepare_v2(connection.get(), sql.text, -1, &prepared, nullptr));
-    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement(prepared, sqlite3_finalize);
+    sqlite3_stmt* prepared = Prepared(sql);
+    // Ready for the next time, however this one ends.
+    const auto reset = qScopeGuard([prepared] {
+        sqlite3_reset(prepared);
+        sqlite3_clear_bindings(prepared);
+    });
 
     for (int position = 0; const QString& parameter : parameters) {
         const QByteArray text = parameter.toUtf8();

@@ -4,9 +4,11 @@
 
 #include <memory>
 #include <stdexcept>
+#include <unordered_map>
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace Platform {
 
@@ -34,12 +36,18 @@ public:
     /// Creates the file when it is missing.
     explicit SqliteDatabase(const QString& path);
 
+    /// Each statement is compiled once and kept for the next time.
     std::vector<Row> Execute(Sql sql, const QStringList& parameters = {});
 
 private:
+    using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
+
+    sqlite3_stmt* Prepared(Sql sql);
     void Check(int status) const;
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection;
+    /// By the literal's address. Finalized before the connection closes.
+    std::unordered_map<const char*, Statement> statements;
 };
 
 } // namespace Platform

@@ -127,6 +127,20 @@ TEST_F(LocalCloudTest, AJournalDropsItsOldestEntriesAndLeavesOthersAlone)
     EXPECT_EQ(LocalStore::Journal("quiet").size(), 1U);
 }
 
+TEST_F(LocalCloudTest, EntriesRecordedTogetherOutlastTheRunWhetherOrNotTheFrameEnded)
+{
+    LocalStore::Record("quiet", "before", {});
+    Frames(1);
+    LocalStore::Record("quiet", "during", {});
+    LocalStore::SetValue("key", "value");
+    LocalStore::Record("quiet", "last", {});
+
+    Restart();
+    ASSERT_EQ(LocalStore::Journal("quiet").size(), 3U);
+    EXPECT_EQ(LocalStore::Journal("quiet").back().name, "last");
+    EXPECT_EQ(LocalStore::Value("key"), "value");
+}
+
 TEST_F(LocalCloudTest, ADamagedStoreIsKeptAsideAndReplaced)
 {
     const QString damaged = QString(LocalStore::fileName) + ".damaged";

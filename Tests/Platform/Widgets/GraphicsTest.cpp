@@ -328,6 +328,37 @@ TEST_F(GraphicsTest, AGraphicUnderAHiddenNodeIsPaintedOnceItShows)
     EXPECT_EQ(Phone().Draw().pixelColor(100, 100).name(), "#0000ff");
 }
 
+TEST_F(GraphicsTest, AClearGraphicIsPaintedOnceItFadesIn)
+{
+    auto* panel = OnBlack("Panel { width: 100; height: 100; color: 'red'; opacity: 0 }")->GetComponent<Panel>();
+    const auto isPainted = [&] {
+        Phone().Draw();
+        return QQuickItemPrivate::get(panel)->paintNode != nullptr;
+    };
+    EXPECT_FALSE(isPainted());
+    panel->SetColor(Qt::blue);
+    EXPECT_FALSE(isPainted());
+    panel->setOpacity(1);
+    EXPECT_TRUE(isPainted());
+    EXPECT_EQ(ColorAt(50, 50), "#0000ff");
+}
+
+TEST_F(GraphicsTest, AStraightGradientStretchedFromOneLineLooksLikeOnePaintedWhole)
+{
+    const auto bytesOf = [](const QImage& image) { return std::span(image.constBits(), image.sizeInBytes()); };
+    const auto areAlike = [](int first, int second) { return std::abs(first - second) <= 3; };
+    for (const double angle : {0.0, 90.0, 180.0, 270.0}) {
+        const QString panel = "Panel { x: 20.5; y: 30; width: 300; height: 700; gradient: ['red', 'blue', '#4000FF00'];"
+                              " gradientAngle: %1 }";
+        // A slant of a millionth of a degree looks the same, but is painted whole.
+        OnBlack(panel.arg(angle + 1e-6));
+        const QImage whole = Phone().Draw().copy();
+        OnBlack(panel.arg(angle));
+        const QImage stretched = Phone().Draw().copy();
+        EXPECT_TRUE(std::ranges::equal(bytesOf(whole), bytesOf(stretched), areAlike)) << angle;
+    }
+}
+
 TEST_F(GraphicsTest, APanelStretchedFromItsCornersLooksLikeOnePaintedWhole)
 {
     const QStringList looks{
