@@ -52,7 +52,7 @@ bool Debug::developerConsoleVisible()
 
 QString Debug::InjectContextIntoMessage(const LogContext& context, const QString& message)
 {
-    return EngineLogger::InjectContextIntoMessage(context, message);
+    return Format("[{0}] - {1}", context.name, message);
 }
 
 } // namespace Vorlane

@@ -399,6 +399,7 @@ TEST_F(HomeJourney, ThePromptWithRulesOpensWithoutASavedGame)
     const double parts = prompt->img->height() + prompt->rulesText->height() + prompt->popup->buttonsPanel->height() +
                          prompt->popup->txtTitle->height();
     EXPECT_GT(prompt->rulesText->height(), 0);
+    EXPECT_FALSE(prompt->promptText->IsActive());
     EXPECT_DOUBLE_EQ(prompt->panelSizeY, parts);
     EXPECT_DOUBLE_EQ(prompt->popup->PanelHeight(), parts);
     EXPECT_GE(prompt->popup->panel->height(), parts);

@@ -44,8 +44,14 @@ void VL_GamePromptPopup::DisableAutoLayout()
 
 void VL_GamePromptPopup::EnableAutoLayoutUntilEndOfFrameIfShown()
 {
-    if (popup->Shown())
-        VL_AutoLayoutComponentHandler::AddAutoLayoutController(popup->panel)->EnableLayoutControllersUntilEndOfFrame();
+    if (!popup->Shown())
+        return;
+    const std::initializer_list<Node*> laidOutParts{popup->buttonsParent.get(), popup->vGroup.get(),
+                                                    popup->panel.get()};
+    for (Node* laidOut : laidOutParts) {
+        if (laidOut)
+            VL_AutoLayoutComponentHandler::AddAutoLayoutController(laidOut)->EnableLayoutControllersUntilEndOfFrame();
+    }
 }
 
 } // namespace Vorlane::UI
