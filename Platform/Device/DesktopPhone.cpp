@@ -110,14 +110,9 @@ void DesktopPhone::Wake()
 void DesktopPhone::Pace()
 {
     const int target = engine.TargetFrameRate();
-    const bool resting = sinceLastActivity.hasExpired(millisecondsUntilRest);
-    const int rate = resting ? std::min(target, restingFrameRate) : target;
-    if (const int interval = 1000 / rate; interval != frameTimer.interval()) {
+    const int rate = sinceLastActivity.hasExpired(millisecondsUntilRest) ? std::min(target, restingFrameRate) : target;
+    if (const int interval = 1000 / rate; interval != frameTimer.interval())
         frameTimer.start(interval);
-        // Nothing moves, so no frame writes and waits for the disk.
-        if (resting)
-            Folder::SyncWrittenFiles();
-    }
 }
 
 void DesktopPhone::SetPaused(bool paused)

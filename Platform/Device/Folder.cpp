@@ -24,8 +24,9 @@ namespace {
 /// Brings written files and their entries in their folders onto the disk itself, one name after another, whenever
 /// the app asks for it. A killed app loses nothing that has reached the system; only a power cut would. Syncing while
 /// frames are busy would cost them dearly: on a busy disk a sync holds the file system's journal for a good part of a
-/// second, and the next rename in the frame waits for it. So the app asks when it comes to rest, is paused or quits.
-/// A thread of its own, rather than Qt's, needs no file handles to start.
+/// second, and the next rename in the frame waits for it; even a screen at rest may be touched at any moment. So the
+/// app asks when it is paused, loses focus or quits: when it leaves the screen, which is also when a phone may stop
+/// it. A thread of its own, rather than Qt's, needs no file handles to start.
 class DiskSync {
 public:
     static DiskSync& Instance()

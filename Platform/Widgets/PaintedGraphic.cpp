@@ -7,6 +7,8 @@
 #include <QSGImageNode>
 #include <QtMath>
 
+#include <algorithm>
+
 #include <cmath>
 
 namespace Platform {
@@ -15,6 +17,27 @@ namespace {
 
 constexpr int largestTexture = 4096;
 constexpr int fullTurn = 360 * 16;
+
+/// The roots under which painting waits, and the graphics that wait.
+struct Holds {
+    std::vector<QPointer<QQuickItem>> roots;
+    std::vector<QPointer<PaintedGraphic>> waiting;
+};
+
+Holds& HoldsOfThread()
+{
+    static Holds holds;
+    return holds;
+}
+
+bool IsUnder(const QQuickItem* item, const QQuickItem* root)
+{
+    for (; item; item = item->parentItem()) {
+        if (item == root)
+            return true;
+    }
+    return false;
+}
 
 /// Kept between two corners: the middle one is stretched, and smoothing reads its neighbours.
 constexpr int pixelsBetweenCorners = 3;
@@ -108,6 +131,33 @@ PaintedGraphic::PaintedGraphic(QQuickItem* parent) : Graphic(parent)
     Stage::ScaleChanged.Subscribe(this, [this] { update(); });
 }
 
+void PaintedGraphic::HoldPainting(QQuickItem* root)
+{
+    HoldsOfThread().roots.emplace_back(root);
+}
+
+void PaintedGraphic::ReleasePainting(QQuickItem* root)
+{
+    Holds& holds = HoldsOfThread();
+    std::erase_if(holds.roots, [root](const QPointer<QQuickItem>& held) { return !held || held == root; });
+    std::vector<QPointer<PaintedGraphic>> released;
+    std::erase_if(holds.waiting, [&](const QPointer<PaintedGraphic>& graphic) {
+        if (graphic && !graphic->IsHeld())
+            released.push_back(graphic);
+        return !graphic || !graphic->IsHeld();
+    });
+    for (const QPointer<PaintedGraphic>& graphic : released) {
+        if (graphic)
+            graphic->update();
+    }
+}
+
+bool PaintedGraphic::IsHeld() const
+{
+    return std::ranges::any_of(HoldsOfThread().roots,
+                               [this](const QPointer<QQuickItem>& root) { return root && IsUnder(this, root); });
+}
+
 void PaintedGraphic::SetFillAmount(double value)
 {
     const double before = std::exchange(filled, std::clamp(value, 0.0, 1.0));
@@ -125,19 +175,20 @@ void PaintedGraphic::geometryChange(const QRectF& now, const QRectF& before)
 void PaintedGraphic::itemChange(ItemChange change, const ItemChangeData& data)
 {
     Graphic::itemChange(change, data);
-    const bool shows = (change == ItemVisibleHasChanged && data.boolValue) ||
-                       (change == ItemOpacityHasChanged && opacity() > 0 && isVisible());
-    if (shows && std::exchange(paintWhenShown, false))
+    if (change == ItemVisibleHasChanged && data.boolValue && std::exchange(paintWhenShown, false))
         update();
 }
 
 QSGNode* PaintedGraphic::updatePaintNode(QSGNode* previous, UpdatePaintNodeData*)
 {
     // Qt asks hidden items for their look too. Painting waits until the graphic shows, so that a window made hidden
-    // and shown a frame later is painted in that later frame. One that is clear by itself, as one that is about to
-    // fade in, waits too, and the screen it belongs to is drawn sooner.
-    if (!isVisible() || opacity() == 0) {
+    // and shown a frame later is painted in that later frame.
+    if (!isVisible()) {
         paintWhenShown = true;
+        return previous;
+    }
+    if (IsHeld()) {
+        HoldsOfThread().waiting.emplace_back(this);
         return previous;
     }
     delete previous;

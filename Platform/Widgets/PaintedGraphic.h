@@ -23,6 +23,11 @@ public:
 
     explicit PaintedGraphic(QQuickItem* parent = nullptr);
 
+    /// Until `ReleasePainting`, no graphic under `root` paints, so that a screen can be laid out in one frame and
+    /// painted in the next. Those that were asked meanwhile paint once it is released.
+    static void HoldPainting(QQuickItem* root);
+    static void ReleasePainting(QQuickItem* root);
+
     /// The share that is drawn, from 0 to 1.
     double FillAmount() const { return filled; }
     void SetFillAmount(double value);
@@ -57,6 +62,8 @@ private:
 
     double filled = 1;
     FillMethod fillMethod = Horizontal;
+    bool IsHeld() const;
+
     bool paintWhenShown = false;
 };
 

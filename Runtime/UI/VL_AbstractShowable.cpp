@@ -1,5 +1,7 @@
 #include "Runtime/UI/VL_AbstractShowable.h"
 
+#include "Platform/Widgets/PaintedGraphic.h"
+
 #include "Platform/Engine/Log.h"
 #include "Platform/Engine/Stage.h"
 #include "Platform/Engine/TemplateType.h"
@@ -66,16 +68,21 @@ Task<> VL_AbstractShowable::ShowAsync()
 Task<> VL_AbstractShowable::Reveal()
 {
     co_await NextFrame();
-    // Laid out and given its look unseen first, and drawn only from the next frame, so that making, laying out and
-    // drawing a window take a frame each. The stand-in keeps taps off it meanwhile.
+    // Laid out unseen first, painted unseen in the next frame, and drawn only from the frame after, so that making,
+    // laying out, painting and drawing a window take a frame each. The stand-in keeps taps off it meanwhile.
     {
         const Ref<Node> root = visibleRoot;
         const auto seen = qScopeGuard([root, opacity = root->opacity()] {
-            if (root)
+            if (root) {
+                Platform::PaintedGraphic::ReleasePainting(root);
                 root->setOpacity(opacity);
+            }
         });
         visibleRoot->setOpacity(0);
+        Platform::PaintedGraphic::HoldPainting(visibleRoot);
         visibleRoot->SetActive(true);
+        co_await NextFrame();
+        Platform::PaintedGraphic::ReleasePainting(visibleRoot);
         co_await NextFrame();
     }
     RemoveStandIn();

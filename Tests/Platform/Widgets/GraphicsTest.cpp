@@ -328,17 +328,24 @@ TEST_F(GraphicsTest, AGraphicUnderAHiddenNodeIsPaintedOnceItShows)
     EXPECT_EQ(Phone().Draw().pixelColor(100, 100).name(), "#0000ff");
 }
 
-TEST_F(GraphicsTest, AClearGraphicIsPaintedOnceItFadesIn)
+TEST_F(GraphicsTest, AGraphicWhosePaintingIsHeldPaintsOnceItIsReleased)
 {
-    auto* panel = OnBlack("Panel { width: 100; height: 100; color: 'red'; opacity: 0 }")->GetComponent<Panel>();
+    Node* both = OnBlack("Node { Node { Panel { width: 100; height: 100; color: 'red' } }"
+                         " Panel { x: 200; width: 10; height: 10; color: 'white' } }");
+    Node* held = both->ChildNodes().at(0);
+    Node* other = both->ChildNodes().at(1);
+    auto* panel = held->ChildNodes().front()->GetComponent<Panel>();
     const auto isPainted = [&] {
         Phone().Draw();
         return QQuickItemPrivate::get(panel)->paintNode != nullptr;
     };
-    EXPECT_FALSE(isPainted());
+    ASSERT_TRUE(isPainted());
+    PaintedGraphic::HoldPainting(held);
     panel->SetColor(Qt::blue);
-    EXPECT_FALSE(isPainted());
-    panel->setOpacity(1);
+    other->GetComponent<Panel>()->SetColor(Qt::green);
+    EXPECT_EQ(ColorAt(50, 50), "#ff0000");
+    EXPECT_EQ(ColorAt(205, 5), "#00ff00"); // Painting goes on elsewhere.
+    PaintedGraphic::ReleasePainting(held);
     EXPECT_TRUE(isPainted());
     EXPECT_EQ(ColorAt(50, 50), "#0000ff");
 }

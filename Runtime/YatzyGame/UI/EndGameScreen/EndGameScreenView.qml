@@ -76,6 +76,8 @@ Node {
                     width: 340
                     height: 340
                     opacity: 0.35 * message.scale
+                    // Painted once the message grows, rather than with the rest of the screen.
+                    visible: opacity > 0
                     source: "Board/rays"
                 }
                 Node { id: podium; anchors.centerIn: parent }
