@@ -171,9 +171,11 @@ void Label::Retypeset(Change change)
 void Label::Settle()
 {
     // A plain text at its full size keeps its natural width in any box. One that shrinks, that is set at a size of its
-    // own or that is styled, whose natural width the text item takes from its box, is set anew for a new box.
+    // own or that is styled, whose natural width the text item takes from its box, is set anew for a new box: a styled
+    // one only if its width is not the one that it was set in.
     const Change change = std::exchange(pending, Change::None);
-    if (change == Change::Text || (change == Change::Box && (shrinks || fixedSize > 0 || IsStyled())))
+    const bool boxMatters = shrinks || fixedSize > 0 || (IsStyled() && width() != typesetWidth);
+    if (change == Change::Text || (change == Change::Box && boxMatters))
         Typeset();
     else if (change == Change::Box)
         Refit();
@@ -196,6 +198,7 @@ void Label::Refit()
 void Label::Typeset()
 {
     const QScopedValueRollback guard(typesetting, true);
+    typesetWidth = width();
 
     // The text item lays its text out again on each change: style and size it while it is empty, then lay out the text.
     glyphs->setText({});

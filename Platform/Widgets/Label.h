@@ -119,6 +119,8 @@ private:
     int visibleCount = -1;
     double letterSpacing = 0;
     double lineHeight = 1;
+    /// The width of the box in which the text was last set.
+    double typesetWidth = -1;
     bool usesMarkup = false;
     bool wraps = true;
     bool shrinks = false;

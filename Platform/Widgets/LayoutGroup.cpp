@@ -41,7 +41,8 @@ void LayoutGroup::Invalidate()
 
 void LayoutGroup::updatePolish()
 {
-    if (stale)
+    // Hidden, it waits until it shows, when it is laid out anew.
+    if (stale && isVisible())
         RebuildLayout();
 }
 

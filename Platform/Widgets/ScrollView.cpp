@@ -38,6 +38,19 @@ void ScrollView::componentComplete()
     FitContent();
 }
 
+void ScrollView::updatePolish()
+{
+    if (isVisible())
+        FitContent();
+}
+
+void ScrollView::itemChange(ItemChange change, const ItemChangeData& data)
+{
+    Node::itemChange(change, data);
+    if (change == ItemVisibleHasChanged && data.boolValue)
+        polish();
+}
+
 QQuickItem* ScrollView::Content()
 {
     if (auto* node = qobject_cast<Node*>(scrolledItem))

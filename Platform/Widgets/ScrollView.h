@@ -52,7 +52,8 @@ Q_SIGNALS:
 
 protected:
     void componentComplete() override;
-    void updatePolish() override { FitContent(); }
+    void updatePolish() override;
+    void itemChange(ItemChange change, const ItemChangeData& data) override;
     void geometryChange(const QRectF& now, const QRectF& before) override;
     void wheelEvent(QWheelEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -84,6 +84,24 @@ TEST_F(LayoutTest, AWrappedTextMakesNestedHiddenGroupsTallerWithoutWaitingForAFr
     EXPECT_EQ(column->height(), label->height() + 20);
 }
 
+TEST_F(LayoutTest, WhatIsHiddenIsLaidOutInTheFrameThatShowsIt)
+{
+    Node* column = Build(R"(VerticalGroup { active: false; width: 300
+        ScrollView { Layout.fillWidth: true; height: 50; VerticalGroup { ContentSizeFitter {} Node { height: 80 } } }
+        Label { Layout.fillWidth: true; markup: true; text: "one <b>two</b> three" } })");
+    Frames(2);
+    const Label* label = column->GetComponentInChildren<Label>();
+    const auto* view = column->GetComponentInChildren<ScrollView>();
+    EXPECT_EQ(column->height(), 0);
+
+    column->SetActive(true);
+    Frames(1);
+    EXPECT_EQ(label->width(), 300);
+    EXPECT_GT(label->height(), 0);
+    EXPECT_EQ(view->ScrolledItem()->height(), 80);
+    EXPECT_EQ(column->height(), 50 + label->height());
+}
+
 TEST_F(LayoutTest, AGridFillsItsRows)
 {
     Node* grid = LaidOut("GridGroup { width: 110; spacing: 10; Node { height: 20 } Node { height: 30 } Node {} }");
