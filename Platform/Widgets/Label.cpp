@@ -4,6 +4,8 @@
 #include "Platform/Engine/QtInternals.h"
 #include "Platform/Engine/TemplateType.h"
 #include "Platform/Widgets/InlineSprites.h"
+#include "Platform/Widgets/LayoutElement.h"
+#include "Platform/Widgets/LayoutGroup.h"
 #include "Platform/Widgets/Markup.h"
 #include "Platform/Widgets/Theme.h"
 
@@ -154,7 +156,10 @@ bool Label::IsStyled() const
 
 void Label::updatePolish()
 {
-    Settle();
+    // A text that a layout group places waits for the group, which asks for its size in its box as it lays out.
+    if (const auto* group = qobject_cast<const LayoutGroup*>(parentItem());
+        !group || !group->IsPending() || !LayoutElement::Of(this).TakesPart())
+        Settle();
 }
 
 void Label::Retypeset(Change change)

@@ -1,5 +1,7 @@
 #include "Platform/Widgets/LayoutGroup.h"
 
+#include "Platform/Engine/QtInternals.h"
+
 #include <QScopedValueRollback>
 
 namespace Platform {
@@ -41,8 +43,9 @@ void LayoutGroup::Invalidate()
 
 void LayoutGroup::updatePolish()
 {
-    // Hidden, it waits until it shows, when it is laid out anew.
-    if (stale && isVisible())
+    // Hidden, it waits until it shows; given no width yet, it waits for its width. Either comes with a new layout.
+    const bool awaitsWidth = width() == 0 && QQuickItemPrivate::get(this)->widthValid();
+    if (stale && isVisible() && !awaitsWidth)
         RebuildLayout();
 }
 

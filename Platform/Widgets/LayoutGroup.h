@@ -43,6 +43,8 @@ public:
     void RemoveLayout() override { removed = true; }
     /// Asks for a layout before the next frame is drawn.
     void Invalidate();
+    /// Whether it is to lay out its children before the next frame is drawn, or once it shows.
+    bool IsPending() const { return stale && IsLayoutEnabled(); }
 
 Q_SIGNALS:
     void paddingChanged();
