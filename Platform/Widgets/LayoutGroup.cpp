@@ -29,8 +29,24 @@ void LayoutGroup::SetSpacing(double value)
 
 void LayoutGroup::SetLayoutEnabled(bool value)
 {
-    if (std::exchange(switchedOn, value) != value)
-        Invalidate();
+    if (std::exchange(switchedOn, value) == value)
+        return;
+    Invalidate();
+    if (!value)
+        ReleaseChildren();
+}
+
+void LayoutGroup::RemoveLayout()
+{
+    removed = true;
+    ReleaseChildren();
+}
+
+void LayoutGroup::ReleaseChildren()
+{
+    // A label that left its layout to this group lays itself out now.
+    for (QQuickItem* child : childItems())
+        child->polish();
 }
 
 void LayoutGroup::Invalidate()
@@ -43,8 +59,11 @@ void LayoutGroup::Invalidate()
 
 void LayoutGroup::updatePolish()
 {
-    // Hidden, it waits until it shows; given no width yet, it waits for its width. Either comes with a new layout.
-    const bool awaitsWidth = width() == 0 && QQuickItemPrivate::get(this)->widthValid();
+    // Hidden, it waits until it shows. Bound to a width that is still 0, it waits for the width, unless a group places it
+    // and gave it that 0 for what it asked. Either comes with a new layout.
+    const auto* placer = qobject_cast<const LayoutGroup*>(parentItem());
+    const bool placed = placer && LayoutElement::Of(this).TakesPart();
+    const bool awaitsWidth = !placed && width() == 0 && QQuickItemPrivate::get(this)->widthValid();
     if (stale && isVisible() && !awaitsWidth)
         RebuildLayout();
 }

@@ -40,7 +40,7 @@ public:
     bool IsLayoutEnabled() const override { return switchedOn && !removed; }
     void SetLayoutEnabled(bool value) override;
     void RebuildLayout() override;
-    void RemoveLayout() override { removed = true; }
+    void RemoveLayout() override;
     /// Asks for a layout before the next frame is drawn.
     void Invalidate();
     /// Whether it is to lay out its children before the next frame is drawn, or once it shows.
@@ -75,6 +75,7 @@ protected:
 
 private:
     void SetSide(std::optional<double>& side, double value);
+    void ReleaseChildren();
     QList<QQuickItem*> PlacedChildren() const;
     std::vector<SizeRequest> Gather(Qt::Orientation axis, const QList<QQuickItem*>& placed) const;
     void LayOut(Qt::Orientation axis, const QList<QQuickItem*>& placed, Requests requests);

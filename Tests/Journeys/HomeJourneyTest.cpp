@@ -2,6 +2,7 @@
 #include "Platform/Device/UrlOpener.h"
 #include "Platform/Engine/Scenes.h"
 #include "Platform/Engine/Stage.h"
+#include "Platform/Engine/Waits.h"
 #include "Platform/Widgets/Label.h"
 #include "Runtime/Ads/AdController.h"
 #include "Runtime/Currencies/VirtualCurrenciesController.h"
@@ -10,6 +11,7 @@
 #include "Runtime/Home/UI/HomeScreenController.h"
 #include "Runtime/Home/UI/VL_HomeMainButton.h"
 #include "Runtime/UI/Components/VL_Card.h"
+#include "Runtime/UI/ModalManager.h"
 #include "Runtime/UI/ModalWindows/VL_ContinueGamePromptPopupWithRules.h"
 #include "Runtime/UI/TopBar/TopBarBase.h"
 #include "Runtime/UI/TopBar/TopBarContainer.h"
@@ -307,6 +309,29 @@ TEST_F(HomeJourney, TheOnlineButtonNeedsAConnection)
     EXPECT_TRUE(CanTap("mode-3"));
     Device::SetOnline(true);
     WaitFor([&] { return CanTap("mode-4"); }, "the button to come back");
+}
+
+/// Made while the frame's waits resume, before its layout, rather than between two frames.
+Task<> RequestRulesWithinAFrame()
+{
+    co_await NextFrame();
+    UI::ModalManager::RequestRulesDialog();
+}
+
+TEST_F(HomeJourney, ARuleCardIsAsTallOpenedWithinAFrameAsByATap)
+{
+    StartAtHome();
+    const auto closedHeight = [&] {
+        Wait(0.5);
+        const double height = Phone().Find("rule-1")->rect.height();
+        Tap("btnClose");
+        Wait(0.5);
+        return height;
+    };
+    Tap("home-Rules");
+    const double byTap = closedHeight();
+    RequestRulesWithinAFrame().Forget();
+    EXPECT_EQ(closedHeight(), byTap);
 }
 
 TEST_F(HomeJourney, ARuleCardExpandsAndALinkOpens)

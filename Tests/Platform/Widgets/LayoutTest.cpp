@@ -102,6 +102,17 @@ TEST_F(LayoutTest, WhatIsHiddenIsLaidOutInTheFrameThatShowsIt)
     EXPECT_EQ(column->height(), 50 + label->height());
 }
 
+TEST_F(LayoutTest, AGroupPlacedWithNothingToShowGrowsWithWhatShows)
+{
+    Node* row = LaidOut("HorizontalGroup { HorizontalGroup { Node { width: 30; active: false } } }");
+    Node* inner = row->ChildNodes().front();
+    ASSERT_EQ(inner->width(), 0);
+    inner->ChildNodes().front()->SetActive(true);
+    Frames(1);
+    EXPECT_EQ(inner->width(), 30);
+    EXPECT_EQ(row->width(), 30);
+}
+
 TEST_F(LayoutTest, AGridFillsItsRows)
 {
     Node* grid = LaidOut("GridGroup { width: 110; spacing: 10; Node { height: 20 } Node { height: 30 } Node {} }");
