@@ -59,8 +59,8 @@ void LayoutGroup::Invalidate()
 
 void LayoutGroup::updatePolish()
 {
-    // Hidden, it waits until it shows. Bound to a width that is still 0, it waits for the width, unless a group places it
-    // and gave it that 0 for what it asked. Either comes with a new layout.
+    // Hidden, it waits until it shows. Bound to a width that is still 0, it waits for the width, unless a group places
+    // it and gave it that 0 for what it asked. Either comes with a new layout.
     const auto* placer = qobject_cast<const LayoutGroup*>(parentItem());
     const bool placed = placer && LayoutElement::Of(this).TakesPart();
     const bool awaitsWidth = !placed && width() == 0 && QQuickItemPrivate::get(this)->widthValid();
