@@ -113,7 +113,8 @@ SizeRequest LayoutElement::Request(Qt::Orientation axis) const
         return axis == Qt::Horizontal ? horizontal : vertical;
     };
     const double stated = along(hints->preferredWidth(), hints->preferredHeight());
-    if (auto* label = qobject_cast<Label*>(item))
+    // A stated size spares laying out a text only to measure it.
+    if (auto* label = qobject_cast<Label*>(item); label && stated < 0)
         label->Settle();
     const double natural = along(ownWidth.value_or(item->implicitWidth()), ownHeight.value_or(item->implicitHeight()));
 

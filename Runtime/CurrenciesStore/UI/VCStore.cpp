@@ -13,6 +13,8 @@
 #include "Runtime/UI/ModalManager.h"
 #include "Runtime/UI/VL_ConfirmationPopup.h"
 
+#include <algorithm>
+
 namespace Vorlane::CurrenciesStore {
 
 TEMPLATE_TYPE(VCStore);
@@ -69,10 +71,8 @@ Task<VCStore*> VCStore::Show(std::optional<VirtualCurrencyType> vcFocused)
 void VCStore::Init(std::optional<VirtualCurrencyType> vcFocused)
 {
     const auto& currencies = Config().CurrencyConfigs;
-    for (const auto& [currency, config] : currencies) {
+    for (const auto& [currency, config] : currencies)
         tabs[currency] = CreateTab(*config);
-        pages[currency] = CreatePage(*config);
-    }
     tabsToggleGroup->node()->SetActive(currencies.size() > 1);
 
     vcDisplayer = Currencies::UI::VCDisplayer::MainVCDisplayer();
@@ -107,11 +107,24 @@ Toggle* VCStore::CreatePage(const VCStoreCurrencyConfig& config)
     return page->toggle;
 }
 
+Toggle* VCStore::PageOf(VirtualCurrencyType currency)
+{
+    // Made when its tab is first chosen: making every page would cost the frame that opens the store several
+    // milliseconds for pages that are hidden.
+    auto [page, isNew] = pages.try_emplace(currency);
+    if (isNew) {
+        const auto& currencies = Config().CurrencyConfigs;
+        const auto entry = std::ranges::find_if(currencies, [currency](const auto& each) { return each.first == currency; });
+        page->second = CreatePage(*entry->second);
+    }
+    return page->second;
+}
+
 void VCStore::OnCurrencyTabChange(VirtualCurrencyType currency)
 {
     Debug::Log(Format("[{0}] Tab Changed to {1}", "VCStore", tabs.at(currency)->objectName()));
     activeCurrency = currency;
-    pages.at(currency)->SetIsOn(true);
+    PageOf(currency)->SetIsOn(true);
     ShowActiveCurrencyAboveSheet();
 }
 

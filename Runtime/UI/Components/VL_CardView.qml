@@ -41,6 +41,8 @@ Button {
         }
         LocalizedText {
             id: body
+            // It takes the card's width, so its own is not measured.
+            Layout.preferredWidth: 0
             Layout.leftMargin: Theme.gap
             Layout.rightMargin: Theme.gap
             markup: true
