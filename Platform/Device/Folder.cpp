@@ -1,9 +1,13 @@
 #include "Platform/Device/Folder.h"
 
+#include "Platform/Engine/PerRun.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QMetaObject>
+#include <QObject>
 #include <QTemporaryFile>
 
 #include <fcntl.h>
@@ -16,7 +20,10 @@
 #include <cstdio>
 #include <deque>
 #include <mutex>
+#include <optional>
 #include <thread>
+#include <utility>
+#include <vector>
 
 namespace Platform {
 namespace {
@@ -90,6 +97,115 @@ private:
     std::jthread worker{[this](const std::stop_token& stop) { Run(stop); }};
 };
 
+void WriteAtOnce(const QString& path, const QByteArray& bytes);
+
+/// Carries out `Folder::WriteLater`, one write after another, and hands failures back to the thread that asked.
+///
+/// Its thread lives only while there is something to write, so that it takes the rights of the thread that hands it
+/// work now rather than of the one that did so first.
+class LaterWrites {
+public:
+    using Failed = std::function<void(const FileError&)>;
+
+    static LaterWrites& Instance()
+    {
+        static LaterWrites writes;
+        return writes;
+    }
+
+    void Add(QString path, QByteArray bytes, Failed failed)
+    {
+        std::unique_lock lock(mutex);
+        jobs.push_back({std::move(path), std::move(bytes), std::move(failed), &Courier()});
+        if (writing)
+            return;
+        writing = true;
+        lock.unlock();
+        if (worker.joinable())
+            worker.join(); // It has ended, or is about to.
+        worker = std::jthread([this] { Run(); });
+    }
+
+    /// Until every write handed over has landed or failed.
+    void Finish()
+    {
+        std::unique_lock lock(mutex);
+        done.wait(lock, [this] { return !writing; });
+    }
+
+private:
+    struct Job {
+        QString path;
+        QByteArray bytes;
+        Failed failed;
+        QObject* courier;
+    };
+
+    /// Lives on the asking thread for one run, and calls the failure handlers there. Failures that have not been
+    /// delivered when the run ends go with it, as do the objects that asked.
+    class FailureCourier : public QObject {
+    public:
+        FailureCourier() = default;
+        FailureCourier(const FailureCourier&) = delete;
+        FailureCourier& operator=(const FailureCourier&) = delete;
+        ~FailureCourier() override { LaterWrites::Instance().Finish(); }
+
+        void Deliver()
+        {
+            std::vector<std::pair<FileError, Failed>> arrived;
+            {
+                const std::scoped_lock lock(LaterWrites::Instance().mutex);
+                arrived = std::exchange(failures, {});
+            }
+            for (const auto& [error, failed] : arrived)
+                failed(error);
+        }
+
+        /// Under the lock of the writes.
+        void Post(FileError error, Failed failed)
+        {
+            failures.emplace_back(std::move(error), std::move(failed));
+            QMetaObject::invokeMethod(this, &FailureCourier::Deliver, Qt::QueuedConnection);
+        }
+
+    private:
+        std::vector<std::pair<FileError, Failed>> failures;
+    };
+
+    // The writes of an app that is ending are synced as well: the syncing thread is to outlive this one.
+    LaterWrites() { DiskSync::Instance(); }
+
+    static FailureCourier& Courier() { return PerRun<FailureCourier>(); }
+
+    void Run()
+    {
+        std::unique_lock lock(mutex);
+        while (!jobs.empty()) {
+            Job job = std::move(jobs.front());
+            jobs.pop_front();
+            lock.unlock();
+            std::optional<FileError> error;
+            try {
+                WriteAtOnce(job.path, job.bytes);
+            } catch (const FileError& fault) {
+                error = fault;
+            }
+            lock.lock();
+            if (error)
+                static_cast<FailureCourier*>(job.courier)->Post(*error, std::move(job.failed));
+        }
+        writing = false;
+        done.notify_all();
+    }
+
+    std::mutex mutex;
+    std::condition_variable done;
+    std::deque<Job> jobs;
+    /// Whether the thread has work, or is about to.
+    bool writing = false;
+    std::jthread worker;
+};
+
 /// What a file that is replaced had, or what `open` would have given a new one: a temporary file is its owner's alone.
 mode_t ModeFor(const QString& path)
 {
@@ -112,6 +228,31 @@ mode_t ModeFor(const QString& path)
     }();
     constexpr mode_t readableAndWritable = S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH;
     return readableAndWritable & ~mask;
+}
+
+void WriteAtOnce(const QString& path, const QByteArray& bytes)
+{
+    if (!QFileInfo(path).dir().mkpath("."))
+        throw FileError(path, "its folder cannot be created");
+    const QFileInfo existing(path);
+    if (existing.isDir())
+        throw FileError(path, "a folder has its name");
+    if (existing.exists() && !existing.isWritable())
+        throw FileError(path, "the file is read-only");
+
+    // Written beside it and renamed over it, so that whoever reads it, even after a kill, finds all the old bytes or
+    // all the new ones.
+    QTemporaryFile file(path + ".XXXXXX");
+    if (!file.open() || file.write(bytes) != bytes.size() || !file.flush())
+        throw FileError(path, file.errorString());
+    if (::fchmod(file.handle(), ModeFor(path)) != 0)
+        throw FileError(path, qt_error_string(errno));
+    file.close();
+    if (std::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(path).constData()) != 0)
+        throw FileError(path, qt_error_string(errno));
+    file.setAutoRemove(false);
+    DiskSync::Instance().Add(path);
+    DiskSync::Instance().Add(existing.absolutePath());
 }
 
 } // namespace
@@ -150,11 +291,13 @@ Folder Folder::Subfolder(const QString& name) const
 
 bool Folder::Exists(const QString& name) const
 {
+    LaterWrites::Instance().Finish();
     return QFileInfo(PathOf(name)).isFile();
 }
 
 QStringList Folder::Files() const
 {
+    LaterWrites::Instance().Finish();
     const QDir folder(PathOf("."));
     QStringList names;
     QDirIterator files(folder.path(), QDir::Files, QDirIterator::Subdirectories | QDirIterator::FollowSymlinks);
@@ -166,6 +309,7 @@ QStringList Folder::Files() const
 
 QByteArray Folder::Read(const QString& name) const
 {
+    LaterWrites::Instance().Finish();
     if (QFileInfo(PathOf(name)).isDir())
         throw FileError(PathOf(name), "a folder has its name");
     QFile file(PathOf(name));
@@ -185,31 +329,23 @@ QString Folder::ReadText(const QString& name) const
 void Folder::Write(const QString& name, const QByteArray& bytes) const
 {
     const QString path = PathOf(name);
-    if (!QFileInfo(path).dir().mkpath("."))
-        throw FileError(path, "its folder cannot be created");
-    const QFileInfo existing(path);
-    if (existing.isDir())
-        throw FileError(path, "a folder has its name");
-    if (existing.exists() && !existing.isWritable())
-        throw FileError(path, "the file is read-only");
+    LaterWrites::Instance().Finish();
+    WriteAtOnce(path, bytes);
+}
 
-    // Written beside it and renamed over it, so that whoever reads it, even after a kill, finds all the old bytes or
-    // all the new ones.
-    QTemporaryFile file(path + ".XXXXXX");
-    if (!file.open() || file.write(bytes) != bytes.size() || !file.flush())
-        throw FileError(path, file.errorString());
-    if (::fchmod(file.handle(), ModeFor(path)) != 0)
-        throw FileError(path, qt_error_string(errno));
-    file.close();
-    if (std::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(path).constData()) != 0)
-        throw FileError(path, qt_error_string(errno));
-    file.setAutoRemove(false);
-    DiskSync::Instance().Add(path);
-    DiskSync::Instance().Add(existing.absolutePath());
+void Folder::WriteLater(const QString& name, QByteArray bytes, std::function<void(const FileError&)> failed) const
+{
+    LaterWrites::Instance().Add(PathOf(name), std::move(bytes), std::move(failed));
+}
+
+void Folder::FinishWrites()
+{
+    LaterWrites::Instance().Finish();
 }
 
 void Folder::SyncWrittenFiles()
 {
+    LaterWrites::Instance().Finish();
     DiskSync::Instance().Start();
 }
 
@@ -220,6 +356,7 @@ void Folder::WriteText(const QString& name, const QString& text) const
 
 void Folder::Remove(const QString& name) const
 {
+    LaterWrites::Instance().Finish();
     QFile file(PathOf(name));
     if (file.exists() && !file.remove())
         throw FileError(file.fileName(), file.errorString());

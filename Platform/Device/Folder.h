@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <stdexcept>
 
 namespace Platform {
@@ -45,6 +46,15 @@ public:
     /// with the next `SyncWrittenFiles`.
     void Write(const QString& name, const QByteArray& bytes) const;
     void WriteText(const QString& name, const QString& text) const;
+    /// Writes as `Write` does, but on a thread of its own, so that no frame waits for the disk: a rename that replaces
+    /// a file can take a good part of a frame, and far more while the disk is busy. The writes land in the order in
+    /// which they were made, and every other operation on files waits for those still under way, so that a reader,
+    /// or an app that is killed, finds each file as if it had been written at once. `failed` is called on this
+    /// thread, from its event loop, within the run.
+    void WriteLater(const QString& name, QByteArray bytes, std::function<void(const FileError&)> failed) const;
+
+    /// Waits until what `WriteLater` was given has landed.
+    static void FinishWrites();
 
     /// Brings what was written so far onto the disk itself, in the background, so that not even a power cut loses
     /// it. For the moments when no frame is busy: a sync holds up every write that meets it.

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPointer>
 
 #include <algorithm>
 
@@ -103,21 +104,38 @@ private:
     Task<> StoreAtEndOfFrame()
     {
         co_await EndOfFrame();
-        Store();
+        if (isStored)
+            co_return;
+        isStored = true;
+        folder.WriteLater(fileName, Contents(), [self = QPointer(this)](const FileError& error) {
+            if (self)
+                self->OnNotStored(error);
+        });
     }
 
     void Store()
     {
         if (isStored)
             return;
-        QJsonObject withChecksum = stored.values;
-        withChecksum.insert(checksumKey, ChecksumOf(stored.values));
         try {
-            folder.Write(fileName, QJsonDocument(withChecksum).toJson());
+            folder.Write(fileName, Contents());
             isStored = true;
         } catch (const FileError& error) {
-            Log::Error(QString("The preferences were not stored. ") + error.what());
+            OnNotStored(error);
         }
+    }
+
+    [[nodiscard]] QByteArray Contents() const
+    {
+        QJsonObject withChecksum = stored.values;
+        withChecksum.insert(checksumKey, ChecksumOf(stored.values));
+        return QJsonDocument(withChecksum).toJson();
+    }
+
+    void OnNotStored(const FileError& error)
+    {
+        isStored = false;
+        Log::Error(QString("The preferences were not stored. ") + error.what());
     }
 
     Folder folder = Device::Data();

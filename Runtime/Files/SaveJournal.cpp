@@ -125,9 +125,12 @@ Platform::Task<> SaveJournal::WriteLater()
 
 void SaveJournal::WriteWhatWaits()
 {
-    for (const auto& [name, bytes] : std::exchange(waiting, {})) {
+    for (auto& [name, bytes] : std::exchange(waiting, {})) {
         try {
-            Device::Data().Write(name, bytes);
+            Device::Data().WriteLater(name, std::move(bytes), [](const FileError& error) {
+                Debug::LogException(error);
+                WriteFailed.Raise();
+            });
         } catch (const FileError& error) {
             Debug::LogException(error);
             WriteFailed.Raise();

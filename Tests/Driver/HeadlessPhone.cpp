@@ -80,6 +80,8 @@ void HeadlessPhone::Frame(double seconds)
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     engine->Frame(seconds);
+    // A stepped phone sees each frame's writes land before the next, so that a test finds them on the disk.
+    Folder::FinishWrites();
 }
 
 void HeadlessPhone::Wait(double seconds)

@@ -114,7 +114,8 @@ Toggle* VCStore::PageOf(VirtualCurrencyType currency)
     auto [page, isNew] = pages.try_emplace(currency);
     if (isNew) {
         const auto& currencies = Config().CurrencyConfigs;
-        const auto entry = std::ranges::find_if(currencies, [currency](const auto& each) { return each.first == currency; });
+        const auto entry =
+            std::ranges::find_if(currencies, [currency](const auto& each) { return each.first == currency; });
         page->second = CreatePage(*entry->second);
     }
     return page->second;

@@ -5,8 +5,10 @@
 #include "Platform/Engine/Log.h"
 #include "Platform/Engine/PerRun.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QTemporaryDir>
+#include <QThread>
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 
@@ -91,6 +93,31 @@ TEST_F(DeviceTest, FilesAreReplacedWholeInFoldersMadeOnDemand)
 
     games.Remove("solo/last..dat");
     EXPECT_THROW(std::ignore = games.Read("solo/last..dat"), FileError);
+}
+
+TEST_F(DeviceTest, WritesLeftForLaterLandInTheirOrderBeforeAnyOtherUseOfFiles)
+{
+    const Folder data = Device::Data();
+    std::vector<std::pair<std::string, bool>> failures;
+    const auto failed = [&](const FileError& error) {
+        failures.emplace_back(error.what(), QThread::currentThread() == QCoreApplication::instance()->thread());
+    };
+    for (const QByteArray& text : {"first", "second", "third"})
+        data.WriteLater("scores", text, failed);
+    EXPECT_EQ(data.Read("scores"), "third");
+    data.WriteLater("scores", "later", failed);
+    data.Write("scores", "at once");
+    EXPECT_EQ(data.Read("scores"), "at once");
+    data.WriteLater("new/entry", "x", failed);
+    EXPECT_TRUE(data.Exists("new/entry"));
+
+    data.WriteLater("new", "a folder has this name", failed);
+    Folder::FinishWrites();
+    EXPECT_THAT(failures, testing::IsEmpty()) << "A failure arrives through the event loop";
+    QCoreApplication::processEvents();
+    ASSERT_EQ(failures.size(), 1);
+    EXPECT_THAT(failures[0].first, HasSubstr("a folder has its name"));
+    EXPECT_TRUE(failures[0].second);
 }
 
 TEST_F(DeviceTest, AWrittenFileHasTheModeOfAnOrdinaryOneOrKeepsItsOwn)
