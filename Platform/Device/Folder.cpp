@@ -189,6 +189,8 @@ private:
                 WriteAtOnce(job.path, job.bytes);
             } catch (const FileError& fault) {
                 error = fault;
+            } catch (const std::exception& fault) {
+                error = FileError(job.path, fault.what());
             }
             lock.lock();
             if (error)

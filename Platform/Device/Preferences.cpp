@@ -82,7 +82,14 @@ Stored Load(const Folder& folder)
 /// of a game makes, are written together at its end; without a running engine, each at once.
 class PreferenceFile : public QObject {
 public:
-    ~PreferenceFile() override { Store(); }
+    // At once, and again if the last write was left to the writing thread: the run that would hear of its failure
+    // is ending.
+    ~PreferenceFile() override
+    {
+        if (std::exchange(handedOver, false))
+            isStored = false;
+        Store();
+    }
 
     [[nodiscard]] QJsonValue Get(const QString& key) const { return stored.values.value(key); }
     [[nodiscard]] bool WereLost() const { return stored.lost; }
@@ -107,6 +114,7 @@ private:
         if (isStored)
             co_return;
         isStored = true;
+        handedOver = true;
         folder.WriteLater(fileName, Contents(), [self = QPointer(this)](const FileError& error) {
             if (self)
                 self->OnNotStored(error);
@@ -141,6 +149,7 @@ private:
     Folder folder = Device::Data();
     Stored stored = Load(folder);
     bool isStored = true;
+    bool handedOver = false;
     Task<> storing;
 };
 

@@ -31,7 +31,8 @@ void StoreJournal(const std::map<QString, QByteArray>& files)
 
 SaveJournal::~SaveJournal()
 {
-    WriteWhatWaits();
+    // At once, since the run that would hear of a failure is ending.
+    WriteWhatWaits(/*atOnce=*/true);
 }
 
 SaveJournal& SaveJournal::instance()
@@ -120,17 +121,21 @@ void SaveJournal::WriteAtEndOfFrame(const QString& name, const QByteArray& bytes
 Platform::Task<> SaveJournal::WriteLater()
 {
     co_await Platform::EndOfFrame();
-    WriteWhatWaits();
+    WriteWhatWaits(/*atOnce=*/false);
 }
 
-void SaveJournal::WriteWhatWaits()
+void SaveJournal::WriteWhatWaits(bool atOnce)
 {
+    const auto failed = [](const FileError& error) {
+        Debug::LogException(error);
+        WriteFailed.Raise();
+    };
     for (auto& [name, bytes] : std::exchange(waiting, {})) {
         try {
-            Device::Data().WriteLater(name, std::move(bytes), [](const FileError& error) {
-                Debug::LogException(error);
-                WriteFailed.Raise();
-            });
+            if (atOnce)
+                Device::Data().Write(name, bytes);
+            else
+                Device::Data().WriteLater(name, std::move(bytes), failed);
         } catch (const FileError& error) {
             Debug::LogException(error);
             WriteFailed.Raise();

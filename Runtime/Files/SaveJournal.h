@@ -48,7 +48,7 @@ public:
 private:
     void Commit();
     Platform::Task<> WriteLater();
-    void WriteWhatWaits();
+    void WriteWhatWaits(bool atOnce);
 
     /// What has yet to reach its own file, by the file's name.
     std::map<QString, QByteArray> unwritten;

@@ -38,6 +38,8 @@ void SavedFile::DeleteLocalFile() const
 
 bool SavedFile::IsTaken() const
 {
+    // A folder of that name takes it too, so the disk is asked rather than `Folder::Exists`.
+    Folder::FinishWrites();
     return QFileInfo::exists(GetAbsolutePath()) || SaveJournal::instance().Holds(localRelativeFileName);
 }
 
