@@ -183,7 +183,7 @@ QSGNode* PaintedGraphic::updatePaintNode(QSGNode* previous, UpdatePaintNodeData*
 {
     // Qt asks hidden items for their look too. Painting waits until the graphic shows, so that a window made hidden
     // and shown a frame later is painted in that later frame.
-    if (!isVisible()) {
+    if (!isVisible() && !paintsAhead) {
         paintWhenShown = true;
         return previous;
     }

@@ -15,6 +15,9 @@ class PaintedGraphic : public Graphic {
     Q_OBJECT
     Q_PROPERTY(double fillAmount READ FillAmount WRITE SetFillAmount NOTIFY fillAmountChanged)
     Q_PROPERTY(FillMethod fillMethod MEMBER fillMethod NOTIFY lookChanged)
+    /// Painted while it is still hidden, as a graphic that is costly to paint and shows all at once is, so that the
+    /// frame that shows it has only to draw it.
+    Q_PROPERTY(bool paintAhead MEMBER paintsAhead)
 
 public:
     /// Where a partial fill grows from: the left, the bottom, or clockwise from twelve o'clock.
@@ -65,6 +68,7 @@ private:
     bool IsHeld() const;
 
     bool paintWhenShown = false;
+    bool paintsAhead = false;
 };
 
 } // namespace Platform

@@ -326,6 +326,10 @@ TEST_F(GraphicsTest, AGraphicUnderAHiddenNodeIsPaintedOnceItShows)
     hidden->SetActive(false);
     hidden->SetActive(true);
     EXPECT_EQ(Phone().Draw().pixelColor(100, 100).name(), "#0000ff");
+
+    Node* ahead = OnBlack("Node { visible: false; Panel { width: 100; height: 100; color: 'red'; paintAhead: true } }");
+    Phone().Draw();
+    EXPECT_NE(QQuickItemPrivate::get(ahead->ChildNodes().front())->paintNode, nullptr);
 }
 
 TEST_F(GraphicsTest, AGraphicWhosePaintingIsHeldPaintsOnceItIsReleased)

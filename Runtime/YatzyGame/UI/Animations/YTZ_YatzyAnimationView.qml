@@ -30,7 +30,16 @@ Node {
 
             YTZ_InnerParent { yatzyAnimation: celebration; emblem: medal; toast: banner; confetti: burst; rotateRects: [rays] }
 
-            Picture { id: rays; anchors.centerIn: parent; width: 480; height: 480; source: "Board/rays"; color: Theme.gold }
+            Picture {
+                id: rays
+                anchors.centerIn: parent
+                width: 480
+                height: 480
+                source: "Board/rays"
+                color: Theme.gold
+                // Costly to paint, and shown suddenly.
+                paintAhead: true
+            }
             Particles { id: burst; count: 70; spread: 200; lifetime: 1.8 }
             Panel {
                 id: medal
