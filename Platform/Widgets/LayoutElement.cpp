@@ -113,8 +113,9 @@ SizeRequest LayoutElement::Request(Qt::Orientation axis) const
         return axis == Qt::Horizontal ? horizontal : vertical;
     };
     const double stated = along(hints->preferredWidth(), hints->preferredHeight());
-    // A stated size spares laying out a text only to measure it.
-    if (auto* label = qobject_cast<Label*>(item); label && stated < 0)
+    // A stated width spares laying out a text only to measure it. The heights come second, and a text that left its
+    // layout to the group is set there, in the width it was given.
+    if (auto* label = qobject_cast<Label*>(item); label && (stated < 0 || axis == Qt::Vertical))
         label->Settle();
     const double natural = along(ownWidth.value_or(item->implicitWidth()), ownHeight.value_or(item->implicitHeight()));
 

@@ -111,14 +111,12 @@ Toggle* VCStore::PageOf(VirtualCurrencyType currency)
 {
     // Made when its tab is first chosen: making every page would cost the frame that opens the store several
     // milliseconds for pages that are hidden.
-    auto [page, isNew] = pages.try_emplace(currency);
-    if (isNew) {
-        const auto& currencies = Config().CurrencyConfigs;
-        const auto entry =
-            std::ranges::find_if(currencies, [currency](const auto& each) { return each.first == currency; });
-        page->second = CreatePage(*entry->second);
-    }
-    return page->second;
+    if (const auto made = pages.find(currency); made != pages.end())
+        return made->second;
+    const auto& currencies = Config().CurrencyConfigs;
+    const auto entry =
+        std::ranges::find_if(currencies, [currency](const auto& each) { return each.first == currency; });
+    return pages[currency] = CreatePage(*entry->second);
 }
 
 void VCStore::OnCurrencyTabChange(VirtualCurrencyType currency)
