@@ -4,6 +4,7 @@
 #include "Platform/Device/Device.h"
 #include "Runtime/Debug/Debug.h"
 #include "Runtime/Files/JsonObjectLocalFile.h"
+#include "Runtime/Files/SaveJournal.h"
 #include "Runtime/Game/GameflowController.h"
 #include "Runtime/YatzyGame/SavedGame.h"
 #include "Runtime/YatzyGame/YatzyStandardGameManager.h"
@@ -51,6 +52,11 @@ void SavedGameSlot::Forget(const Vorlane::GameModeConfig& mode)
 
 std::optional<YatzyGameData> SavedGameSlot::Load() const
 {
+    // A marker can outlive its game when the app is killed between deleting the one and clearing the other.
+    const QString name = GetRelativeGameStateFileName(type);
+    Folder::FinishWrites();
+    if (!QFileInfo::exists(Device::Data().PathOf(name)) && !Vorlane::SaveJournal::instance().Holds(name))
+        return std::nullopt;
     try {
         const SavedGame saved = FileOf(type).Load();
         if (saved.gamePlayType != type)

@@ -114,6 +114,10 @@ TEST_F(SavedGameTest, ASlotWhoseFileCannotBePlayedHasNoGame)
     write();
     ExpectLog("Trying to load last game state failed: The saved game has an impossible face index");
     EXPECT_FALSE(slot.Load());
+
+    // As after a kill between deleting the game and clearing its marker: nothing to report.
+    Device::Data().Remove(SavedGameSlot::GetRelativeGameStateFileName(GT_VsRobot));
+    EXPECT_FALSE(slot.Load());
 }
 
 } // namespace
