@@ -134,11 +134,13 @@ public:
     }
 
 private:
+    class FailureCourier;
+
     struct Job {
         QString path;
         QByteArray bytes;
         Failed failed;
-        QObject* courier;
+        FailureCourier* courier;
     };
 
     /// Lives on the asking thread for one run, and calls the failure handlers there. Failures that have not been
@@ -194,7 +196,7 @@ private:
             }
             lock.lock();
             if (error)
-                static_cast<FailureCourier*>(job.courier)->Post(*error, std::move(job.failed));
+                job.courier->Post(*error, std::move(job.failed));
         }
         writing = false;
         done.notify_all();

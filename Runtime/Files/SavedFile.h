@@ -19,10 +19,10 @@ public:
 
     /// Never fails: a file that cannot be deleted stays.
     void DeleteLocalFile() const;
-
-protected:
     /// Whether anything has the file's name, be it only a folder.
     bool IsTaken() const;
+
+protected:
     /// Throws `FileError`, also when what has the name is not a file.
     QByteArray ReadBytes() const;
     /// Throws `FileError`.

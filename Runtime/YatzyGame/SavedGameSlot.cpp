@@ -4,7 +4,6 @@
 #include "Platform/Device/Device.h"
 #include "Runtime/Debug/Debug.h"
 #include "Runtime/Files/JsonObjectLocalFile.h"
-#include "Runtime/Files/SaveJournal.h"
 #include "Runtime/Game/GameflowController.h"
 #include "Runtime/YatzyGame/SavedGame.h"
 #include "Runtime/YatzyGame/YatzyStandardGameManager.h"
@@ -53,12 +52,11 @@ void SavedGameSlot::Forget(const Vorlane::GameModeConfig& mode)
 std::optional<YatzyGameData> SavedGameSlot::Load() const
 {
     // A marker can outlive its game when the app is killed between deleting the one and clearing the other.
-    const QString name = GetRelativeGameStateFileName(type);
-    Folder::FinishWrites();
-    if (!QFileInfo::exists(Device::Data().PathOf(name)) && !Vorlane::SaveJournal::instance().Holds(name))
+    const auto file = FileOf(type);
+    if (!file.IsTaken())
         return std::nullopt;
     try {
-        const SavedGame saved = FileOf(type).Load();
+        const SavedGame saved = file.Load();
         if (saved.gamePlayType != type)
             throw DataError("The saved game is of another mode");
         return saved.Restore();
