@@ -292,6 +292,8 @@ TEST_F(GameTest, ASecondYatzyIsCelebratedAndCounted)
 
     Tap("btnRoll");
     WaitFor([&] { return Sees("txtYatzy"); }, "the celebration");
+    Frames(30);
+    Shot("yatzy-celebration");
     WaitForDice();
     EXPECT_EQ(Statistic(YatzyUserStatisticType::YatzyTotal), 1);
 
