@@ -1,6 +1,7 @@
 #include "Runtime/Notifications/NotificationController.h"
 
 #include "Platform/Engine/Log.h"
+#include "Platform/Engine/PerRun.h"
 #include "Platform/Engine/Random.h"
 #include "Platform/Engine/Waits.h"
 #include "Runtime/Bridges/Firebase/FirebaseManager.h"
@@ -29,6 +30,9 @@ constexpr int defaultRepeatLimitDays = 90;
 /// No series reaches further: each start and each hour replaces it anyway, and past this the dates could leave the
 /// calendar.
 constexpr int horizonDays = 365;
+/// A phone keeps no more of an app's notifications pending, so planning more would only cost a frame: thousands took
+/// more than a second.
+constexpr int pendingLimit = 64;
 
 struct DeliveryWindow {
     int hour;
@@ -46,6 +50,12 @@ DeliveryWindow WindowOf(UserDataHelpers::NotificationPreference preference)
     default: return {14, 30, 180};
     }
 }
+
+/// The last text of the remote schedules that read, as it read.
+struct ParsedSchedules {
+    QString text;
+    SegmentSchedules schedules;
+};
 
 SegmentSchedules BuiltInSchedules()
 {
@@ -105,9 +115,15 @@ NotificationSchedule NotificationController::currentSchedule()
 SegmentSchedules NotificationController::notificationSegmentSchedules()
 {
     const QString text = RemoteConfigController::GetRCValueStr(RCVL_NOTIF_SEGMENTS);
+    // Each application reads them again, and a long list took most of a frame to parse, while its text seldom changes.
+    ParsedSchedules& parsed = PerRun<ParsedSchedules>();
+    if (!text.isEmpty() && text == parsed.text)
+        return parsed.schedules;
     try {
-        if (auto schedules = text.isEmpty() ? std::nullopt : FromJson<std::optional<SegmentSchedules>>(text))
+        if (auto schedules = text.isEmpty() ? std::nullopt : FromJson<std::optional<SegmentSchedules>>(text)) {
+            parsed = {text, *schedules};
             return std::move(*schedules);
+        }
     } catch (const DataError& error) {
         instance().LogException(DataError(
             Format("Trying to deserialize notificationScheduleSegments : {0}", QString::fromUtf8(error.what()))));
@@ -200,15 +216,27 @@ std::vector<PendingNotification> NotificationController::PlanSeries(const Notifi
         return day >= -horizonDays && day <= lastDay;
     };
 
-    for (const NotificationInterval& interval : schedule.intervals) {
-        if (!fits(interval, horizonDays))
-            return series;
+    // The first ones of a series are its soonest, unless an interval goes back in time.
+    const auto planNext = [&](const NotificationInterval& interval, int lastDay) {
+        if (!fits(interval, lastDay))
+            return false;
+        if (std::ssize(series) == pendingLimit) {
+            LogWarning(
+                Format("The series is cut after {0} notifications, as many as a phone keeps pending", pendingLimit));
+            return false;
+        }
         add(interval);
+        return true;
+    };
+
+    for (const NotificationInterval& interval : schedule.intervals) {
+        if (!planNext(interval, horizonDays))
+            return series;
     }
     const NotificationInterval& last = schedule.intervals.back();
     const int limit = repeatIntervalLimit();
-    while (last.daysAfter >= 1 && fits(last, limit))
-        add(last);
+    while (last.daysAfter >= 1 && planNext(last, limit)) {
+    }
     return series;
 }
 

@@ -25,7 +25,7 @@ public:
     ~NotificationController() override;
 
     /// These replace what is scheduled, with nothing unless the player has opted in. The reason is for the log.
-    /// A series ends a year ahead.
+    /// A series ends a year ahead, and holds no more notifications than a phone keeps pending for an app.
     /// `forceUpdate` says whether the caller must have the series renewed, as at start-up and every hour, or merely
     /// may, as after a change of settings; the series is renewed either way, so that it never lags behind.
     static void ApplyCurrentSchedule(const QString& reasonForApplying, bool forceUpdate);

@@ -13,6 +13,8 @@
 #include "Tests/Support/Journey.h"
 #include "Tests/Support/ReportedEvents.h"
 
+#include <numeric>
+
 using namespace Vorlane;
 using namespace testing;
 using namespace std::chrono_literals;
@@ -123,27 +125,29 @@ TEST_F(NotificationsJourney, OddSchedulesGiveWhatTheyCan)
     EXPECT_THAT(daysOf({{2, "Y,Z"}, {40, "Z,D"}}), ElementsAre(42, 82));
 }
 
-TEST_F(NotificationsJourney, NoSeriesReachesBeyondAYearAndALongOneIsPlannedWithoutDelay)
+TEST_F(NotificationsJourney, ASeriesEndsAYearAheadAndHoldsNoMoreThanAPhoneKeepsPending)
 {
     config["RCVL_NOTIF_REPEAT_LAST_INTERVAL_LIMIT"] = "2147483647";
+    config["RCVL_NOTIF_SEGMENTS"] = R"({"Install": {"intervals": [{"daysAfter": 30, "categories": "A"}]}})";
     StartAtHome();
-    ASSERT_THAT(ScheduledDays(), SizeIs(77));
-    EXPECT_EQ(ScheduledDays().back(), 365);
+    EXPECT_THAT(ScheduledDays(), ElementsAre(30, 60, 90, 120, 150, 180, 210, 240, 270, 300, 330, 360));
 
-    constexpr int count = 10'000;
-    QStringList intervals(count, R"({"daysAfter": 0, "categories": "A"})");
-    intervals.append(R"({"daysAfter": 400, "categories": "A"})");
-    config["RCVL_NOTIF_SEGMENTS"] = R"({"Install": {"intervals": [)" + intervals.join(",") + "]}}";
-    StartAtHome();
-    EXPECT_THAT(ScheduledDays(), SizeIs(count)) << "every interval within the year";
-
-    const auto start = std::chrono::steady_clock::now();
-    NotificationController::ApplyCurrentSchedule("Again", true);
-    Wait(0.1);
-    // Took seconds while each notification looked through all that were scheduled before it, and while each of the
-    // dozen changes of time zone that a notification takes read the phone's zone anew.
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 3s);
-    EXPECT_THAT(ScheduledDays(), SizeIs(count));
+    // Thousands were all planned, at each start, each hour and on leaving the settings, in a frame of over a second.
+    const auto sixtyFourDaysFrom = [](int first) {
+        std::vector<int> days(64);
+        std::iota(days.begin(), days.end(), first);
+        return days;
+    };
+    const std::vector<std::pair<QString, std::vector<int>>> schedules{
+        {QStringList(10'000, R"({"daysAfter": 1, "categories": "A"})").join(","), sixtyFourDaysFrom(1)},
+        {R"({"daysAfter": 0, "categories": "A"}, {"daysAfter": 1, "categories": "A"})", sixtyFourDaysFrom(0)},
+    };
+    for (const auto& [intervals, days] : schedules) {
+        config["RCVL_NOTIF_SEGMENTS"] = R"({"Install": {"intervals": [)" + intervals + "]}}";
+        StartAtHome();
+        EXPECT_EQ(ScheduledDays(), days) << intervals.left(80).toStdString();
+        EXPECT_GT(Logged("The series is cut after 64 notifications"), 0);
+    }
 }
 
 TEST_F(NotificationsJourney, TheConfigurationMayLackASegmentBeUnreadableOrSwitchEverythingOff)
