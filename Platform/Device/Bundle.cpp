@@ -60,6 +60,8 @@ Bundle::Bundle(std::vector<Entry> content) : entries(std::move(content)) {}
 
 Bundle Bundle::Parse(const QByteArray& file)
 {
+    if (file.size() > maxFileSize)
+        throw BundleError("The bundle is larger than any bundle may be");
     Reader reader(file);
     if (reader.Take(magic.size()) != magic)
         throw BundleError("The file is not a bundle");

@@ -24,6 +24,10 @@ class Bundle {
 public:
     enum class Kind : std::uint8_t { Picture, Sound, Object };
 
+    /// No bundle may be larger. The largest that the app ships, of music, is some 650 KB, while checking a file of a
+    /// few hundred megabytes would hold a frame for seconds; so a larger one is refused before it is read.
+    static constexpr qint64 maxFileSize = 16 * 1024 * 1024;
+
     struct Entry {
         Kind kind = Kind::Picture;
         QString name;
@@ -35,7 +39,7 @@ public:
     Bundle() = default;
     explicit Bundle(std::vector<Entry> content);
 
-    /// Safe for any input: throws BundleError unless `file` is intact.
+    /// Safe for any input: throws BundleError unless `file` is intact and no larger than `maxFileSize`.
     [[nodiscard]] static Bundle Parse(const QByteArray& file);
     [[nodiscard]] QByteArray Serialize() const;
     /// Puts the header in front of a body.

@@ -2,7 +2,10 @@
 
 #include "Platform/Device/Device.h"
 #include "Runtime/AssetBundles/BundleNaming.h"
+#include "Runtime/AssetBundles/PrettyBytes.h"
 #include "Runtime/Debug/Debug.h"
+
+#include <QFileInfo>
 
 namespace Vorlane {
 
@@ -31,24 +34,36 @@ LocalFileAssetBundle LocalFileAssetBundle::Locate(const QString& bundleName, con
 std::optional<Bundle> LocalFileAssetBundle::LoadAssetBundle() const
 {
     try {
-        return Bundle::Parse(Read());
+        const auto [folder, name] = Place();
+        if (const qint64 size = QFileInfo(folder.PathOf(name)).size(); size > Bundle::maxFileSize) {
+            Debug::LogWarning(Format("{0} is not opened: at {1} it is far larger than any bundle may be", relativePath,
+                                     PrettyBytes::ToPrettySize(size, 1)));
+            Discard();
+            return std::nullopt;
+        }
+        return Bundle::Parse(folder.Read(name));
     } catch (const BundleError& damage) {
         Debug::LogException(damage, relativePath);
-        if (internalFileLocation == InternalFileLocation::PersistentDataPath)
-            Device::Data().Remove(relativePath);
+        Discard();
     } catch (const std::runtime_error& error) {
         Debug::LogException(error);
     }
     return std::nullopt;
 }
 
-QByteArray LocalFileAssetBundle::Read() const
+std::pair<Folder, QString> LocalFileAssetBundle::Place() const
 {
     switch (internalFileLocation) {
-    case InternalFileLocation::StreamingAssets: return Device::Packaged().Read(relativePath.toLower());
-    case InternalFileLocation::PersistentDataPath: return Device::Data().Read(relativePath);
+    case InternalFileLocation::StreamingAssets: return {Device::Packaged(), relativePath.toLower()};
+    case InternalFileLocation::PersistentDataPath: return {Device::Data(), relativePath};
     default: throw std::runtime_error("An AssetBundle can't exist on RemoteConfig");
     }
+}
+
+void LocalFileAssetBundle::Discard() const
+{
+    if (internalFileLocation == InternalFileLocation::PersistentDataPath)
+        Device::Data().Remove(relativePath);
 }
 
 } // namespace Vorlane

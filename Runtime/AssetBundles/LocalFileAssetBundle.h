@@ -1,9 +1,11 @@
 #pragma once
 
 #include "Platform/Device/Bundle.h"
+#include "Platform/Device/Folder.h"
 #include "Runtime/Files/LocalFile.h"
 
 #include <optional>
+#include <utility>
 
 namespace Vorlane {
 
@@ -24,11 +26,15 @@ public:
     /// The folder of the bundle's customization category, such as "Dice".
     std::optional<QString> GetCategoryFolder() const;
 
-    /// None, with the reason logged, unless the file is intact. A damaged download is deleted, to be fetched again.
+    /// None, with the reason logged, unless the file is intact and of a bundle's size. A damaged or oversized
+    /// download is deleted, to be fetched again.
     std::optional<Bundle> LoadAssetBundle() const;
 
 private:
-    QByteArray Read() const;
+    /// The folder of the file, and its name there.
+    std::pair<Folder, QString> Place() const;
+    /// Deletes a download; a packaged file stays.
+    void Discard() const;
 
     QString fileName;
     QString variant;

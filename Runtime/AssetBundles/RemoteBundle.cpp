@@ -2,6 +2,7 @@
 
 #include "Platform/Device/Device.h"
 #include "Runtime/AssetBundles/AssetBundleController.h"
+#include "Runtime/AssetBundles/PrettyBytes.h"
 #include "Runtime/Bridges/Firebase/FirebaseManager.h"
 
 namespace Vorlane {
@@ -43,6 +44,11 @@ Task<> RemoteBundle::Transfer()
 
     FileStore& store = FirebaseManager::ProjectStorage();
     const FileStore::Metadata expected = co_await store.GetMetadata(path);
+    if (expected.size > Bundle::maxFileSize) {
+        Debug::LogWarning(Format("{0} is not downloaded: at {1} it is far larger than any bundle may be", name,
+                                 PrettyBytes::ToPrettySize(expected.size, 1)));
+        co_return;
+    }
     // The transfer belongs to the store, and may go on after this bundle.
     const QByteArray file = co_await store.Download(path, [self = QPointer(this)](FileStore::Progress reported) {
         if (self)

@@ -45,7 +45,8 @@ public:
     bool IsDownloadable() const { return Status() == DownloadStatus::Pending; }
 
     /// Joins a transfer that is running. The file appears only when it is whole and verified; after a failure the
-    /// task fails and the bundle is `Pending` again.
+    /// task fails and the bundle is `Pending` again. A file larger than any bundle may be is not fetched at all: the
+    /// task ends with a warning in the log, and the bundle stays `Pending`.
     Task<> Download();
     /// Of the last transfer.
     FileStore::Progress Progress() const { return progress; }

@@ -10,6 +10,7 @@
 #include "Runtime/UI/ModalManager.h"
 #include "Runtime/VorlaneAdapter.h"
 #include "Tests/Runtime/Ads/AdsJourney.h"
+#include "Tests/Support/EditableContent.h"
 
 namespace Vorlane::Customization {
 namespace {
@@ -241,6 +242,27 @@ TEST_F(CustomizationJourney, AFailedDownloadClosesTheStoreWithAnErrorAndChangesN
 
     WaitFor([&] { return Reads("could not be downloaded") && !Sees("btnSave"); });
     EXPECT_EQ(InUse("dice"), "Default");
+}
+
+TEST_F(CustomizationJourney, ABundleFarLargerThanAnyShippedIsNotDownloaded)
+{
+    // Well-formed, with 16 MB on top: checking one of 200 MB took a frame of four seconds.
+    const Testing::EditableContent content;
+    setup.contentFolder = content.Path();
+    const QString served = "CloudFiles/Game/assetbundles/CustomizationStore/android/Dice/dice.classic_hd";
+    const Bundle shipped = Bundle::Parse(content.Read(served));
+    std::vector<Bundle::Entry> entries(shipped.Entries().begin(), shipped.Entries().end());
+    entries.push_back({Bundle::Kind::Object, "Ballast", QByteArray(Bundle::maxFileSize, '{')});
+    content.Write(served, Bundle(std::move(entries)).Serialize());
+
+    StartAtHome();
+    OpenStore();
+    Pick("dice-Classic");
+    Tap("btnSave");
+    WaitFor([&] { return Reads("could not be downloaded") && !Sees("btnSave"); });
+    EXPECT_EQ(InUse("dice"), "Default");
+    EXPECT_EQ(Logged("dice.classic_hd is not downloaded: at 16Mb it is far larger than any bundle may be"), 1);
+    EXPECT_EQ(Logged("Download completed: dice.classic_hd"), 0);
 }
 
 TEST_F(CustomizationJourney, AThumbnailCutOffByTheNetworkComesWhenItReturns)

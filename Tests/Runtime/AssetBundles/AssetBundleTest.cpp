@@ -104,6 +104,28 @@ TEST_F(AssetBundleTest, WhatIsMissingDamagedOrOfAnotherTypeIsLoggedAndYieldsNone
     EXPECT_TRUE(AssetBundleController::AssetExist({"art", "Thing"}));
 }
 
+TEST_F(AssetBundleTest, ABundleFarLargerThanAnyShippedIsRefusedUnreadAndADownloadedOneDeleted)
+{
+    // Opening one of 200 MB took a frame of four seconds.
+    const std::vector<Bundle::Entry> huge{PictureOf("A", 7),
+                                          {Bundle::Kind::Object, "Ballast", QByteArray(Bundle::maxFileSize, '{')}};
+    const QString downloaded = BundleNaming::RelativePath("art", "downloaded_hd");
+    Package("art", "huge", huge);
+    Device::Data().Write(downloaded, Bundle(huge).Serialize());
+
+    ExpectLog("Asset: A not found on any assetbundle");
+    // Nothing is left of the packaged one, while a deleted download falls back on the default variant.
+    const std::pair<QString, std::optional<double>> cases[] = {{"huge", std::nullopt}, {"downloaded", 1}};
+    for (const auto& [variant, width] : cases) {
+        Swap(variant);
+        const auto picture = AssetBundleAsset("art", "A").Load<Sprite>();
+        EXPECT_EQ(picture ? std::optional(picture->Size().width()) : std::nullopt, width) << variant.toStdString();
+        Swap("default");
+    }
+    EXPECT_EQ(Logged("_hd is not opened: at 16Mb it is far larger than any bundle may be"), 2);
+    EXPECT_FALSE(Device::Data().Exists(downloaded)) << "deleted, to be fetched again";
+}
+
 TEST_F(AssetBundleTest, AReloadTellsEachLivingOwnerOnceBeforeAndAfterTheSwap)
 {
     QStringList heard;
