@@ -99,6 +99,11 @@ private:
 /// Collections of JSON documents, each of which may have collections of its own.
 class DocumentDatabase {
 public:
+    /// No document may hold more, in bytes of JSON. The largest that the game publishes holds under a kilobyte, and a
+    /// language's texts, the most that one is meant to hold, some 26 KB; one of many megabytes would take the frame
+    /// that reads it for seconds.
+    static constexpr qsizetype maxDocumentSize = qsizetype(1) << 20;
+
     virtual ~DocumentDatabase() = default;
 
     /// Throws CloudError for a name that is not a single path component.

@@ -1,9 +1,13 @@
 #include "Platform/Services/Cloud/LocalDocumentDatabase.h"
 
+#include "Platform/Data/Format.h"
+#include "Platform/Engine/Log.h"
 #include "Platform/Engine/Waits.h"
 #include "Platform/Services/Cloud/Cloud.h"
 #include "Platform/Services/Cloud/LocalRequest.h"
 #include "Platform/Services/Local/LocalStore.h"
+
+#include <QFileInfo>
 
 namespace Platform {
 namespace {
@@ -11,13 +15,20 @@ namespace {
 /// It decides who counts as a developer, so only the server may change it.
 constexpr auto serverOnlyCollection = "dev";
 
+/// A server would have refused to store the documents that are too large, so they are left out.
 std::map<QString, QString> ReadDocumentFiles(const Folder& collection)
 {
     const QString suffix = ".json";
     std::map<QString, QString> textsById;
     for (const QString& name : collection.Files()) {
-        if (name.endsWith(suffix) && Folder::IsPlainName(name))
-            textsById[name.chopped(suffix.size())] = JsonText(ParseObject(collection.ReadText(name), name));
+        if (!name.endsWith(suffix) || !Folder::IsPlainName(name))
+            continue;
+        if (const qint64 size = QFileInfo(collection.PathOf(name)).size(); size > DocumentDatabase::maxDocumentSize) {
+            Log::Warning(Format("The document {0} is not published: at {1} bytes it is larger than any document may be",
+                                collection.PathOf(name), size));
+            continue;
+        }
+        textsById[name.chopped(suffix.size())] = JsonText(ParseObject(collection.ReadText(name), name));
     }
     return textsById;
 }
@@ -54,6 +65,12 @@ Task<> LocalDocumentDatabase::Write(DocumentReference document, QString json, Wr
     co_await Reach(document.CollectionPath(), Fault::DocumentWrite);
     if (document.CollectionPath().section('/', 0, 0) == serverOnlyCollection)
         throw CloudError(CloudError::Code::PermissionDenied, "Clients may not write to " + document.CollectionPath());
+    const auto refuseAbove = [&](qsizetype size) {
+        if (size > maxDocumentSize)
+            throw CloudError(CloudError::Code::InvalidArgument,
+                             Format("The document {0} would be larger than any document may be", document.Id()));
+    };
+    refuseAbove(json.size()); // UTF-8 takes no fewer bytes than there are characters.
     const JsonTree fields = ParseObject(json, document.Id());
 
     const QString kept = mode == WriteMode::Replace ? QString() : StoredJson(document);
@@ -61,9 +78,11 @@ Task<> LocalDocumentDatabase::Write(DocumentReference document, QString json, Wr
         throw CloudError(CloudError::Code::NotFound, "There is no document " + document.Id() + " to update");
     JsonTree stored = kept.isEmpty() ? JsonTree::object() : ParseJson(kept);
     stored.update(fields, mode == WriteMode::Merge);
+    const QString text = JsonText(stored);
+    refuseAbove(text.toUtf8().size());
     LocalStore::Database().Execute("INSERT INTO documents VALUES (?1, ?2, ?3, ?4, NULL) "
                                    "ON CONFLICT DO UPDATE SET fields = ?4",
-                                   {projectId, document.CollectionPath(), document.Id(), JsonText(stored)});
+                                   {projectId, document.CollectionPath(), document.Id(), text});
 }
 
 Task<> LocalDocumentDatabase::Reach(QString collectionPath, Fault fault)

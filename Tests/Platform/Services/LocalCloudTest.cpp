@@ -84,6 +84,30 @@ TEST_F(LocalCloudTest, AnEditOnTheServerArrivesAndOnlyThenReplacesWhatAClientWro
     EXPECT_FALSE(Await(Document("notes/n").Get()).Exists());
 }
 
+TEST_F(LocalCloudTest, ADocumentLargerThanAnyMayBeIsNeitherPublishedNorWritten)
+{
+    const auto padded = [](qsizetype size) {
+        return Format(R"({{"pad": "{0}"}})", QString(size - 11, 'x')); // 11 characters around the padding.
+    };
+    content.Publish("notes/n", padded(DocumentDatabase::maxDocumentSize));
+    SignIn();
+    EXPECT_EQ(Read("notes/n").size(), DocumentDatabase::maxDocumentSize - 1) << "as stored, without the space";
+
+    // One of 20 MB took the frame that read it for seconds.
+    content.Publish("notes/n", padded(DocumentDatabase::maxDocumentSize + 1));
+    EXPECT_FALSE(Await(Document("notes/n").Get()).Exists());
+    EXPECT_GT(Logged("notes/n.json is not published: at 1048577 bytes it is larger than any document may be"), 0);
+
+    Await(Document("notes/mine").Set(RawJson{padded(DocumentDatabase::maxDocumentSize / 2)}));
+    EXPECT_EQ(
+        FailureOf(Document("notes/mine")
+                      .Merge(RawJson{R"({"more": ")" + QString(DocumentDatabase::maxDocumentSize / 2, 'y') + R"("})"})),
+        Code::InvalidArgument);
+    EXPECT_EQ(FailureOf(Document("notes/mine").Set(RawJson{padded(DocumentDatabase::maxDocumentSize + 2)})),
+              Code::InvalidArgument);
+    EXPECT_EQ(Read("notes/mine").size(), DocumentDatabase::maxDocumentSize / 2 - 1);
+}
+
 TEST_F(LocalCloudTest, RefusesStrangersDeveloperWritesEscapingNamesAndOfflineRequests)
 {
     EXPECT_EQ(FailureOf(Document("dev/dev_devices").Get()), Code::Unauthenticated);
