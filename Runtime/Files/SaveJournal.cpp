@@ -120,7 +120,7 @@ void SaveJournal::WriteAtEndOfFrame(const QString& name, const QByteArray& bytes
 
 Platform::Task<> SaveJournal::WriteLater()
 {
-    co_await Platform::EndOfFrame();
+    co_await Platform::EndOfFrameOrPause();
     WriteWhatWaits(/*atOnce=*/false);
 }
 

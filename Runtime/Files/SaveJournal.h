@@ -37,8 +37,8 @@ public:
     /// The newest content of a file of the persistent-data folder. These two throw `FileError`.
     QByteArray Read(const QString& name) const;
     void Write(const QString& name, const QByteArray& bytes);
-    /// Writes at the end of the frame, and at once while no engine runs: the end of a game saves the same records
-    /// several times over. A failure is only logged.
+    /// Writes at the end of the frame or at a pause that comes first, and at once while no engine runs: the end of a
+    /// game saves the same records several times over. A failure is only logged.
     void WriteAtEndOfFrame(const QString& name, const QByteArray& bytes);
     /// Whether the file's newest content has yet to reach it.
     [[nodiscard]] bool Holds(const QString& name) const;
