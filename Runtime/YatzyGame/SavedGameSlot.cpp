@@ -51,12 +51,8 @@ void SavedGameSlot::Forget(const Vorlane::GameModeConfig& mode)
 
 std::optional<YatzyGameData> SavedGameSlot::Load() const
 {
-    // A marker can outlive its game when the app is killed between deleting the one and clearing the other.
-    const auto file = FileOf(type);
-    if (!file.IsTaken())
-        return std::nullopt;
     try {
-        const SavedGame saved = file.Load();
+        const SavedGame saved = FileOf(type).Load();
         if (saved.gamePlayType != type)
             throw DataError("The saved game is of another mode");
         return saved.Restore();

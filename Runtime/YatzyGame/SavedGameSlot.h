@@ -11,7 +11,8 @@
 namespace Yatzy {
 
 /// The one saved game of a gameplay type. A copy of the running game is kept in memory, taken only at moments from
-/// which play can go on; that copy goes to the encrypted file when the player leaves or the app is paused.
+/// which play can go on; that copy goes to the encrypted file when the player leaves or the app is paused. The file
+/// always lands before the marker that offers it, and goes after the marker is cleared.
 class SavedGameSlot {
 public:
     explicit SavedGameSlot(GameplayType gameplayType);
