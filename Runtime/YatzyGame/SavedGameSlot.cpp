@@ -80,6 +80,19 @@ void SavedGameSlot::Write() const
     GameflowController::RegisterGameInProgress();
 }
 
+void SavedGameSlot::WriteInBackground() const
+{
+    if (lastSaveGameInMemory.isEmpty())
+        return;
+    try {
+        FileOf(type).SaveInBackground(lastSaveGameInMemory);
+    } catch (const std::exception&) {
+        return; // The file has logged it.
+    }
+    // After the file, which the writing thread lands first: no kill leaves a marker without its game.
+    GameflowController::RegisterGameInProgress();
+}
+
 void SavedGameSlot::Close()
 {
     closed = true;
