@@ -79,7 +79,8 @@ Stored Load(const Folder& folder)
 }
 
 /// Keeps the values in memory and the file in step with them. The changes of one frame, such as the many that the end
-/// of a game makes, are written together at its end; without a running engine, each at once.
+/// of a game makes, are written together at its end, or at a pause that comes first; without a running engine, each at
+/// once.
 class PreferenceFile : public QObject {
 public:
     // At once, and again if the last write was left to the writing thread: the run that would hear of its failure
@@ -107,12 +108,26 @@ public:
             storing = StoreAtEndOfFrame();
     }
 
+    /// Hands what has changed to the writing thread now, or stores it at once while no engine runs.
+    void StoreNow()
+    {
+        if (Engine::Exists())
+            HandOver();
+        else
+            Store();
+    }
+
 private:
     Task<> StoreAtEndOfFrame()
     {
-        co_await EndOfFrame();
+        co_await EndOfFrameOrPause();
+        HandOver();
+    }
+
+    void HandOver()
+    {
         if (isStored)
-            co_return;
+            return;
         isStored = true;
         handedOver = true;
         folder.WriteLater(fileName, Contents(), [self = QPointer(this)](const FileError& error) {
@@ -188,6 +203,11 @@ void Preferences::SetString(const QString& key, const QString& value)
 void Preferences::DeleteKey(const QString& key)
 {
     PerRun<PreferenceFile>().Set(key, QJsonValue::Undefined);
+}
+
+void Preferences::StoreNow()
+{
+    PerRun<PreferenceFile>().StoreNow();
 }
 
 } // namespace Platform

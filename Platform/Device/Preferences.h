@@ -4,9 +4,9 @@
 
 namespace Platform {
 
-/// Small values kept across runs. Every change is on disk by the end of the frame that made it, or when its call
-/// returns while no engine runs; one that cannot be stored is logged and lasts for the run. A key holds a number or a
-/// text: read as the other kind, it gives the fallback.
+/// Small values kept across runs. Every change is on disk by the end of the frame that made it or by the pause that
+/// comes first, or when its call returns while no engine runs; one that cannot be stored is logged and lasts for the
+/// run. A key holds a number or a text: read as the other kind, it gives the fallback.
 class Preferences {
 public:
     /// Whether a file of them was there at the start of this run but could not be read, so that what they held is
@@ -22,6 +22,10 @@ public:
     static void SetString(const QString& key, const QString& value);
 
     static void DeleteKey(const QString& key);
+
+    /// Hands the changes to the writing thread now rather than at the end of the frame (`Folder::WriteLater`), so that
+    /// whatever is written or removed after this call lands after them.
+    static void StoreNow();
 };
 
 } // namespace Platform

@@ -119,8 +119,12 @@ void Engine::LayOut()
 
 void Engine::SetPaused(bool pause)
 {
-    if (std::exchange(paused, pause) != pause)
-        World::Current().Pause(pause);
+    if (std::exchange(paused, pause) == pause)
+        return;
+    World::Current().Pause(pause);
+    // What waits for the end of a frame to be written must not wait for the app to come back, if it ever does.
+    if (pause)
+        Detail::ResumeWaitsForPause();
 }
 
 void Engine::SetFocused(bool focused)

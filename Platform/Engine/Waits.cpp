@@ -23,10 +23,22 @@ public:
     const std::int64_t firstFrame = Clock::FrameCount() + 1;
 };
 
+struct EndOfFrameWait {
+    std::weak_ptr<TaskState> state;
+    bool endsAtPause;
+};
+
 struct Queues {
     std::vector<std::weak_ptr<Wait>> update;
-    std::vector<std::weak_ptr<TaskState>> endOfFrame;
+    std::vector<EndOfFrameWait> endOfFrame;
 };
+
+Task<> EndOfFrameWaiting(bool endsAtPause)
+{
+    auto wait = std::make_shared<ResultState<void>>();
+    PerRun<Queues>().endOfFrame.push_back({wait, endsAtPause});
+    return Task<>(std::move(wait));
+}
 
 /// `check` ends the state that it is given once the wait is over.
 template <class T, class Check>
@@ -99,9 +111,12 @@ Task<> NextFrame()
 
 Task<> EndOfFrame()
 {
-    auto wait = std::make_shared<ResultState<void>>();
-    PerRun<Queues>().endOfFrame.push_back(wait);
-    return Task<>(std::move(wait));
+    return EndOfFrameWaiting(/*endsAtPause=*/false);
+}
+
+Task<> EndOfFrameOrPause()
+{
+    return EndOfFrameWaiting(/*endsAtPause=*/true);
 }
 
 Task<> WaitSeconds(double seconds)
@@ -171,10 +186,25 @@ void ResumeWaits()
 
 void ResumeEndOfFrameWaits()
 {
-    for (const auto& weakWait : std::exchange(PerRun<Queues>().endOfFrame, {})) {
-        if (const auto wait = weakWait.lock())
-            wait->Succeed();
+    for (const auto& wait : std::exchange(PerRun<Queues>().endOfFrame, {})) {
+        if (const auto state = wait.state.lock())
+            state->Succeed();
     }
+}
+
+void ResumeWaitsForPause()
+{
+    auto& queue = PerRun<Queues>().endOfFrame;
+    std::vector<EndOfFrameWait> kept;
+    for (const auto& wait : std::exchange(queue, {})) {
+        if (!wait.endsAtPause)
+            kept.push_back(wait);
+        else if (const auto state = wait.state.lock())
+            state->Succeed();
+    }
+    // What began to wait meanwhile comes after what was there before.
+    kept.insert(kept.end(), queue.begin(), queue.end());
+    queue = std::move(kept);
 }
 
 } // namespace Detail

@@ -14,6 +14,9 @@ namespace Platform {
 Task<> NextFrame();
 /// Ends after this frame's layout.
 Task<> EndOfFrame();
+/// The same, or at a pause that comes first. A paused app ends no frame, and a phone may stop it at any moment: what is
+/// gathered over a frame to be written waits for this.
+Task<> EndOfFrameOrPause();
 /// Game time. Waits at least one frame.
 Task<> WaitSeconds(double seconds);
 Task<> WaitRealSeconds(double seconds);
@@ -32,6 +35,8 @@ Task<bool> WithTimeout(std::shared_ptr<TaskState> task, double realSeconds);
 /// The two stages of a frame at which tasks resume.
 void ResumeWaits();
 void ResumeEndOfFrameWaits();
+/// Ends the waits of `EndOfFrameOrPause` that have begun, in the order in which they began.
+void ResumeWaitsForPause();
 
 } // namespace Detail
 

@@ -11,12 +11,27 @@ namespace Vorlane {
 void JsonFile::Save(const QString& json) const
 {
     try {
-        const QString& salt = LocalFileSettings::instance().Salt;
-        WriteBytes((base64Encode ? RijndaelManagedEncryption::EncryptRijndael(json, salt) : json).toUtf8());
+        WriteBytes(Encode(json));
     } catch (const std::exception& error) {
         Debug::LogException(error);
         throw;
     }
+}
+
+void JsonFile::SaveInBackground(const QString& json) const
+{
+    try {
+        WriteBytesInBackground(Encode(json));
+    } catch (const std::exception& error) {
+        Debug::LogException(error);
+        throw;
+    }
+}
+
+QByteArray JsonFile::Encode(const QString& json) const
+{
+    const QString& salt = LocalFileSettings::instance().Salt;
+    return (base64Encode ? RijndaelManagedEncryption::EncryptRijndael(json, salt) : json).toUtf8();
 }
 
 void JsonFile::Read(Slot value) const

@@ -13,11 +13,16 @@ public:
 
     /// Saves a text that is JSON already. A failure is logged and thrown.
     void Save(const QString& json) const;
+    /// The same on the writing thread, so that the frame does not wait for the disk. A failure is logged, and one that
+    /// shows at once is thrown as well.
+    void SaveInBackground(const QString& json) const;
 
 protected:
     void Read(Slot value) const;
 
 private:
+    [[nodiscard]] QByteArray Encode(const QString& json) const;
+
     bool base64Encode;
 };
 

@@ -118,9 +118,27 @@ void SaveJournal::WriteAtEndOfFrame(const QString& name, const QByteArray& bytes
         writing = WriteLater();
 }
 
+void SaveJournal::WriteInBackground(const QString& name, const QByteArray& bytes)
+{
+    // Newer than what waits for the end of the frame; what is collected or still in the journal goes the way that
+    // `Write` takes it.
+    waiting.erase(name);
+    if (isCollecting || unwritten.contains(name) || !Platform::Engine::Exists())
+        return Write(name, bytes);
+    try {
+        Device::Data().WriteLater(name, bytes, [](const FileError& error) {
+            Debug::LogException(error);
+            WriteFailed.Raise();
+        });
+    } catch (const FileError&) {
+        WriteFailed.Raise();
+        throw;
+    }
+}
+
 Platform::Task<> SaveJournal::WriteLater()
 {
-    co_await Platform::EndOfFrame();
+    co_await Platform::EndOfFrameOrPause();
     WriteWhatWaits(/*atOnce=*/false);
 }
 

@@ -37,9 +37,13 @@ public:
     /// The newest content of a file of the persistent-data folder. These two throw `FileError`.
     QByteArray Read(const QString& name) const;
     void Write(const QString& name, const QByteArray& bytes);
-    /// Writes at the end of the frame, and at once while no engine runs: the end of a game saves the same records
-    /// several times over. A failure is only logged.
+    /// Writes at the end of the frame or at a pause that comes first, and at once while no engine runs: the end of a
+    /// game saves the same records several times over. A failure is only logged.
     void WriteAtEndOfFrame(const QString& name, const QByteArray& bytes);
+    /// Hands the bytes to the writing thread now (`Folder::WriteLater`), so that the frame does not wait for the disk
+    /// and whatever is written after them lands after them; at once while no engine runs. Throws `FileError` for what
+    /// fails at once; what fails on the thread is only logged.
+    void WriteInBackground(const QString& name, const QByteArray& bytes);
     /// Whether the file's newest content has yet to reach it.
     [[nodiscard]] bool Holds(const QString& name) const;
     /// Drops what has yet to reach a file that is being deleted.

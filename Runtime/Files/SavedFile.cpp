@@ -72,6 +72,12 @@ void SavedFile::WriteBytesAtEndOfFrame(const QByteArray& bytes) const
         SaveJournal::instance().WriteAtEndOfFrame(localRelativeFileName, bytes);
 }
 
+void SavedFile::WriteBytesInBackground(const QByteArray& bytes) const
+{
+    if (MayOverwrite())
+        SaveJournal::instance().WriteInBackground(localRelativeFileName, bytes);
+}
+
 void SavedFile::KeepAside(const QByteArray& damaged) const
 {
     Debug::LogWarning(GetAbsolutePath() + " is damaged");

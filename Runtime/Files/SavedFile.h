@@ -29,6 +29,8 @@ protected:
     void WriteBytes(const QByteArray& bytes) const;
     /// Written with whatever else the frame writes at its end; a failure is only logged.
     void WriteBytesAtEndOfFrame(const QByteArray& bytes) const;
+    /// Written on the writing thread, before whatever is written after; throws `FileError` for what fails at once.
+    void WriteBytesInBackground(const QByteArray& bytes) const;
     /// Copies what was read to "<name>.damaged", since the owner is about to start afresh.
     void KeepAside(const QByteArray& damaged) const;
 

@@ -92,8 +92,11 @@ void ClearGameInProgress(int gameModeIndex)
     RecoverLostMarkers();
     Preferences::SetInt(GetGameInProgressAlias(gameModeIndex), 0);
     Preferences::DeleteKey(lastGameModeKey);
-    if (const GameModeConfig* mode = GameModeSettings::instance().GetGameMode(gameModeIndex))
+    if (const GameModeConfig* mode = GameModeSettings::instance().GetGameMode(gameModeIndex)) {
+        // The marker goes first, so that no kill leaves one whose game is gone.
+        Preferences::StoreNow();
         Yatzy::SavedGameSlot::Forget(*mode);
+    }
 }
 
 const GameModeConfig* FindMode(std::predicate<int> auto matchesIndex)

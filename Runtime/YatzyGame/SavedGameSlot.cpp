@@ -51,12 +51,8 @@ void SavedGameSlot::Forget(const Vorlane::GameModeConfig& mode)
 
 std::optional<YatzyGameData> SavedGameSlot::Load() const
 {
-    // A marker can outlive its game when the app is killed between deleting the one and clearing the other.
-    const auto file = FileOf(type);
-    if (!file.IsTaken())
-        return std::nullopt;
     try {
-        const SavedGame saved = file.Load();
+        const SavedGame saved = FileOf(type).Load();
         if (saved.gamePlayType != type)
             throw DataError("The saved game is of another mode");
         return saved.Restore();
@@ -81,6 +77,19 @@ void SavedGameSlot::Write() const
     } catch (const std::exception&) {
         return; // The file has logged it, and the player must still be able to leave.
     }
+    GameflowController::RegisterGameInProgress();
+}
+
+void SavedGameSlot::WriteInBackground() const
+{
+    if (lastSaveGameInMemory.isEmpty())
+        return;
+    try {
+        FileOf(type).SaveInBackground(lastSaveGameInMemory);
+    } catch (const std::exception&) {
+        return; // The file has logged it.
+    }
+    // After the file, which the writing thread lands first: no kill leaves a marker without its game.
     GameflowController::RegisterGameInProgress();
 }
 

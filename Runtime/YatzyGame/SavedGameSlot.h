@@ -11,7 +11,8 @@
 namespace Yatzy {
 
 /// The one saved game of a gameplay type. A copy of the running game is kept in memory, taken only at moments from
-/// which play can go on; that copy goes to the encrypted file when the player leaves or the app is paused.
+/// which play can go on; that copy goes to the encrypted file when a box is filled, when the player leaves and when
+/// the app is paused. The file always lands before the marker that offers it, and goes after the marker is cleared.
 class SavedGameSlot {
 public:
     explicit SavedGameSlot(GameplayType gameplayType);
@@ -29,6 +30,8 @@ public:
     void Remember(const YatzyGameData& game);
     /// Writes the copy, if there is one, and marks its game as one to continue. A failure is only logged.
     void Write() const;
+    /// The same on the writing thread, so that the frame does not wait for the disk.
+    void WriteInBackground() const;
     /// The game is over or abandoned: nothing of it is written any more.
     void Close();
 

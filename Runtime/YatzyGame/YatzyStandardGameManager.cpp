@@ -24,6 +24,8 @@
 #include "Runtime/YatzyGame/UI/YTZ_UIController.h"
 #include "Runtime/YatzyGame/UI/YatzyPlayerGO.h"
 
+#include <algorithm>
+
 namespace Yatzy {
 namespace {
 
@@ -191,6 +193,10 @@ Task<> YatzyStandardGameManager::OnUserActionCompleted(YatzyPlayer* playerTurned
     co_await YatzyBoardGameManager::OnUserActionCompleted(playerTurnedTo);
     atLeastOneUserActionCompleted = true;
     SaveGameState(false);
+    // A crash or a kill then loses no more than the turn in progress. The last box ends the game, which is not kept.
+    const auto hasOpenBox = [](const YatzyPlayer& player) { return !player.OpenCategoryIndexes().empty(); };
+    if (UserSubmited() && std::ranges::any_of(game.gamePlayers, hasOpenBox))
+        lastGameState->WriteInBackground();
 }
 
 Task<> YatzyStandardGameManager::ShowYatzyAnimation(const YatzyPlayer* player)

@@ -1,13 +1,17 @@
 #include "Runtime/UserDataHelpers/UserData.h"
 #include "Runtime/UserDataHelpers/UserStatistics.h"
 #include "Runtime/UserDataHelpers/UserUniqueID.h"
+#include "Runtime/YatzyGame/YatzyGameData.h"
 #include "Tests/Robustness/Effort.h"
-#include "Tests/Support/Journey.h"
+#include "Tests/Support/GameJourney.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
+#include <QTemporaryFile>
 
 #include <iostream>
 #include <random>
@@ -18,17 +22,57 @@ using testing::IsEmpty;
 
 namespace {
 
-class KillTest : public Journey {
+class KillTest : public GameJourney {
 protected:
     /// Starts the app on the test's data folder in a process of its own.
-    void Spawn(QProcess& app, const QByteArray& commands)
+    void Launch(QProcess& app, const QStringList& options = {})
     {
         const auto now = QDateTime::fromSecsSinceEpoch(std::chrono::system_clock::to_time_t(*setup.now));
-        app.start(
-            QCoreApplication::applicationDirPath() + "/yatzy-driver",
-            {"--data", setup.dataFolder, "--now", now.toString(Qt::ISODate), "--seed", QString::number(random())});
+        app.start(QCoreApplication::applicationDirPath() + "/yatzy-driver",
+                  QStringList{"--data", setup.dataFolder, "--now", now.toString(Qt::ISODate), "--seed",
+                              QString::number(random())} +
+                      options);
+    }
+
+    void Spawn(QProcess& app, const QByteArray& commands)
+    {
+        Launch(app);
         app.write(commands);
         app.closeWriteChannel();
+    }
+
+    /// Kills the app once it has answered every command. Its input stays open, or it would quit on its end.
+    static void KillOnceAnswered(QProcess& app, const QStringList& commands)
+    {
+        app.write(commands.join('\n').toUtf8() + '\n');
+        for (qsizetype answered = 0; answered < commands.size();) {
+            if (!app.canReadLine() && !app.waitForReadyRead(60'000)) {
+                ADD_FAILURE() << "No answer to " << commands.at(answered).toStdString();
+                break;
+            }
+            for (; app.canReadLine(); ++answered) {
+                const QByteArray answer = app.readLine();
+                EXPECT_FALSE(answer.contains("\"error\""))
+                    << commands.at(answered).toStdString() << ": " << answer.toStdString();
+            }
+        }
+        app.kill();
+        app.waitForFinished(-1);
+    }
+
+    /// Plays from Home with this journey's settings, then kills the app.
+    void PlayAndKill(const QStringList& commands)
+    {
+        QJsonObject keys;
+        for (const auto& [key, value] : config)
+            keys.insert(key, value);
+        QTemporaryFile overrides;
+        ASSERT_TRUE(overrides.open());
+        overrides.write(QJsonDocument(keys).toJson());
+        overrides.flush();
+        QProcess app;
+        Launch(app, {"--config", overrides.fileName()});
+        KillOnceAnswered(app, commands);
     }
 
     /// In milliseconds, on this machine and in this build.
@@ -62,38 +106,86 @@ protected:
         return counters;
     }
 
+    /// Kills a playing app again and again, after up to three start-ups' time, so that a third of the kills meet the
+    /// start-up, which saves nearly every record; each next start must find them all.
+    void KillAgainAndAgain(const std::function<void(int milliseconds)>& playAndKillAfter)
+    {
+        StartAtHome();
+        const QString userId = UserData::uniqueId().KTRID;
+        const QString deviceId = Device::Id();
+        const DateTime installed = UserData::userStats().GetInstallDateTimeUTC();
+        std::vector<int> counters = Counters();
+        Close();
+
+        std::uniform_int_distribution moment(1, 3 * MeasureStartUp());
+        int kills = 0;
+        for (; kills < Effort::Kills() && !HasFailure(); ++kills) {
+            const QStringList filesBefore = Folder(setup.dataFolder).Files();
+            playAndKillAfter(moment(random));
+            StartAtHome();
+
+            EXPECT_EQ(UserData::uniqueId().KTRID, userId);
+            EXPECT_EQ(Device::Id(), deviceId);
+            EXPECT_EQ(UserData::userStats().GetInstallDateTimeUTC(), installed);
+            EXPECT_THAT(Counters(), testing::Pointwise(testing::Ge(), counters));
+            EXPECT_THAT(Device::Data().Files().filter(".damaged"), IsEmpty());
+            EXPECT_EQ(Logged("afresh"), 0);
+            for (const QString& file : filesBefore)
+                EXPECT_EQ(Logged("File NOT FOUND: " + Device::Data().PathOf(file) + '.'), 0) << file.toStdString();
+            counters = Counters();
+            PowerOff();
+        }
+        std::cout << kills << " kills, " << counters.at(1) << " games started\n";
+    }
+
     std::mt19937 random{static_cast<unsigned>(Effort::Seed())};
 };
 
 TEST_F(KillTest, EveryStartAfterAKillFindsThePlayersRecords)
 {
+    KillAgainAndAgain([this](int milliseconds) { PlayAndKillAfter(milliseconds); });
+}
+
+// A phone kills paused apps all the time. The marker of a saved game whose file is gone would fail its restore, which
+// the log shows.
+TEST_F(KillTest, EveryStartAfterAKillWhilePausedFindsWhatThePauseSaved)
+{
+    // An action of the monkey takes a few milliseconds, so that the moments are spread over a longer while.
+    KillAgainAndAgain([this](int moment) {
+        QProcess app;
+        Launch(app);
+        KillOnceAnswered(app, {QString("monkey %1").arg(moment), "pause", "wait 5"});
+    });
+}
+
+TEST_F(KillTest, AGameKilledWhilePausedGoesOnWithItsLastBox)
+{
+    constexpr int chance = 12;
     StartAtHome();
-    const QString userId = UserData::uniqueId().KTRID;
-    const QString deviceId = Device::Id();
-    const DateTime installed = UserData::userStats().GetInstallDateTimeUTC();
-    std::vector<int> counters = Counters();
     Close();
+    PlayAndKill({"wait 5", "tap mode-0", "wait 3", "tap btnRoll", "wait 3", "tap " + Tile(0, chance), "tap btnSubmit",
+                 "wait 2", "pause", "wait 5"});
 
-    // A third of the kills meet the start-up, which saves nearly every record.
-    std::uniform_int_distribution moment(1, 3 * MeasureStartUp());
-    int kills = 0;
-    for (; kills < Effort::Kills() && !HasFailure(); ++kills) {
-        const QStringList filesBefore = Folder(setup.dataFolder).Files();
-        PlayAndKillAfter(moment(random));
-        StartAtHome();
+    StartAtHome();
+    ASSERT_TRUE(HasGameToContinue());
+    ContinueGame(Mode::Solo);
+    EXPECT_FALSE(RunningGame().mainPlayer().Category(chance).CanBeFilled());
+}
 
-        EXPECT_EQ(UserData::uniqueId().KTRID, userId);
-        EXPECT_EQ(Device::Id(), deviceId);
-        EXPECT_EQ(UserData::userStats().GetInstallDateTimeUTC(), installed);
-        EXPECT_THAT(Counters(), testing::Pointwise(testing::Ge(), counters));
-        EXPECT_THAT(Device::Data().Files().filter(".damaged"), IsEmpty());
-        EXPECT_EQ(Logged("afresh"), 0);
-        for (const QString& file : filesBefore)
-            EXPECT_EQ(Logged("File NOT FOUND: " + Device::Data().PathOf(file) + '.'), 0) << file.toStdString();
-        counters = Counters();
-        PowerOff();
-    }
-    std::cout << kills << " kills, " << counters.at(1) << " games started\n";
+TEST_F(KillTest, AGameKilledInPlayGoesOnWithEveryFilledBox)
+{
+    constexpr int boxes = 5;
+    StartAtHome();
+    Close();
+    QStringList turns{"wait 5", "tap mode-0", "wait 3"};
+    for (int box = 0; box < boxes; ++box)
+        turns << "tap btnRoll" << "wait 3" << "tap " + Tile(0, box) << "tap btnSubmit" << "wait 2";
+    PlayAndKill(turns);
+
+    StartAtHome();
+    ASSERT_TRUE(HasGameToContinue());
+    ContinueGame(Mode::Solo);
+    EXPECT_EQ(RunningGame().mainPlayer().GetRulesSubmitedCount(), boxes);
 }
 
 } // namespace

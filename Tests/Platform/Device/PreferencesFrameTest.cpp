@@ -28,6 +28,17 @@ TEST_F(PreferencesFrameTest, TheChangesOfAFrameAreWrittenTogetherAtItsEnd)
     EXPECT_FALSE(Stored().contains("level"));
     EXPECT_TRUE(Stored().contains("\"name\": \"Ann\""));
 
+    // A paused app ends no frame, and may be killed at any moment: the pause stores them.
+    Preferences::SetInt("level", 3);
+    Phone().SetPaused(true);
+    EXPECT_TRUE(Stored().contains("\"level\": 3"));
+    Phone().SetPaused(false);
+
+    // So does a call that asks for it, before whatever it writes next.
+    Preferences::SetInt("level", 4);
+    Preferences::StoreNow();
+    EXPECT_TRUE(Stored().contains("\"level\": 4"));
+
     // What was changed in the frame in which the run ends is kept too.
     Preferences::SetString("name", "Bea");
     Restart();

@@ -212,6 +212,13 @@ TEST_F(LocalFilesTest, ARecordThatGoesOnWithoutItsFileIsWrittenOnceAtTheEndOfThe
     Frames(1);
     EXPECT_FALSE(file.Exists());
 
+    // A paused app ends no frame, and may be killed at any moment: the pause writes it.
+    file.instance->entry = "Mist";
+    file.instance->Save();
+    Phone().SetPaused(true);
+    EXPECT_TRUE(Device::Data().Read("Diary").contains("Mist"));
+    Phone().SetPaused(false);
+
     // What the last frame of a run saved is not lost.
     file.instance->entry = "Hail";
     file.instance->Save();

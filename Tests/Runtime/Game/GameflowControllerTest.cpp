@@ -3,6 +3,7 @@
 #include "Runtime/State/GameplayState.h"
 #include "Runtime/UserDataHelpers/UserData.h"
 #include "Runtime/UserDataHelpers/UserStatistics.h"
+#include "Runtime/YatzyGame/SavedGameSlot.h"
 #include "Tests/Runtime/Ads/AdsJourney.h"
 
 using namespace Vorlane;
@@ -89,6 +90,30 @@ TEST_F(GameflowControllerTest, EndingAGameClearsItsOwnMarkerAndTheLastMode)
     EXPECT_EQ(Flow::GetLastGameModeInProgress(), nullptr);
     EXPECT_EQ(Flow::GetAnyGameInProgressConfig()->Index, robot);
     EXPECT_EQ(UserData::userStats().GetStatValue(UserGameStatisticType::Highscore, 0), 200);
+}
+
+TEST_F(GameflowControllerTest, AnEndingGameLeavesNoMarkerOnDiskWithoutItsFile)
+{
+    StartAtHome();
+    const QString file = Yatzy::SavedGameSlot::GetRelativeGameStateFileName(Yatzy::GameplayType::GT_Solo);
+    const auto markedOnDisk = [] {
+        return Device::Data().ReadText("preferences.json").contains("\"GameModePending_0\": 1");
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> endings{
+        {"replaced", [] { Flow::StartOrContinueGame(FORCE_NEW_GAME, solo); }},
+        {"completed", [] { Flow::OnGameCompleted("GT_Solo", 13, 200, 60, true); }},
+    };
+    for (const auto& [ending, end] : endings) {
+        Device::Data().Write(file, "a game");
+        MarkPending(solo);
+        Preferences::StoreNow();
+        ASSERT_TRUE(markedOnDisk());
+
+        // Within the frame, as a kill would find them.
+        end();
+        EXPECT_FALSE(Device::Data().Exists(file)) << ending;
+        EXPECT_FALSE(markedOnDisk()) << ending;
+    }
 }
 
 TEST_F(GameflowControllerTest, ASecondStartDuringTheInterstitialIsIgnored)

@@ -115,8 +115,10 @@ TEST_F(SavedGameTest, ASlotWhoseFileCannotBePlayedHasNoGame)
     ExpectLog("Trying to load last game state failed: The saved game has an impossible face index");
     EXPECT_FALSE(slot.Load());
 
-    // As after a kill between deleting the game and clearing its marker: nothing to report.
+    // A marker whose game is gone is a failed restore too, and reported as one.
     Device::Data().Remove(SavedGameSlot::GetRelativeGameStateFileName(GT_VsRobot));
+    ExpectLog("Trying to load last game state failed: " +
+              Device::Data().PathOf(SavedGameSlot::GetRelativeGameStateFileName(GT_VsRobot)));
     EXPECT_FALSE(slot.Load());
 }
 
