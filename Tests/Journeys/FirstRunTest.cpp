@@ -183,6 +183,31 @@ TEST_F(FirstRun, TheGuidedGameCanBeLeftForHome)
     EXPECT_EQ(Open(), "Home");
 }
 
+TEST_F(FirstRun, TheGuidedGameSaysWhatItsAdviceGivesUpAndDoesNotRepeatItself)
+{
+    ASSERT_EQ(Open(), tutorialScene);
+    PlayTheLesson();
+    Tap("continueTutoButton");
+    WaitForScene(guidedScene);
+    WaitForHint("GM_AIAction_Tutorial_Hint_First_Roll");
+    RigTurn({{3, 3, 4, 3, 4}, {3, 3, 5, 3, 1}});
+
+    // The robot would rather try for more than score the full house; the player is told what that costs.
+    Roll();
+    EXPECT_EQ(TextOf("tile-0-8"), "25");
+    const QString tip =
+        LocalizationController::GetString({"GM_AIAction_Tutorial_Keep_KeepTripAndRoll_FullHouse", {"25"}});
+    WaitFor([&] { return Reads(tip); }, tip);
+    Shot("GuidedFullHouse");
+
+    for (const QString die : {"die-0", "die-1", "die-3"})
+        Tap(die);
+    Roll();
+    EXPECT_EQ(DiceShown(), (Dice{3, 3, 5, 3, 1}));
+    WaitForHint("GM_AIAction_Tutorial_Keep_KeepTripAndRoll_Held");
+    Shot("GuidedTripHeld");
+}
+
 TEST_F(FirstRun, TheTutorialReturnsUntilItIsSkipped)
 {
     ASSERT_EQ(Open(), tutorialScene);
