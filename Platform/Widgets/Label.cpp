@@ -262,6 +262,10 @@ void Label::FitGlyphs()
 void Label::ApplyStyle()
 {
     glyphs->setTextFormat(IsStyled() ? QQuickText::RichText : QQuickText::PlainText);
+    // A rich text takes presses for its links, and would pass for a control with no name; the label answers a tap on
+    // a link itself.
+    glyphs->setAcceptedMouseButtons(Qt::NoButton);
+    glyphs->setAcceptHoverEvents(false);
     // A text that does not shrink is set as it ends up from the start, which spares laying it out again.
     glyphs->setElideMode(shrinks ? QQuickText::ElideNone : EndsInEllipsis(wraps, maxLines));
     glyphs->setWrapMode(!wraps ? QQuickText::NoWrap : shrinks ? QQuickText::WordWrap : QQuickText::Wrap);

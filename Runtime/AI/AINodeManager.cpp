@@ -155,14 +155,43 @@ YatzyEndAction AINodeManager::KeepDicesAndRoll(DiceIndexes dice, YTZ_Keep_Dices_
     }
 
     NoteMove(name);
-    // The text follows what the move asks of the dice on the table: a die that the player holds, and the move
-    // does not keep, has to be let go first.
+    LocalizationKeyGroup description = DescribeKeep(dice, move);
+    return YatzyEndActionKeepDicesAndRoll{{std::move(description), applyAction}, std::move(dice)};
+}
+
+LocalizationKeyGroup AINodeManager::DescribeKeep(const DiceIndexes& dice, YTZ_Keep_Dices_Category move) const
+{
+    // The text follows what the move asks of the dice on the table. A die that the player holds, and the move does
+    // not keep, has to be let go first. Dice held just as the move holds them were rolled so already, and are to be
+    // rolled so again. A three of a kind kept out of a full house gives up what its open box would score now.
     const std::vector<GameDie>& hand = player().DiceGameHand.items;
-    const bool letGo = std::ranges::any_of(std::views::iota(0, static_cast<int>(hand.size())), [&](int index) {
-        return hand[index].held && std::ranges::find(dice, index) == dice.end();
-    });
-    const LocalizationKeyGroup description(localizationAIActionPrefix + "_Keep_" + name + (letGo ? "_LetGo" : ""));
-    return YatzyEndActionKeepDicesAndRoll{{description, applyAction}, std::move(dice)};
+    const auto keeps = [&](int index) { return std::ranges::find(dice, index) != dice.end(); };
+    const auto positions = std::views::iota(0, static_cast<int>(hand.size()));
+    const bool letGo = std::ranges::any_of(positions, [&](int index) { return hand[index].held && !keeps(index); });
+    const bool held = !dice.empty() && std::ranges::all_of(dice, [&](int index) { return hand.at(index).held; });
+    const QString key = localizationAIActionPrefix + "_Keep_" + ToString(move);
+    const QString letGoEnd = letGo ? "_LetGo" : "";
+
+    if (move == YTZ_Keep_Dices_Category::KeepTripAndRoll) {
+        if (const std::optional<int> fullHouse = OpenFullHousePoints())
+            return {key + "_FullHouse" + letGoEnd, {QString::number(*fullHouse)}};
+    }
+    if (!letGo && held)
+        return key + "_Held";
+    return key + letGoEnd;
+}
+
+std::optional<int> AINodeManager::OpenFullHousePoints() const
+{
+    const YatzyPlayer& dice = player();
+    std::optional<int> points;
+    if (!dice.HasFullHouse())
+        return points;
+    for (const YatzyWinCategory* box : dice.GetCategoriesOfType(YatzyWinCategoryType::FULL_HOUSE)) {
+        if (!box->IsSubmited())
+            points = std::max(points.value_or(0), box->GetPoints());
+    }
+    return points;
 }
 
 YatzyEndAction AINodeManager::KeepGreatestLeftUncompletedAndRoll()

@@ -53,6 +53,9 @@ private:
     YatzyEndAction Execute(AIEndNode leaf);
 
     YatzyEndAction KeepDicesAndRoll(DiceIndexes dice, YTZ_Keep_Dices_Category move);
+    [[nodiscard]] LocalizationKeyGroup DescribeKeep(const DiceIndexes& dice, YTZ_Keep_Dices_Category move) const;
+    /// What the best open full-house box would score with a full house in hand; none without either.
+    [[nodiscard]] std::optional<int> OpenFullHousePoints() const;
     YatzyEndAction KeepGreatestLeftUncompletedAndRoll();
     YatzyEndAction LastCheckAndRollAllDices();
     YatzyEndAction SubmitToCategory(YatzyWinCategoryType type);

@@ -1,5 +1,6 @@
 #include "Platform/Engine/Scenes.h"
 #include "Platform/Engine/Stage.h"
+#include "Platform/Widgets/Label.h"
 #include "Runtime/Game/GameflowController.h"
 #include "Runtime/Localization/LocalizationController.h"
 #include "Runtime/Onboarding/OnboardingController.h"
@@ -10,6 +11,7 @@
 #include "Tests/Support/GameJourney.h"
 
 #include <QDir>
+#include <QFontMetricsF>
 
 namespace Vorlane {
 namespace {
@@ -18,6 +20,17 @@ using testing::UnorderedElementsAreArray;
 
 constexpr auto tutorialScene = "GameplayTutorial";
 constexpr auto guidedScene = "GameplayAdvancedTutorial";
+
+/// Where the strokes of the label's text lie, in window points.
+QRectF InkOf(const Platform::Label& label)
+{
+    const QQuickItem* glyphs = label.childItems().first();
+    const QFontMetricsF metrics(glyphs->property("font").value<QFont>());
+    const QString text = label.PlainText();
+    const QRectF ink = metrics.tightBoundingRect(text).translated(
+        (glyphs->width() - metrics.horizontalAdvance(text)) / 2, glyphs->baselineOffset());
+    return glyphs->mapRectToScene(ink);
+}
 
 class FirstRun : public Testing::GameJourney {
 protected:
@@ -79,6 +92,28 @@ protected:
         EXPECT_THAT(OfferedMoves(), UnorderedElementsAreArray(moves)) << name.toStdString();
     }
 
+    /// Watches the sheet's hint arrow bounce for a while: it must never cover the points of the tile above it.
+    void ExpectArrowLeavesInSight(const QString& tileAbove)
+    {
+        const auto arrows = Platform::Stage::Root()->findChildren<Platform::Node*>("hintMarkerArrow");
+        const auto shown = std::ranges::find_if(arrows, &QQuickItem::isVisible);
+        ASSERT_NE(shown, arrows.end());
+        const QRectF tile = Phone().Find(tileAbove).value().rect;
+        const auto labels = Platform::Stage::Root()->findChildren<Platform::Label*>("txtPoints");
+        const auto points = std::ranges::find_if(labels, [&](const Platform::Label* label) {
+            return label->isVisible() && tile.contains(label->mapRectToScene(label->boundingRect()).center());
+        });
+        ASSERT_NE(points, labels.end());
+        const QRectF ink = InkOf(**points);
+        for (int frame = 0; frame < 60; ++frame) {
+            Frames(1);
+            const QRectF arrow = (*shown)->mapRectToScene((*shown)->boundingRect());
+            ASSERT_FALSE(arrow.intersects(ink)) << "the arrow reaches up to " << arrow.top() << ", the points of "
+                                                << tileAbove.toStdString() << " down to " << ink.bottom();
+        }
+        Shot("LessonArrow");
+    }
+
     void PlayTheLesson()
     {
         Shot("Intro");
@@ -103,6 +138,7 @@ protected:
 
         ExpectStep("CombinationSelect", {"tile-0-4"});
         EXPECT_EQ(DiceShown(), (Dice{5, 4, 2, 5, 5}));
+        ExpectArrowLeavesInSight("tile-0-3");
         Tap("tile-0-4");
         ExpectStep("Assign", {"gameBoard_AssignBtn"});
         EXPECT_FALSE(Platform::Stage::Root()->findChild<Platform::Node*>("animAssignHint")->IsActive())
@@ -181,6 +217,31 @@ TEST_F(FirstRun, TheGuidedGameCanBeLeftForHome)
     WaitForScene("Home");
     EXPECT_EQ(TutorialController::CurrentTutorial(), std::nullopt);
     EXPECT_EQ(Open(), "Home");
+}
+
+TEST_F(FirstRun, TheGuidedGameSaysWhatItsAdviceGivesUpAndDoesNotRepeatItself)
+{
+    ASSERT_EQ(Open(), tutorialScene);
+    PlayTheLesson();
+    Tap("continueTutoButton");
+    WaitForScene(guidedScene);
+    WaitForHint("GM_AIAction_Tutorial_Hint_First_Roll");
+    RigTurn({{3, 3, 4, 3, 4}, {3, 3, 5, 3, 1}});
+
+    // The robot would rather try for more than score the full house; the player is told what that costs.
+    Roll();
+    EXPECT_EQ(TextOf("tile-0-8"), "25");
+    const QString tip =
+        LocalizationController::GetString({"GM_AIAction_Tutorial_Keep_KeepTripAndRoll_FullHouse", {"25"}});
+    WaitFor([&] { return Reads(tip); }, tip);
+    Shot("GuidedFullHouse");
+
+    for (const QString die : {"die-0", "die-1", "die-3"})
+        Tap(die);
+    Roll();
+    EXPECT_EQ(DiceShown(), (Dice{3, 3, 5, 3, 1}));
+    WaitForHint("GM_AIAction_Tutorial_Keep_KeepTripAndRoll_Held");
+    Shot("GuidedTripHeld");
 }
 
 TEST_F(FirstRun, TheTutorialReturnsUntilItIsSkipped)

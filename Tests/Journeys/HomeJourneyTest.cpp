@@ -260,6 +260,24 @@ TEST_F(HomeJourney, WhatIsSwitchedOffOrEmptyIsComingSoon)
     }
 }
 
+TEST_F(HomeJourney, EveryControlOfTheStoreHasAName)
+{
+    StartAtHome();
+    Tap("add-GEMS");
+    for (const QString tab : {"VCStoreTab_GEMS", "VCStoreTab_EXTRA_ROLL"}) {
+        Tap(tab);
+        Wait(0.6);
+        Shot("store-names-" + tab);
+        for (const ScreenItem& item : Phone().See()) {
+            if (item.tappable)
+                EXPECT_FALSE(item.name.isEmpty() || item.accessibleName.isEmpty())
+                    << tab.toStdString() << ": \"" << item.text.toStdString() << "\" at " << item.rect.x() << ","
+                    << item.rect.y() << " named \"" << item.name.toStdString() << "\", read as \""
+                    << item.accessibleName.toStdString() << '"';
+        }
+    }
+}
+
 TEST_F(HomeJourney, MarkupInTheConfigurationOrTheStoreIsShownAsWritten)
 {
     EditableContent content;

@@ -1,5 +1,8 @@
+#include "Platform/Data/UserNames.h"
 #include "Platform/Device/Device.h"
 #include "Platform/Engine/Node.h"
+#include "Platform/Engine/Stage.h"
+#include "Platform/Widgets/Label.h"
 #include "Runtime/Animation/AnimationController.h"
 #include "Runtime/Debug/DebugInternal.h"
 #include "Runtime/Online/OnlineMultiplayerController.h"
@@ -9,6 +12,8 @@
 #include "Runtime/PlayerProfile/PlayerProfileController.h"
 #include "Runtime/YatzyGame/YatzyGameData.h"
 #include "Tests/Support/GameJourney.h"
+
+#include <QFontMetricsF>
 
 namespace Testing {
 namespace {
@@ -185,6 +190,53 @@ TEST_F(OnlineMatchTest, AFailedSearchTakesItsScreenAway)
     StartAtHome();
     EXPECT_FALSE(HasGameToContinue()) << "an online game is never saved";
 }
+
+/// Whether the label can show the whole of every name at the size that it asks for.
+testing::AssertionResult ShowsEveryName(const Platform::Label& label)
+{
+    QFont font = label.childItems().first()->property("font").value<QFont>();
+    font.setPixelSize(label.property("fontSize").toInt());
+    const QFontMetricsF metrics(font);
+    const QStringList names = Platform::UserNames::Every();
+    const QString widest =
+        *std::ranges::max_element(names, {}, [&](const QString& name) { return metrics.horizontalAdvance(name); });
+    if (metrics.horizontalAdvance(widest) <= label.width())
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << '"' << widest.toStdString() << "\" needs "
+                                       << metrics.horizontalAdvance(widest) << " points of " << label.width();
+}
+
+class OpponentNameTest : public OnlineMatchTest,
+                         public testing::WithParamInterface<std::tuple<std::pair<int, int>, std::string>> {};
+
+TEST_P(OpponentNameTest, EveryNameThatTheGameHandsOutFitsWhereItIsShown)
+{
+    const auto [size, locale] = GetParam();
+    std::tie(setup.profile.width, setup.profile.height) = size;
+    setup.profile.locale = QString::fromStdString(locale);
+    StartSearch();
+    WaitFor([&] { return Sees("opponentUsernameLabel"); }, "the opponent");
+    const QString name = OnlineMultiplayerController::OpponentProfile().value().Username;
+    const auto labelShowing = [&](const QString& text) {
+        const auto labels = Platform::Stage::Root()->findChildren<Platform::Label*>();
+        const auto found = std::ranges::find_if(
+            labels, [&](const auto* label) { return label->isVisible() && label->PlainText() == text; });
+        return found == labels.end() ? nullptr : *found;
+    };
+    EXPECT_TRUE(ShowsEveryName(*labelShowing(name))) << "on the search screen";
+
+    WaitForScene("GamePlay");
+    Wait(1);
+    Shot(QString("online-names-%1-%2").arg(setup.profile.width).arg(setup.profile.locale));
+    const Platform::Label* title = labelShowing(name);
+    ASSERT_TRUE(title) << "the column of the opponent";
+    EXPECT_FALSE(title->childItems().first()->property("truncated").toBool());
+    EXPECT_TRUE(ShowsEveryName(*title)) << "above the opponent's column";
+}
+
+INSTANTIATE_TEST_SUITE_P(, OpponentNameTest,
+                         testing::Combine(testing::Values(std::pair{360, 640}, std::pair{390, 844}),
+                                          testing::Values("en", "de", "es", "fr", "it", "pt", "ru")));
 
 } // namespace
 } // namespace Testing

@@ -1,7 +1,6 @@
 #include "Platform/Device/Device.h"
 #include "Platform/Widgets/Label.h"
 #include "Runtime/Currencies/VirtualCurrenciesController.h"
-#include "Runtime/Online/OnlineMultiplayerController.h"
 #include "Runtime/UI/ModalManager.h"
 #include "Tests/Support/GameJourney.h"
 #include "Tests/Support/HeadlessGame.h"
@@ -104,9 +103,6 @@ protected:
         Shot(QString("tour-%1-%2-%3").arg(std::get<Screen>(GetParam()).name, setup.profile.locale, name));
         QStringList flaws;
         CollectFlaws(qobject_cast<QQuickWindow*>(QGuiApplication::allWindows().first())->contentItem(), flaws);
-        // Other players' names may be longer than a column is wide.
-        if (const auto& opponent = OnlineMultiplayer::OnlineMultiplayerController::OpponentProfile())
-            flaws.removeAll('"' + opponent->Username + "\" is elided");
         EXPECT_TRUE(flaws.isEmpty()) << qPrintable(name + ": " + flaws.join("; "));
     }
 

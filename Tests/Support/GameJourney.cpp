@@ -7,6 +7,7 @@
 #include "Runtime/VorlaneAdapter.h"
 #include "Runtime/YatzyGame/SavedGame.h"
 #include "Runtime/YatzyGame/SavedGameSlot.h"
+#include "Runtime/YatzyGame/YatzyGameData.h"
 #include "Runtime/YatzyGame/YatzyGameManagerBase.h"
 #include "Tests/Support/ScoreFormula.h"
 
@@ -174,6 +175,16 @@ const Yatzy::YatzyGameData& GameJourney::RunningGame()
             return manager->Game();
     }
     throw std::runtime_error("No game is running");
+}
+
+void GameJourney::RigTurn(const std::vector<Dice>& rolls)
+{
+    // The test writes into the game's script of rolls, as the guided game does for its own turns.
+    auto& game = const_cast<Yatzy::YatzyGameData&>(RunningGame());
+    Yatzy::RoundPresetRolls presets(true);
+    for (int roll = 0; roll < std::ssize(rolls); ++roll)
+        presets.InsertPresetRoll(game.CurrentRoundRollID + roll, rolls[roll]);
+    game.PresetRolls.InsertRoundPresetRolls(game.CurrentRoundIndex(), std::move(presets));
 }
 
 std::optional<GameJourney::Dice> GameJourney::DiceShown()

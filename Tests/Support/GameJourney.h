@@ -4,6 +4,7 @@
 
 #include <array>
 #include <map>
+#include <vector>
 
 namespace Yatzy {
 class YatzyGameData;
@@ -46,6 +47,8 @@ protected:
     static bool HasGameToContinue();
     /// For what the screen does not tell.
     static const Yatzy::YatzyGameData& RunningGame();
+    /// Makes the next rolls of this turn in the running game land so, one after the other; a held die keeps its value.
+    static void RigTurn(const std::vector<Dice>& rolls);
     /// None while the dice are off the table.
     std::optional<Dice> DiceShown();
     /// The player's total by this journey's own count.

@@ -243,6 +243,35 @@ TEST_F(AITipTest, ATipSaysWhatItsMoveDoesWithTheDiceOnTheTable)
          {0},
          "GM_AIAction_Tutorial_Keep_KeepSmallStraightAndRoll",
          "Four in a row! Hold them and roll for the fifth."},
+        // Rolled once more with just the dice that the move keeps held: the tip does not repeat itself.
+        {{},
+         {2, 3, 4, 5, 5},
+         {0, 1, 2, 3},
+         "GM_AIAction_Tutorial_Keep_KeepSmallStraightAndRoll_Held",
+         "Still four in a row. Keep them held and roll the fifth die again."},
+        {{FULL_HOUSE},
+         {2, 2, 2, 5, 6},
+         {0, 1, 2},
+         "GM_AIAction_Tutorial_Keep_KeepTripAndRoll_Held",
+         "No fourth yet. Keep the three held and roll the others again."},
+        // A full house whose box is open, given up for a try at more.
+        {{},
+         {3, 3, 4, 3, 4},
+         {},
+         "GM_AIAction_Tutorial_Keep_KeepTripAndRoll_FullHouse",
+         "A full house, worth 25! You may risk it for more: hold the three of a kind and roll for a fourth."},
+        {{},
+         {3, 3, 4, 3, 4},
+         {2},
+         "GM_AIAction_Tutorial_Keep_KeepTripAndRoll_FullHouse_LetGo",
+         "Let go of the unmarked dice. A full house, worth 25! You may risk it for more: hold the three of a kind "
+         "and roll for a fourth."},
+        // With that box filled, the same dice are only three of a kind.
+        {{FULL_HOUSE},
+         {3, 3, 4, 3, 4},
+         {},
+         "GM_AIAction_Tutorial_Keep_KeepTripAndRoll",
+         "Three of a kind! Hold them and roll for a fourth."},
     };
     StartServices<Vorlane::LocalizationController>();
     for (const auto& [filled, dice, held, key, english] : cases) {
@@ -259,12 +288,17 @@ TEST_F(AITipTest, ATipSaysWhatItsMoveDoesWithTheDiceOnTheTable)
         EXPECT_EQ(Vorlane::LocalizationController::GetString(DescriptionOf(tip)), english);
     }
 
-    // Every move has both tips in every language: a missing one would fall back to English.
+    // Every move has each of its tips in every language: a missing one would fall back to English.
     QStringList keys;
     for (const char* prefix : {"GM_AIAction", "GM_AIAction_Tutorial"}) {
-        for (const YTZ_Keep_Dices_Category move : EnumValues<YTZ_Keep_Dices_Category>())
-            keys << QString(prefix) + "_Keep_" + ToString(move)
-                 << QString(prefix) + "_Keep_" + ToString(move) + "_LetGo";
+        for (const YTZ_Keep_Dices_Category move : EnumValues<YTZ_Keep_Dices_Category>()) {
+            const QString key = QString(prefix) + "_Keep_" + ToString(move);
+            keys << key << key + "_LetGo";
+            if (move != YTZ_Keep_Dices_Category::RollAllDices)
+                keys << key + "_Held";
+            if (move == YTZ_Keep_Dices_Category::KeepTripAndRoll)
+                keys << key + "_FullHouse" << key + "_FullHouse_LetGo";
+        }
     }
     QStringList englishTips;
     for (const QString& key : keys)

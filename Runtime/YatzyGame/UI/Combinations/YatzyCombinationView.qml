@@ -52,7 +52,12 @@ HorizontalGroup {
         Layout.preferredWidth: 54
         active: false
 
-        HintArrowView { id: arrow }
+        // It moves to the tile that it hints at.
+        HintArrowView {
+            id: arrow
+            y: (arrow.parent.markTip ?? Theme.gapTiny) - height
+            room: arrow.parent.roomAboveMark ?? fullHeight + fullBounce
+        }
     }
     Node { id: secondPlace; Layout.fillWidth: true; Layout.preferredWidth: 54; active: false }
     Button {

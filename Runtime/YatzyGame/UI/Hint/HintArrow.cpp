@@ -7,7 +7,6 @@ namespace Yatzy::UI {
 
 void HintArrow::OnEnabled()
 {
-    constexpr double depth = 10;
     constexpr double seconds = 0.5;
     Tween::MoveY(node(), -depth, seconds).PingPong();
 }

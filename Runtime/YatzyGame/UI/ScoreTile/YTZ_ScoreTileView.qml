@@ -7,6 +7,11 @@ Button {
     readonly property real radius: 10
     // An open tile that would score nothing steps back, so that those that score stand out.
     readonly property bool worthless: !tick.active && !halo.active && points.text === "0"
+    // Where a mark that points down at the face may rest its tip, and how far above that it may reach before it
+    // comes near the points of the tile above: the tiles of a column lie as far apart as this face lies from the edges
+    // of its row, and the figures, about three quarters of their font size high, sit on the middle of their face.
+    readonly property real markTip: face.y + Theme.gapTiny
+    readonly property real roomAboveMark: Theme.gapTiny + 2 * face.y + (face.height - 0.75 * points.fontSize) / 2 - 2
 
     anchors.fill: parent
     interactable: false
