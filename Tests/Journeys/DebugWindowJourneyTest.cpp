@@ -157,6 +157,17 @@ TEST_F(DebugWindowJourney, TheOtherTabsShowLiveData)
     EXPECT_TRUE(TextOf("txtActiveWindows").contains("MainMenu"));
 }
 
+TEST_F(DebugWindowJourney, TheGeneralTabShowsItsFactorsInTheirShortestForm)
+{
+    setup.profile.width = 768;
+    setup.profile.height = 1024;
+    setup.profile.dpi = 264;
+    StartAsDeveloper();
+    Tap("tab-General");
+    EXPECT_TRUE(TextOf("txtEngineMetrics").contains(" - Factor 2.31\n")) << TextOf("txtEngineMetrics").toStdString();
+    EXPECT_TRUE(TextOf("txtEngineMetrics").endsWith(" - Banner DP/PX 50/115.5"));
+}
+
 TEST_F(DebugWindowJourney, TheInfoLineIsWrittenWhenTheSegmentsCannotBeShown)
 {
     StartAtHome();
