@@ -5,6 +5,7 @@
 #include "Platform/Device/Device.h"
 #include "Platform/Services/Local/LocalFaults.h"
 #include "Runtime/CurrenciesStore/UI/VCStoreLimitedOfferPackBase.h"
+#include "Runtime/Misc/Extensions/ExtensionMethods.h"
 #include "Runtime/Localization/LocalizationController.h"
 #include "Runtime/Online/OnlineStatusController.h"
 #include "Runtime/UI/ModalManager.h"
@@ -231,6 +232,11 @@ TEST(VCStoreConfig, EachCurrencyBringsItsOwnRecordsAndWritesItsNameAgain)
         const CurrencyStoreRecords records = StoreRecordsOf(currency);
         EXPECT_EQ(settings.pageTypes.Find(*records.StorePageConfig.shape->type)->tag, ToString(currency));
         EXPECT_EQ(settings.packTypes.Find(*records.StorePackConfig.shape->type)->tag, ToString(currency));
+        // The currency itself names them.
+        EXPECT_EQ(ExtensionMethods::GetTypeValue(currency, "StorePageConfig"),
+                  std::type_index(*records.StorePageConfig.shape->type));
+        EXPECT_EQ(ExtensionMethods::GetTypeValue(currency, "StorePackConfig"),
+                  std::type_index(*records.StorePackConfig.shape->type));
     }
 
     const auto config = FromJson<VCStoreConfig>(R"({"CurrencyConfigs": {
