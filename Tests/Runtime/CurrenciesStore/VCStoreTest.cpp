@@ -3,6 +3,7 @@
 #include "Platform/Data/EnumNames.h"
 #include "Platform/Data/Json.h"
 #include "Platform/Device/Device.h"
+#include "Platform/Engine/Stage.h"
 #include "Platform/Services/Local/LocalFaults.h"
 #include "Runtime/CurrenciesStore/UI/VCStoreLimitedOfferPackBase.h"
 #include "Runtime/Misc/Extensions/ExtensionMethods.h"
@@ -162,6 +163,22 @@ TEST_F(Store, TheWelcomePackComesAndGoesFromTheInstallOn)
         OpenStore(Currency::EXTRA_ROLL);
         EXPECT_EQ(Sees("pack-welcome_pack"), offered);
     }
+}
+
+TEST_F(Store, EveryPageIsMadeWithTheStoreAndEachTurnOfAPageIsLogged)
+{
+    StartAtHome();
+    Tap("add-GEMS");
+    Wait(0.5);
+    // The welcome pack is chosen when the store opens, on its hidden page, and stays until its offer ends.
+    EXPECT_TRUE(Stage::Root()->findChild<QObject*>("pack-welcome_pack"));
+    EXPECT_FALSE(Sees("pack-welcome_pack"));
+    EXPECT_EQ(Logged("Page Changed to"), 1);
+
+    Tap("VCStoreTab_EXTRA_ROLL");
+    Wait(0.5);
+    EXPECT_TRUE(CanTap("pack-welcome_pack"));
+    EXPECT_EQ(Logged("Page Changed to"), 3) << "the page that turns off as well as the one that turns on";
 }
 
 TEST_F(Store, DurationsReadInWholeUnits)
