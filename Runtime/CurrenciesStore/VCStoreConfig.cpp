@@ -3,8 +3,29 @@
 #include "Platform/Data/DataError.h"
 #include "Platform/Data/EnumNames.h"
 #include "Platform/Data/Shape.h"
+#include "Runtime/Misc/Extensions/ExtensionMethods.h"
 
+#include <array>
 #include <stdexcept>
+#include <typeindex>
+
+namespace Vorlane::Currencies {
+
+std::span<const ExtensionMethods::TypeValue<VirtualCurrencyType>> TypeValuesOf(VirtualCurrencyType /*type*/)
+{
+    using Type = ExtensionMethods::TypeValue<VirtualCurrencyType>;
+    using enum VirtualCurrencyType;
+    using namespace IAP::UI;
+    static const std::array types{
+        Type{GEMS, "StorePageConfig", &typeid(VCStoreGemsConfig)},
+        Type{GEMS, "StorePackConfig", &typeid(VCStoreGemPackConfig)},
+        Type{EXTRA_ROLL, "StorePageConfig", &typeid(VCStoreExtraRollsConfig)},
+        Type{EXTRA_ROLL, "StorePackConfig", &typeid(VCStoreExtraRollPackConfig)},
+    };
+    return types;
+}
+
+} // namespace Vorlane::Currencies
 
 namespace Vorlane::IAP::UI {
 
@@ -12,22 +33,24 @@ namespace {
 
 constexpr auto currencyMember = "Currency";
 
-template <class Page, class Pack>
-CurrencyStoreRecords Records(Currencies::VirtualCurrencyType currency)
+/// The record of `Base` that the currency names under `key`, among those that the store can make.
+template <class Base, std::derived_from<Base>... Records>
+SubType RecordOf(Currencies::VirtualCurrencyType currency, const QString& key)
 {
-    return {SubType::Of<VCStoreCurrencyConfig, Page>(currency), SubType::Of<VCStorePackConfig, Pack>(currency)};
+    const std::optional<std::type_index> named = ExtensionMethods::GetTypeValue(currency, key);
+    std::optional<SubType> record;
+    ((named == std::type_index(typeid(Records)) ? void(record = SubType::Of<Base, Records>(currency)) : void()), ...);
+    if (!record)
+        throw DataError("The currency " + ToString(currency) + " names no store record under " + key);
+    return *record;
 }
 
 } // namespace
 
 CurrencyStoreRecords StoreRecordsOf(Currencies::VirtualCurrencyType currency)
 {
-    using enum Currencies::VirtualCurrencyType;
-    switch (currency) {
-    case GEMS: return Records<VCStoreGemsConfig, VCStoreGemPackConfig>(currency);
-    case EXTRA_ROLL: return Records<VCStoreExtraRollsConfig, VCStoreExtraRollPackConfig>(currency);
-    }
-    throw DataError("The currency " + QString::number(static_cast<int>(currency)) + " has no store records");
+    return {RecordOf<VCStoreCurrencyConfig, VCStoreGemsConfig, VCStoreExtraRollsConfig>(currency, "StorePageConfig"),
+            RecordOf<VCStorePackConfig, VCStoreGemPackConfig, VCStoreExtraRollPackConfig>(currency, "StorePackConfig")};
 }
 
 SubTypes VCStoreLimitedOfferPackConfigConverter::ReadTypes()

@@ -47,7 +47,8 @@ struct CurrencyStoreRecords {
     SubType StorePackConfig;
 };
 
-/// Each currency names its own pair, and a currency added without one does not build.
+/// The pair that the currency names with `TypeValuesOf`. Throws `DataError` for a currency that names none, or a record
+/// that the store cannot make.
 CurrencyStoreRecords StoreRecordsOf(Currencies::VirtualCurrencyType currency);
 
 /// Reads a limited-time offer. The game has one kind of offer, the welcome pack, so every limited offer is read as one:

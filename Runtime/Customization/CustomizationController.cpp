@@ -78,13 +78,8 @@ QString AudibleVariant(const CustomizationCategory& music)
     return audible == music.Products.end() ? musicOffVariant : audible->Name;
 }
 
-/// Answers the bundles of the catalogue that are gone with the files.
-RemoteBundles DeleteDownloads()
+void DeleteDownloads()
 {
-    RemoteBundles deleted = CustomizationController::AllBundles();
-    std::ranges::copy(CustomizationController::AllThumbnails(), std::back_inserter(deleted));
-    std::erase_if(deleted, std::not_fn(&RemoteBundle::IsDownloaded));
-
     const Folder downloads = Device::Data().Subfolder(CustomizationController::CustomizationDownloadFolder());
     for (const QString& file : downloads.Files())
         downloads.Remove(file);
@@ -94,8 +89,6 @@ RemoteBundles DeleteDownloads()
         if (!QDir(root.filePath(folder)).removeRecursively())
             Debug::LogWarning("The folder " + folder + " of the downloads cannot be removed");
     }
-    std::erase_if(deleted, std::mem_fn(&RemoteBundle::IsDownloaded));
-    return deleted;
 }
 
 void ShowDownloadError()
@@ -167,10 +160,10 @@ Task<> CustomizationController::RefreshCurrentCustomization()
         if (const CustomizationProduct* product = category->GetProduct(category->LoadValue()))
             selection.push_back({category->Name, product->Name.toLower()});
     }
-    const RemoteBundles deleted = OnlineStatusController::Connected() ? DeleteDownloads() : RemoteBundles();
-    const Task<> applying = ApplyCustomizationSelection(selection);
-    RequestBundleDownloads(deleted, {}, false, false);
-    co_await applying;
+    // Offline, nothing could come back in place of what was deleted.
+    if (OnlineStatusController::Connected())
+        DeleteDownloads();
+    co_await ApplyCustomizationSelection(selection);
 }
 
 Task<> CustomizationController::PreloadDefaults()

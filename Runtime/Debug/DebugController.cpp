@@ -163,17 +163,17 @@ Task<> DebugController::LogFirebaseInstanceID()
 
 void DebugController::UpdateInfoTxt()
 {
-    if (!lastPlayerSegment.isEmpty()) {
-        if (txtInfo)
-            txtInfo->SetText("SEG:[" + lastPlayerSegment + "]\n" + GameFigures());
-        return;
+    // Segments that cannot be read yet are shown once they change; the figures are shown in any case.
+    if (lastPlayerSegment.isEmpty()) {
+        try {
+            HandlePlayerSegmentChanged(UserData::userStats().playerLifecycle(),
+                                       UserData::userStats().playerEngagement());
+        } catch (const std::exception& error) {
+            Debug::Log(Format("The player's segments are not known yet: {0}", error.what()), this);
+        }
     }
-    // Segments that cannot be read yet are shown once they change.
-    try {
-        HandlePlayerSegmentChanged(UserData::userStats().playerLifecycle(), UserData::userStats().playerEngagement());
-    } catch (const std::exception& error) {
-        Debug::Log(Format("The player's segments are not known yet: {0}", error.what()), this);
-    }
+    if (txtInfo)
+        txtInfo->SetText("SEG:[" + lastPlayerSegment + "]\n" + GameFigures());
 }
 
 void DebugController::HandlePlayerSegmentChanged(KTR_Lifecycle lifecycle, KTR_Engagement engagement)

@@ -157,6 +157,33 @@ TEST_F(DebugWindowJourney, TheOtherTabsShowLiveData)
     EXPECT_TRUE(TextOf("txtActiveWindows").contains("MainMenu"));
 }
 
+TEST_F(DebugWindowJourney, TheGeneralTabShowsItsFactorsInTheirShortestForm)
+{
+    setup.profile.width = 768;
+    setup.profile.height = 1024;
+    setup.profile.dpi = 264;
+    StartAsDeveloper();
+    Tap("tab-General");
+    EXPECT_TRUE(TextOf("txtEngineMetrics").contains(" - Factor 2.31\n")) << TextOf("txtEngineMetrics").toStdString();
+    EXPECT_TRUE(TextOf("txtEngineMetrics").endsWith(" - Banner DP/PX 50/115.5"));
+}
+
+TEST_F(DebugWindowJourney, TheInfoLineIsWrittenWhenTheSegmentsCannotBeShown)
+{
+    StartAtHome();
+    setup.profile.developerBuild = true;
+    Start();
+    // As a template without the tab's label would have it: the tab fails on the first segments that it is given.
+    WaitFor([] { return DebugController::instance() != nullptr; }, "the debug window");
+    auto* debug = DebugController::instance();
+    EXPECT_TRUE(debug->txtInfo->Text().isEmpty());
+    debug->analyticsTab->txtSegment = nullptr;
+    ExpectLog("The debug window cannot show the segments");
+    WaitFor([this] { return Logged("The debug window cannot show the segments") > 0; }, "the failing tab");
+    EXPECT_TRUE(debug->txtInfo->Text().startsWith("SEG:[")) << debug->txtInfo->Text().toStdString();
+    EXPECT_TRUE(debug->txtInfo->Text().contains("]\nRP:"));
+}
+
 TEST_F(DebugWindowJourney, APartMissingFromTheWindowLeavesTheRestAtWork)
 {
     StartAsDeveloper();

@@ -17,6 +17,7 @@
 #include "Runtime/UI/TopBar/TopBarContainer.h"
 #include "Runtime/UserDataHelpers/UserData.h"
 #include "Runtime/UserDataHelpers/UserStatistics.h"
+#include "Runtime/VorlaneAdapter.h"
 #include "Tests/Support/EditableContent.h"
 #include "Tests/Support/Journey.h"
 
@@ -160,12 +161,22 @@ TEST_F(HomeJourney, TheTableAndTheGemBadgeFollowTheSettings)
     EXPECT_EQ(outline.size(), 4);
     EXPECT_TRUE(std::ranges::all_of(outline, &Picture::HasSprite));
 
-    Home::HomeSettings::Edit().BackgroundSettings.BackgroundImage = {};
+    // Without a picture the table is a plain one, still in the configured colour.
+    Home::HomeSettings::Edit().BackgroundSettings = {.BackgroundImage = {}, .BackgroundColor = "#FF0000"};
     RollInASoloGame();
     Tap("backButton");
     WaitForScene("Home");
-    EXPECT_FALSE(Stage::Root()->findChild<Home::HomeScreenController*>()->background->IsActive());
+    const auto* table = Stage::Root()->findChild<Home::HomeScreenController*>()->background.data();
+    EXPECT_FALSE(table->HasSprite());
+    EXPECT_EQ(table->Color(), QColor(Qt::red));
+    const QImage& screen = Phone().Draw();
+    const QColor edge = screen.pixelColor(QPoint(4, screen.height() / 2));
+    EXPECT_TRUE(edge.red() > 0 && edge.green() == 0 && edge.blue() == 0) << edge.name().toStdString();
     Shot("home-without-table");
+
+    VorlaneAdapter::OnGameOptionModifiedEvent.Raise("app_backgrounds");
+    Frames(2);
+    EXPECT_FALSE(table->HasSprite()) << "nor does it follow the choice of table";
 }
 
 TEST_F(HomeJourney, TheOnlyModeHasAContinueButtonThatNeedsASavedGame)

@@ -13,8 +13,6 @@
 #include "Runtime/UI/ModalManager.h"
 #include "Runtime/UI/VL_ConfirmationPopup.h"
 
-#include <algorithm>
-
 namespace Vorlane::CurrenciesStore {
 
 TEMPLATE_TYPE(VCStore);
@@ -71,8 +69,10 @@ Task<VCStore*> VCStore::Show(std::optional<VirtualCurrencyType> vcFocused)
 void VCStore::Init(std::optional<VirtualCurrencyType> vcFocused)
 {
     const auto& currencies = Config().CurrencyConfigs;
-    for (const auto& [currency, config] : currencies)
+    for (const auto& [currency, config] : currencies) {
         tabs[currency] = CreateTab(*config);
+        pages[currency] = CreatePage(*config);
+    }
     tabsToggleGroup->node()->SetActive(currencies.size() > 1);
 
     vcDisplayer = Currencies::UI::VCDisplayer::MainVCDisplayer();
@@ -100,30 +100,17 @@ Toggle* VCStore::CreatePage(const VCStoreCurrencyConfig& config)
                                            pagesToggleGroup->node());
     page->Init(config, [this](const QString& productId) { PurchaseProduct(productId).Forget(); });
     page->toggle->SetGroup(pagesToggleGroup);
-    page->toggle->ValueChanged.Subscribe(page, [page](bool on) {
-        if (on)
-            Debug::Log(Format("[{0}] Page Changed to {1}", "VCStore", page->node()->objectName()));
+    page->toggle->ValueChanged.Subscribe(page, [page](bool /*on*/) {
+        Debug::Log(Format("[{0}] Page Changed to {1}", "VCStore", page->node()->objectName()));
     });
     return page->toggle;
-}
-
-Toggle* VCStore::PageOf(VirtualCurrencyType currency)
-{
-    // Made when its tab is first chosen: making every page would cost the frame that opens the store several
-    // milliseconds for pages that are hidden.
-    if (const auto made = pages.find(currency); made != pages.end())
-        return made->second;
-    const auto& currencies = Config().CurrencyConfigs;
-    const auto entry =
-        std::ranges::find_if(currencies, [currency](const auto& each) { return each.first == currency; });
-    return pages[currency] = CreatePage(*entry->second);
 }
 
 void VCStore::OnCurrencyTabChange(VirtualCurrencyType currency)
 {
     Debug::Log(Format("[{0}] Tab Changed to {1}", "VCStore", tabs.at(currency)->objectName()));
     activeCurrency = currency;
-    PageOf(currency)->SetIsOn(true);
+    pages.at(currency)->SetIsOn(true);
     ShowActiveCurrencyAboveSheet();
 }
 

@@ -34,8 +34,6 @@ private:
     void Init(std::optional<Currencies::VirtualCurrencyType> vcFocused);
     Toggle* CreateTab(const IAP::UI::VCStoreCurrencyConfig& config);
     Toggle* CreatePage(const IAP::UI::VCStoreCurrencyConfig& config);
-    /// The page of a currency that has a tab.
-    Toggle* PageOf(Currencies::VirtualCurrencyType currency);
     void OnCurrencyTabChange(Currencies::VirtualCurrencyType currency);
     void ShowActiveCurrencyAboveSheet();
     void OnBeforePurchase();
@@ -45,7 +43,6 @@ private:
     /// Null on a screen without a top bar.
     Ref<Currencies::UI::VCDisplayer> vcDisplayer;
     std::map<Currencies::VirtualCurrencyType, Toggle*> tabs;
-    /// Those made so far.
     std::map<Currencies::VirtualCurrencyType, Toggle*> pages;
     Currencies::VirtualCurrencyType activeCurrency = Currencies::VirtualCurrencyType::GEMS;
 };

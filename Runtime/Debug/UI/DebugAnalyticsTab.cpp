@@ -8,6 +8,8 @@
 #include "Runtime/UserDataHelpers/UserData.h"
 #include "Runtime/UserDataHelpers/UserStatistics.h"
 
+#include <stdexcept>
+
 namespace Vorlane {
 namespace {
 
@@ -40,6 +42,8 @@ void DebugAnalyticsTab::OnActivate()
 
 void DebugAnalyticsTab::HandlePlayerSegmentChanged(KTR_Lifecycle lifecycle, KTR_Engagement engagement)
 {
+    if (!txtSegment)
+        throw std::logic_error("The analytics tab has no label for the segments");
     txtSegment->SetText(Format("{0} | {1}", lifecycle, engagement));
 }
 

@@ -14,6 +14,7 @@ class DebugAnalyticsTab : public OverlayTab {
     Q_OBJECT
 
 public:
+    /// Throws when the template left the segments' label out.
     void HandlePlayerSegmentChanged(KTR_Lifecycle lifecycle, KTR_Engagement engagement);
     void HandleEventSent(AnalyticsService service, const QString& eventName, const AnalyticsParameters& parameters);
     void HandlePropertySent(AnalyticsService service, VL_Analytics_Property property, const QString& value);

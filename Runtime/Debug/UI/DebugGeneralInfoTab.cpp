@@ -21,11 +21,13 @@ namespace {
 
 QString EngineMetrics(double scaleFactor)
 {
+    // In single precision, which shows them in their shortest form: 2.31, not 2.3099999999999996.
+    const auto factor = static_cast<float>(scaleFactor);
+    const auto bannerPixels = static_cast<float>(Ads::AdController::GetBannerExpectedHeightInPixels());
     const DeviceProfile& device = Device::Profile();
-    const double bannerPixels = Ads::AdController::GetBannerExpectedHeightInPixels();
     return Format("DPI {0}/{1} - Res {2}/{3} - Factor {4}\nQuality {5} - Banner DP/PX {6}/{7}", DPIController::DPI(),
-                  device.dpi, device.PixelWidth(), device.PixelHeight(), scaleFactor,
-                  VorlaneAdapter::screenResolutionVariant(), bannerPixels / scaleFactor, bannerPixels);
+                  device.dpi, device.PixelWidth(), device.PixelHeight(), factor,
+                  VorlaneAdapter::screenResolutionVariant(), bannerPixels / factor, bannerPixels);
 }
 
 /// Throws when the template left the label out.

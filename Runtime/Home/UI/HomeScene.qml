@@ -25,7 +25,8 @@ ScaledCanvas {
     TextSizeUniformizer { id: modeTitles }
     TextSizeUniformizer { id: shortcutTitles; singleLineOnly: true }
 
-    Panel { anchors.fill: parent; active: !table.hasSprite; color: Theme.tableTop }
+    // The plain table, where there is no picture of one, takes the colour that the table is given.
+    Panel { anchors.fill: parent; active: !table.hasSprite; color: table.color; gradient: [Theme.tableTop] }
     TableBackground { id: table; address: "" }
 
     // The top bar and the system's bars lie on a veil of the table, which runs on under a notch and the home

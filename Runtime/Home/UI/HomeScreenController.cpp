@@ -13,6 +13,7 @@
 #include "Runtime/Misc/Extensions/TweenExtension.h"
 #include "Runtime/Misc/UI/VL_AutoLayoutComponentHandler.h"
 #include "Runtime/Rating/InviteController.h"
+#include "Runtime/UI/Components/VL_BackgroundImage.h"
 #include "Runtime/UI/ModalManager.h"
 #include "Runtime/VorlaneAdapter.h"
 
@@ -60,11 +61,13 @@ HomeScreenController::Spacing HomeScreenController::Spacing::For(double viewHeig
 void HomeScreenController::OnCreated()
 {
     const HomeBackgroundSettings& table = HomeController::BackgroundSettings();
-    // Off, it shows nothing and follows no choice of table, so that the screen's own colour shows through.
-    if (table.BackgroundImage.IsInvalid())
-        background->SetActive(false);
-    else
+    // Without a picture the table is a plain one in its colour, whichever table the player chooses.
+    if (table.BackgroundImage.IsInvalid()) {
+        if (auto* follower = background->GetComponent<Vorlane::UI::VL_BackgroundImage>())
+            follower->SetEnabled(false);
+    } else {
         background->Set(table.BackgroundImage);
+    }
     background->SetColor(ColorPalette::ParseHexColor(table.BackgroundColor));
 
     CreateHomeButtons();

@@ -27,6 +27,12 @@ Sprite AcceptablePicture(const QString& url, const QByteArray& bytes)
     return Sprite::IsBitmap(bytes) || url.startsWith("local:") ? Sprite::FromBytes(bytes) : Sprite();
 }
 
+/// Also once a download has landed, as if the file had been looked for again.
+void LogFound(const QString& fullPath)
+{
+    Debug::Log("Image File found. Path: " + fullPath);
+}
+
 } // namespace
 
 TEMPLATE_TYPE(ImageFromWeb);
@@ -77,7 +83,7 @@ bool ImageFromWeb::ShowCachedFile()
     if (!Cache().Exists(filename))
         return false;
     const QString fullPath = Cache().PathOf(filename);
-    Debug::Log("Image File found. Path: " + fullPath);
+    LogFound(fullPath);
     const Sprite sprite = LoadNewSprite(fullPath);
     if (!sprite) {
         Debug::LogError("Creating sprite from path " + fullPath);
@@ -117,8 +123,10 @@ Task<> ImageFromWeb::Download(QString cacheName, QString address)
     if (cacheName != filename)
         co_return;
     co_await TweenExtension::TweenAlpha(referenceComponent(), 0, fadeDuration);
-    if (cacheName == filename)
+    if (cacheName == filename) {
+        LogFound(Cache().PathOf(cacheName));
         Show(sprite);
+    }
 }
 
 } // namespace Vorlane::UI

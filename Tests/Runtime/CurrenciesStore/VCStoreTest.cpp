@@ -3,9 +3,11 @@
 #include "Platform/Data/EnumNames.h"
 #include "Platform/Data/Json.h"
 #include "Platform/Device/Device.h"
+#include "Platform/Engine/Stage.h"
 #include "Platform/Services/Local/LocalFaults.h"
 #include "Runtime/CurrenciesStore/UI/VCStoreLimitedOfferPackBase.h"
 #include "Runtime/Localization/LocalizationController.h"
+#include "Runtime/Misc/Extensions/ExtensionMethods.h"
 #include "Runtime/Online/OnlineStatusController.h"
 #include "Runtime/UI/ModalManager.h"
 #include "Runtime/UserDataHelpers/UserData.h"
@@ -163,6 +165,22 @@ TEST_F(Store, TheWelcomePackComesAndGoesFromTheInstallOn)
     }
 }
 
+TEST_F(Store, EveryPageIsMadeWithTheStoreAndEachTurnOfAPageIsLogged)
+{
+    StartAtHome();
+    Tap("add-GEMS");
+    Wait(0.5);
+    // The welcome pack is chosen when the store opens, on its hidden page, and stays until its offer ends.
+    EXPECT_TRUE(Stage::Root()->findChild<QObject*>("pack-welcome_pack"));
+    EXPECT_FALSE(Sees("pack-welcome_pack"));
+    EXPECT_EQ(Logged("Page Changed to"), 1);
+
+    Tap("VCStoreTab_EXTRA_ROLL");
+    Wait(0.5);
+    EXPECT_TRUE(CanTap("pack-welcome_pack"));
+    EXPECT_EQ(Logged("Page Changed to"), 3) << "the page that turns off as well as the one that turns on";
+}
+
 TEST_F(Store, DurationsReadInWholeUnits)
 {
     StartAtHome();
@@ -231,6 +249,11 @@ TEST(VCStoreConfig, EachCurrencyBringsItsOwnRecordsAndWritesItsNameAgain)
         const CurrencyStoreRecords records = StoreRecordsOf(currency);
         EXPECT_EQ(settings.pageTypes.Find(*records.StorePageConfig.shape->type)->tag, ToString(currency));
         EXPECT_EQ(settings.packTypes.Find(*records.StorePackConfig.shape->type)->tag, ToString(currency));
+        // The currency itself names them.
+        EXPECT_EQ(ExtensionMethods::GetTypeValue(currency, "StorePageConfig"),
+                  std::type_index(*records.StorePageConfig.shape->type));
+        EXPECT_EQ(ExtensionMethods::GetTypeValue(currency, "StorePackConfig"),
+                  std::type_index(*records.StorePackConfig.shape->type));
     }
 
     const auto config = FromJson<VCStoreConfig>(R"({"CurrencyConfigs": {

@@ -139,7 +139,7 @@ TEST_F(CustomizationControllerTest, AChoiceWhoseDownloadIsAlreadyRunningIsWaited
     EXPECT_EQ(InUse("dice"), "Classic");
 }
 
-TEST_F(CustomizationControllerTest, ARefreshFetchesAgainWhatItDeletesAndOfflineDeletesNothing)
+TEST_F(CustomizationControllerTest, ARefreshFetchesAgainOnlyTheCurrentChoicesAndOfflineDeletesNothing)
 {
     Start();
     Apply({{"dice", "Gold"}});
@@ -151,7 +151,8 @@ TEST_F(CustomizationControllerTest, ARefreshFetchesAgainWhatItDeletesAndOfflineD
     EXPECT_EQ(InUse("dice"), "Classic");
     EXPECT_EQ(Logged("Download completed: dice.classic_hd"), 2);
     Wait(2);
-    EXPECT_EQ(Logged("Download completed: dice.gold_hd"), 2);
+    EXPECT_EQ(Logged("Download completed: dice.gold_hd"), 1) << "a variant that is not chosen waits until it is";
+    EXPECT_FALSE(Controller::GetCategory("dice")->GetProduct("Gold")->ProductBundle->IsDownloaded());
     QDirIterator folders(downloads.Path(), QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
     while (folders.hasNext()) {
         const QString folder = folders.next();

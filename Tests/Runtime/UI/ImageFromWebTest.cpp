@@ -42,6 +42,8 @@ TEST_F(ImageFromWebTest, EachPictureIsDownloadedOnceUnderItsOwnName)
     EXPECT_EQ(WidthAfterSetting("first", "local://web/9"), 7);
     EXPECT_EQ(WidthAfterSetting("second", ""), 8);
     EXPECT_EQ(requests, 2);
+    // On its arrival, and when it is found again.
+    EXPECT_EQ(Logged("Image File found. Path: " + cache.PathOf("second")), 2);
 }
 
 TEST_F(ImageFromWebTest, NothingButAPictureUnderAPlainNameIsCached)
