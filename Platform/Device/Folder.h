@@ -64,6 +64,10 @@ public:
     /// A file that is already missing is no failure.
     void Remove(const QString& name) const;
 
+    /// For tests: until the run ends, the system refuses every thread that files would be written or synced on, as
+    /// it does once the user's processes have reached their limit.
+    static void RefuseThreads();
+
 private:
     QString root;
 };

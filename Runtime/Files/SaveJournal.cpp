@@ -130,13 +130,14 @@ void SaveJournal::WriteWhatWaits(bool atOnce)
         Debug::LogException(error);
         WriteFailed.Raise();
     };
+    // Whatever one of them throws, the others are still written.
     for (auto& [name, bytes] : std::exchange(waiting, {})) {
         try {
             if (atOnce)
                 Device::Data().Write(name, bytes);
             else
                 Device::Data().WriteLater(name, std::move(bytes), failed);
-        } catch (const FileError& error) {
+        } catch (const std::exception& error) {
             Debug::LogException(error);
             WriteFailed.Raise();
         }

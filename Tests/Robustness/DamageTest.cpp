@@ -140,6 +140,25 @@ INSTANTIATE_TEST_SUITE_P(, DamagedFileTest,
                                          Damage::GarbledAfterItsHead),
                          [](const auto& each) { return ToString(each.param).toStdString(); });
 
+TEST_F(DamageTest, WithoutAThreadForItsFilesTheAppWritesThemAtOnce)
+{
+    LiveIn();
+    StartAtHome();
+    Folder::RefuseThreads();
+    ExpectLog("no thread can be had");
+    StartGame(Mode::Solo);
+    PlayTurn();
+    WaitForTurn();
+    Tap("backButton");
+    WaitForScene("Home");
+    Wait(1);
+    PowerOff();
+
+    StartAtHome();
+    EXPECT_TRUE(HasGameToContinue());
+    ExpectPlayable();
+}
+
 class DamagedPreferencesTest : public DamagedFileTest {};
 
 TEST_P(DamagedPreferencesTest, LeaveTheGameInProgressToContinue)

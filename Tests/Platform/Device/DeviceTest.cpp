@@ -120,6 +120,22 @@ TEST_F(DeviceTest, WritesLeftForLaterLandInTheirOrderBeforeAnyOtherUseOfFiles)
     EXPECT_TRUE(failures[0].second);
 }
 
+TEST_F(DeviceTest, WithoutAThreadWritesLeftForLaterAreMadeAtOnceAndStillFailThroughTheEventLoop)
+{
+    const Folder data = Device::Data();
+    Folder::RefuseThreads();
+    QStringList failures;
+    const auto failed = [&](const FileError& error) { failures.append(error.what()); };
+    data.WriteLater("scores", "first", failed);
+    data.WriteLater("scores", "second", failed);
+    EXPECT_EQ(data.Read("scores"), "second");
+    data.WriteLater("scores/x", "a file has the name of its folder", failed);
+    Folder::SyncWrittenFiles();
+    EXPECT_TRUE(failures.isEmpty());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(failures.size(), 1);
+}
+
 TEST_F(DeviceTest, AWrittenFileHasTheModeOfAnOrdinaryOneOrKeepsItsOwn)
 {
     const Folder data = Device::Data();
