@@ -273,8 +273,9 @@ private:
 /// What a file that is replaced had, or what `open` would have given a new one: a temporary file is its owner's alone.
 mode_t ModeFor(const QString& path)
 {
+    // Only a regular file's: a link in its place may lead to a device that anyone may write to.
     struct stat existing{};
-    if (::stat(QFile::encodeName(path).constData(), &existing) == 0)
+    if (::stat(QFile::encodeName(path).constData(), &existing) == 0 && S_ISREG(existing.st_mode))
         return existing.st_mode & (S_IRWXU | S_IRWXG | S_IRWXO);
     // Read where it is shown, since setting it to learn it would race with other threads that create files.
     static const mode_t mask = [] {
@@ -371,23 +372,55 @@ QStringList Folder::Files() const
     return names;
 }
 
-QByteArray Folder::Read(const QString& name) const
+QByteArray Folder::Read(const QString& name, qint64 largest) const
 {
     LaterWrites::Instance().Finish();
-    if (QFileInfo(PathOf(name)).isDir())
-        throw FileError(PathOf(name), "a folder has its name");
-    QFile file(PathOf(name));
-    if (!file.open(QIODevice::ReadOnly))
-        throw FileError(file.fileName(), file.errorString());
+    const QString path = PathOf(name);
+    // Opened without waiting for a writer, and only then asked what it is, since a look before opening could be
+    // answered by something else than what is opened.
+    const int handle = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (handle < 0)
+        throw FileError(path, qt_error_string(errno));
+    QFile file;
+    if (!file.open(handle, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(handle);
+        throw FileError(path, file.errorString());
+    }
+    struct stat status{};
+    if (::fstat(handle, &status) != 0)
+        throw FileError(path, qt_error_string(errno));
+    if (S_ISDIR(status.st_mode))
+        throw FileError(path, "a folder has its name");
+    if (!S_ISREG(status.st_mode))
+        throw DamagedFile(path, "it is no regular file");
+    if (status.st_size > largest)
+        throw DamagedFile(path, QString("it holds %1 bytes, more than such a file ever does").arg(status.st_size));
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        throw FileError(file.fileName(), file.errorString());
+        throw FileError(path, file.errorString());
+    if (bytes.size() > largest)
+        throw DamagedFile(path, "it grew while it was read");
     return bytes;
 }
 
-QString Folder::ReadText(const QString& name) const
+QString Folder::ReadText(const QString& name, qint64 largest) const
 {
-    return QString::fromUtf8(Read(name));
+    return QString::fromUtf8(Read(name, largest));
+}
+
+void Folder::SetAside(const QString& name) const
+{
+    LaterWrites::Instance().Finish();
+    const QString path = PathOf(name);
+    const QString aside = PathOf(name + ".damaged");
+    // A rename replaces a file, but not a folder.
+    if (std::rename(QFile::encodeName(path).constData(), QFile::encodeName(aside).constData()) != 0)
+        throw FileError(path, "it cannot be set aside: " + qt_error_string(errno));
+}
+
+void Folder::RefuseThreads()
+{
+    PerRun<Threads>().refused = true;
 }
 
 void Folder::Write(const QString& name, const QByteArray& bytes) const
@@ -411,11 +444,6 @@ void Folder::SyncWrittenFiles()
 {
     LaterWrites::Instance().Finish();
     DiskSync::Instance().Start();
-}
-
-void Folder::RefuseThreads()
-{
-    PerRun<Threads>().refused = true;
 }
 
 void Folder::WriteText(const QString& name, const QString& text) const
