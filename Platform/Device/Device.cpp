@@ -4,6 +4,7 @@
 #include "Platform/Engine/PerRun.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QUuid>
 
@@ -24,10 +25,14 @@ QString LoadOrCreateId(const Folder& data)
 {
     QString id = QUuid::createUuid().toString(QUuid::Id128);
     try {
-        if (data.Exists(idFile)) {
-            const QString stored = data.ReadText(idFile).trimmed();
-            if (QRegularExpression("^[0-9a-f]{32}$").match(stored).hasMatch())
-                return stored;
+        if (QFileInfo::exists(data.PathOf(idFile))) {
+            try {
+                const QString stored = data.ReadText(idFile, Folder::largestRecord).trimmed();
+                if (QRegularExpression("^[0-9a-f]{32}$").match(stored).hasMatch())
+                    return stored;
+            } catch (const DamagedFile&) {
+                data.SetAside(idFile);
+            }
             Log::Warning(data.PathOf(idFile) + " is damaged, and the device gets a new id");
         }
         data.WriteText(idFile, id);

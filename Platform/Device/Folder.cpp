@@ -21,6 +21,7 @@
 #include <deque>
 #include <mutex>
 #include <optional>
+#include <system_error>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -28,12 +29,34 @@
 namespace Platform {
 namespace {
 
+struct Threads {
+    bool refused = false;
+    bool refusalTold = false;
+};
+
+/// Throws `std::system_error` when the system refuses a thread, as it does at a limit of processes or of memory.
+template <class Work>
+std::jthread StartThread(Work work)
+{
+    if (PerRun<Threads>().refused)
+        throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again), "refused for tests");
+    return std::jthread(std::move(work));
+}
+
+/// Once a run, since each write would say it again.
+void WarnOfNoThread(const std::system_error& refusal)
+{
+    if (!std::exchange(PerRun<Threads>().refusalTold, true))
+        qWarning("Files are written and synced at once, since no thread can be had for them: %s", refusal.what());
+}
+
 /// Brings written files and their entries in their folders onto the disk itself, one name after another, whenever
 /// the app asks for it. A killed app loses nothing that has reached the system; only a power cut would. Syncing while
 /// frames are busy would cost them dearly: on a busy disk a sync holds the file system's journal for a good part of a
 /// second, and the next rename in the frame waits for it; even a screen at rest may be touched at any moment. So the
 /// app asks when it is paused, loses focus or quits: when it leaves the screen, which is also when a phone may stop
-/// it. A thread of its own, rather than Qt's, needs no file handles to start.
+/// it. A thread of its own, rather than Qt's, needs no file handles to start; where the system refuses any thread,
+/// the files are synced at once.
 class DiskSync {
 public:
     static DiskSync& Instance()
@@ -58,31 +81,60 @@ public:
                 return;
             requested = true;
         }
+        if (!worker.joinable()) {
+            try {
+                worker = StartThread([this](const std::stop_token& stop) { Run(stop); });
+            } catch (const std::system_error& refusal) {
+                WarnOfNoThread(refusal);
+                SyncQueued();
+                return;
+            }
+        }
         asked.notify_one();
+    }
+
+    DiskSync(const DiskSync&) = delete;
+    DiskSync& operator=(const DiskSync&) = delete;
+    // A running thread syncs what is queued once it is stopped; without one, that is done here.
+    ~DiskSync()
+    {
+        if (!worker.joinable())
+            SyncQueued();
     }
 
 private:
     DiskSync() = default;
 
-    void Run(const std::stop_token& stop)
+    void SyncQueued()
     {
         std::unique_lock lock(mutex);
+        while (!queue.empty()) {
+            const QByteArray name = queue.front();
+            queue.pop_front();
+            lock.unlock();
+            Sync(name);
+            lock.lock();
+        }
+        requested = false;
+    }
+
+    void Run(const std::stop_token& stop)
+    {
         // Once asked to stop, it still syncs what is queued.
-        while (asked.wait(lock, stop, [this] { return requested; }) || !queue.empty()) {
-            while (!queue.empty()) {
-                const QByteArray name = queue.front();
-                queue.pop_front();
-                lock.unlock();
-                Sync(name);
-                lock.lock();
+        while (true) {
+            {
+                std::unique_lock lock(mutex);
+                if (!asked.wait(lock, stop, [this] { return requested; }) && queue.empty())
+                    return;
             }
-            requested = false;
+            SyncQueued();
         }
     }
 
     static void Sync(const QByteArray& name)
     {
-        const int handle = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+        // Whatever has taken the name meanwhile, a pipe is not to hold up the thread.
+        const int handle = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
         if (handle < 0)
             return; // Replaced or removed meanwhile: whatever took its place is queued itself.
         if (::fsync(handle) != 0)
@@ -94,7 +146,8 @@ private:
     std::condition_variable_any asked;
     std::deque<QByteArray> queue;
     bool requested = false;
-    std::jthread worker{[this](const std::stop_token& stop) { Run(stop); }};
+    /// Started when it is first asked for, so that an app that the system refuses it can still start.
+    std::jthread worker;
 };
 
 void WriteAtOnce(const QString& path, const QByteArray& bytes);
@@ -102,7 +155,8 @@ void WriteAtOnce(const QString& path, const QByteArray& bytes);
 /// Carries out `Folder::WriteLater`, one write after another, and hands failures back to the thread that asked.
 ///
 /// Its thread lives only while there is something to write, so that it takes the rights of the thread that hands it
-/// work now rather than of the one that did so first.
+/// work now rather than of the one that did so first. Where the system refuses a thread, the writes are made at once,
+/// in the same order, and their failures still arrive from the event loop.
 class LaterWrites {
 public:
     using Failed = std::function<void(const FileError&)>;
@@ -123,7 +177,13 @@ public:
         lock.unlock();
         if (worker.joinable())
             worker.join(); // It has ended, or is about to.
-        worker = std::jthread([this] { Run(); });
+        try {
+            worker = StartThread([this] { Run(); });
+        } catch (const std::system_error& refusal) {
+            // Else `writing` would stay set, and every later use of files would wait for ever.
+            WarnOfNoThread(refusal);
+            Run();
+        }
     }
 
     /// Until every write handed over has landed or failed.
@@ -213,8 +273,9 @@ private:
 /// What a file that is replaced had, or what `open` would have given a new one: a temporary file is its owner's alone.
 mode_t ModeFor(const QString& path)
 {
+    // Only a regular file's: a link in its place may lead to a device that anyone may write to.
     struct stat existing{};
-    if (::stat(QFile::encodeName(path).constData(), &existing) == 0)
+    if (::stat(QFile::encodeName(path).constData(), &existing) == 0 && S_ISREG(existing.st_mode))
         return existing.st_mode & (S_IRWXU | S_IRWXG | S_IRWXO);
     // Read where it is shown, since setting it to learn it would race with other threads that create files.
     static const mode_t mask = [] {
@@ -311,23 +372,55 @@ QStringList Folder::Files() const
     return names;
 }
 
-QByteArray Folder::Read(const QString& name) const
+QByteArray Folder::Read(const QString& name, qint64 largest) const
 {
     LaterWrites::Instance().Finish();
-    if (QFileInfo(PathOf(name)).isDir())
-        throw FileError(PathOf(name), "a folder has its name");
-    QFile file(PathOf(name));
-    if (!file.open(QIODevice::ReadOnly))
-        throw FileError(file.fileName(), file.errorString());
+    const QString path = PathOf(name);
+    // Opened without waiting for a writer, and only then asked what it is, since a look before opening could be
+    // answered by something else than what is opened.
+    const int handle = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (handle < 0)
+        throw FileError(path, qt_error_string(errno));
+    QFile file;
+    if (!file.open(handle, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(handle);
+        throw FileError(path, file.errorString());
+    }
+    struct stat status{};
+    if (::fstat(handle, &status) != 0)
+        throw FileError(path, qt_error_string(errno));
+    if (S_ISDIR(status.st_mode))
+        throw FileError(path, "a folder has its name");
+    if (!S_ISREG(status.st_mode))
+        throw DamagedFile(path, "it is no regular file");
+    if (status.st_size > largest)
+        throw DamagedFile(path, QString("it holds %1 bytes, more than such a file ever does").arg(status.st_size));
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        throw FileError(file.fileName(), file.errorString());
+        throw FileError(path, file.errorString());
+    if (bytes.size() > largest)
+        throw DamagedFile(path, "it grew while it was read");
     return bytes;
 }
 
-QString Folder::ReadText(const QString& name) const
+QString Folder::ReadText(const QString& name, qint64 largest) const
 {
-    return QString::fromUtf8(Read(name));
+    return QString::fromUtf8(Read(name, largest));
+}
+
+void Folder::SetAside(const QString& name) const
+{
+    LaterWrites::Instance().Finish();
+    const QString path = PathOf(name);
+    const QString aside = PathOf(name + ".damaged");
+    // A rename replaces a file, but not a folder.
+    if (std::rename(QFile::encodeName(path).constData(), QFile::encodeName(aside).constData()) != 0)
+        throw FileError(path, "it cannot be set aside: " + qt_error_string(errno));
+}
+
+void Folder::RefuseThreads()
+{
+    PerRun<Threads>().refused = true;
 }
 
 void Folder::Write(const QString& name, const QByteArray& bytes) const

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <limits>
 #include <stdexcept>
 
 namespace Platform {
@@ -13,6 +14,13 @@ namespace Platform {
 class FileError : public std::runtime_error {
 public:
     FileError(const QString& path, const QString& fault);
+};
+
+/// What has a file's name is no file that could hold what was saved: a pipe, a device, or far more bytes than were
+/// ever written to such a file. Reading it would wait for ever or fill the memory, so it is refused unread.
+class DamagedFile : public FileError {
+public:
+    using FileError::FileError;
 };
 
 /// A folder whose files are reached by relative names such as "GameStates/Last.dat".
@@ -37,9 +45,15 @@ public:
     /// The sorted names of the files in the folder and its subfolders; none when the folder is missing.
     [[nodiscard]] QStringList Files() const;
 
-    [[nodiscard]] QByteArray Read(const QString& name) const;
+    /// Throws `DamagedFile`, without waiting or reading, for what is not a regular file or holds more than `largest`
+    /// bytes, and `FileError` for anything else that keeps it from being read.
+    [[nodiscard]] QByteArray Read(const QString& name, qint64 largest = anySize) const;
     /// Reads UTF-8, with or without a byte-order mark.
-    [[nodiscard]] QString ReadText(const QString& name) const;
+    [[nodiscard]] QString ReadText(const QString& name, qint64 largest = anySize) const;
+
+    /// Moves a damaged file out of the way, as "<name>.damaged", so that its name is free for a fresh one while what
+    /// it holds can still be looked at. It is renamed, never copied, since it may be huge or no file at all.
+    void SetAside(const QString& name) const;
 
     /// Replaces the whole file or leaves the old one untouched, and refuses a read-only one. Missing folders are
     /// created. Once it returns, a reader sees the new bytes even if the app is killed; they reach the disk itself
@@ -63,6 +77,15 @@ public:
 
     /// A file that is already missing is no failure.
     void Remove(const QString& name) const;
+
+    /// For tests: until the run ends, the system refuses every thread that files would be written or synced on, as
+    /// it does once the user's processes have reached their limit.
+    static void RefuseThreads();
+
+    static constexpr qint64 anySize = std::numeric_limits<qint64>::max();
+    /// Far more than any file that the app saves: the largest, the statistics of a month of play, holds some 30 KB.
+    /// One that holds more than this is damaged.
+    static constexpr qint64 largestRecord = 16 * 1024 * 1024;
 
 private:
     QString root;

@@ -62,8 +62,15 @@ Stored Load(const Folder& folder)
     try {
         if (!QFileInfo::exists(folder.PathOf(fileName)))
             return {};
-        bytes = folder.Read(fileName);
+        bytes = folder.Read(fileName, Folder::largestRecord);
         return {Parse(bytes)};
+    } catch (const DamagedFile& damage) {
+        Log::Warning(QString("The preferences start afresh. ") + damage.what());
+        try {
+            folder.SetAside(fileName);
+        } catch (const FileError& error) {
+            Log::Warning(error.what());
+        }
     } catch (const FileError& error) {
         Log::Warning(QString("The preferences start afresh. ") + error.what());
     } catch (const std::invalid_argument& damage) {

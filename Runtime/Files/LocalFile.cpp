@@ -35,8 +35,13 @@ bool LocalFile::Exists() const
 {
     switch (internalFileLocation) {
     case InternalFileLocation::StreamingAssets: return Device::Packaged().Exists(relativeFileName().toLower());
-    case InternalFileLocation::PersistentDataPath:
-        return Device::Data().Exists(relativeFileName()) || SaveJournal::instance().Holds(relativeFileName());
+    case InternalFileLocation::PersistentDataPath: {
+        // Whatever else than a folder has a record's name stands for the record, so that reading it reports what it
+        // is, rather than a fresh record taking its place unseen.
+        Folder::FinishWrites();
+        const QFileInfo file(GetAbsolutePath());
+        return (file.exists() && !file.isDir()) || SaveJournal::instance().Holds(relativeFileName());
+    }
     case InternalFileLocation::RemoteConfigValue: return true;
     case InternalFileLocation::Resources: break;
     }

@@ -14,13 +14,22 @@ bool ObjectFile::Read(Slot record) const
         return false;
     }
 
-    const QByteArray bytes = ReadBytes();
+    const auto damaged = [this](const std::exception& error) {
+        Debug::LogError("Trying to deserialize " + GetAbsolutePath() + " created exception.");
+        Debug::LogException(error);
+    };
+    QByteArray bytes;
+    try {
+        bytes = ReadBytes();
+    } catch (const DamagedFile& error) {
+        damaged(error);
+        return false;
+    }
     try {
         ReadObjectStream(bytes, record, VorlaneDeserializationBinder());
         return true;
     } catch (const DataError& error) {
-        Debug::LogError("Trying to deserialize " + GetAbsolutePath() + " created exception.");
-        Debug::LogException(error);
+        damaged(error);
         KeepAside(bytes);
         return false;
     }

@@ -14,6 +14,8 @@ namespace Vorlane {
 namespace {
 
 constexpr auto journalName = "SaveJournal";
+/// It holds the records that were saved together, each as Base64.
+constexpr qint64 largestJournal = 8 * Folder::largestRecord;
 
 using Base64ByName = std::map<QString, QString>;
 
@@ -63,7 +65,15 @@ void SaveJournal::Recover()
     if (!Device::Data().Exists(journalName))
         return;
     Log::Guard([this] {
-        for (const auto& [name, text] : FromJson<Base64ByName>(Device::Data().ReadText(journalName)))
+        QString journal;
+        try {
+            journal = Device::Data().ReadText(journalName, largestJournal);
+        } catch (const DamagedFile& error) {
+            // It would be read again at every start.
+            Debug::LogException(error);
+            return Device::Data().SetAside(journalName);
+        }
+        for (const auto& [name, text] : FromJson<Base64ByName>(journal))
             unwritten[name] = QByteArray::fromBase64(text.toLatin1());
         Commit();
     });
@@ -73,7 +83,7 @@ QByteArray SaveJournal::Read(const QString& name) const
 {
     if (const auto file = waiting.find(name); file != waiting.end())
         return file->second;
-    return unwritten.contains(name) ? unwritten.at(name) : Device::Data().Read(name);
+    return unwritten.contains(name) ? unwritten.at(name) : Device::Data().Read(name, Folder::largestRecord);
 }
 
 bool SaveJournal::Holds(const QString& name) const
@@ -148,13 +158,14 @@ void SaveJournal::WriteWhatWaits(bool atOnce)
         Debug::LogException(error);
         WriteFailed.Raise();
     };
+    // Whatever one of them throws, the others are still written.
     for (auto& [name, bytes] : std::exchange(waiting, {})) {
         try {
             if (atOnce)
                 Device::Data().Write(name, bytes);
             else
                 Device::Data().WriteLater(name, std::move(bytes), failed);
-        } catch (const FileError& error) {
+        } catch (const std::exception& error) {
             Debug::LogException(error);
             WriteFailed.Raise();
         }

@@ -47,9 +47,14 @@ QByteArray SavedFile::ReadBytes() const
 {
     if (IsTaken())
         Guarded().insert(localRelativeFileName);
-    QByteArray bytes = SaveJournal::instance().Read(localRelativeFileName);
-    Guarded().erase(localRelativeFileName);
-    return bytes;
+    try {
+        QByteArray bytes = SaveJournal::instance().Read(localRelativeFileName);
+        Guarded().erase(localRelativeFileName);
+        return bytes;
+    } catch (const DamagedFile&) {
+        MoveAside();
+        throw;
+    }
 }
 
 bool SavedFile::MayOverwrite() const
@@ -76,6 +81,17 @@ void SavedFile::WriteBytesInBackground(const QByteArray& bytes) const
 {
     if (MayOverwrite())
         SaveJournal::instance().WriteInBackground(localRelativeFileName, bytes);
+}
+
+void SavedFile::MoveAside() const
+{
+    Debug::LogWarning(GetAbsolutePath() + " is damaged");
+    try {
+        Device::Data().SetAside(localRelativeFileName);
+        Guarded().erase(localRelativeFileName);
+    } catch (const FileError& error) {
+        Debug::LogException(error);
+    }
 }
 
 void SavedFile::KeepAside(const QByteArray& damaged) const

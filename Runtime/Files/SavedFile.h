@@ -23,7 +23,8 @@ public:
     bool IsTaken() const;
 
 protected:
-    /// Throws `FileError`, also when what has the name is not a file.
+    /// Throws `FileError`, also when what has the name is not a file. What is not one that could hold a record, such
+    /// as a pipe or a file of gigabytes, has been set aside unread when `DamagedFile` is thrown.
     QByteArray ReadBytes() const;
     /// Throws `FileError`.
     void WriteBytes(const QByteArray& bytes) const;
@@ -39,6 +40,8 @@ protected:
 private:
     /// False, with a warning, for a file that could not be read.
     bool MayOverwrite() const;
+    /// Renames the damaged file to "<name>.damaged", since the owner is about to start afresh.
+    void MoveAside() const;
 };
 
 } // namespace Vorlane

@@ -3,6 +3,7 @@
 #include "Tests/Driver/Monkey.h"
 #include "Tests/Robustness/Effort.h"
 #include "Tests/Support/GameJourney.h"
+#include "Tests/Support/StandInFiles.h"
 
 #include <QDirIterator>
 #include <QScopeGuard>
@@ -139,6 +140,62 @@ INSTANTIATE_TEST_SUITE_P(, DamagedFileTest,
                          testing::Values(Damage::Emptied, Damage::Truncated, Damage::Garbled,
                                          Damage::GarbledAfterItsHead),
                          [](const auto& each) { return ToString(each.param).toStdString(); });
+
+class StandInFileTest : public DamageTest, public testing::WithParamInterface<StandIn> {};
+
+TEST_P(StandInFileTest, IsSetAsideUnreadAndAGameCanBePlayed)
+{
+    LiveIn();
+    const Folder sound(dataFolder.path());
+
+    for (const QStringList& victims : Rounds(sound.Files())) {
+        SCOPED_TRACE(victims.join(", ").toStdString());
+        const QTemporaryDir copy;
+        setup.dataFolder = copy.path();
+        const Folder data(copy.path());
+        for (const QString& file : sound.Files()) {
+            data.Write(file, sound.Read(file));
+            if (victims.contains(file))
+                ASSERT_TRUE(PutStandIn(GetParam(), data.PathOf(file)));
+        }
+
+        StartAtHome();
+        Preferences::SetInt("GameModePending_3", 1);
+        ContinueGame(Mode::Robot);
+        for (const QString& file : victims)
+            EXPECT_TRUE(file == "NotificationsPool" || Complained(file)) << file.toStdString();
+        ExpectPlayable();
+        for (const QString& file : victims) {
+            EXPECT_FALSE(HoldsStandIn(GetParam(), data.PathOf(file)))
+                << file.toStdString() << " would be met again at every start";
+            const QString aside = data.PathOf(file + ".damaged");
+            EXPECT_TRUE(!QFileInfo::exists(aside) || HoldsStandIn(GetParam(), aside)) << "Not copied";
+        }
+        PowerOff();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, StandInFileTest, testing::ValuesIn(EnumValues<StandIn>()),
+                         [](const auto& each) { return ToString(each.param).toStdString(); });
+
+TEST_F(DamageTest, WithoutAThreadForItsFilesTheAppWritesThemAtOnce)
+{
+    LiveIn();
+    StartAtHome();
+    Folder::RefuseThreads();
+    ExpectLog("no thread can be had");
+    StartGame(Mode::Solo);
+    PlayTurn();
+    WaitForTurn();
+    Tap("backButton");
+    WaitForScene("Home");
+    Wait(1);
+    PowerOff();
+
+    StartAtHome();
+    EXPECT_TRUE(HasGameToContinue());
+    ExpectPlayable();
+}
 
 class DamagedPreferencesTest : public DamagedFileTest {};
 

@@ -48,8 +48,12 @@ void KeepAside(const QString& path)
 SqliteDatabase OpenOrReplace(const QString& path)
 {
     try {
-        if (QFileInfo(path).isFile() && QFileInfo(path).size() == 0)
+        const QFileInfo file(path);
+        if (file.isFile() && file.size() == 0)
             throw DamagedDatabase("the file is empty");
+        // A pipe would never answer, and whatever a device such as /dev/zero is given would be lost.
+        if (file.exists() && !file.isFile() && !file.isDir())
+            throw DamagedDatabase("it is no regular file");
         return Open(path);
     } catch (const DamagedDatabase& damage) {
         Log::Warning(path + " is damaged, and the local services start afresh: " + damage.what());

@@ -4,6 +4,7 @@
 #include "Platform/Device/UrlOpener.h"
 #include "Platform/Engine/Log.h"
 #include "Platform/Engine/PerRun.h"
+#include "Tests/Support/StandInFiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -118,6 +119,48 @@ TEST_F(DeviceTest, WritesLeftForLaterLandInTheirOrderBeforeAnyOtherUseOfFiles)
     ASSERT_EQ(failures.size(), 1);
     EXPECT_THAT(failures[0].first, HasSubstr("a folder has its name"));
     EXPECT_TRUE(failures[0].second);
+}
+
+TEST_F(DeviceTest, WithoutAThreadWritesLeftForLaterAreMadeAtOnceAndStillFailThroughTheEventLoop)
+{
+    const Folder data = Device::Data();
+    Folder::RefuseThreads();
+    QStringList failures;
+    const auto failed = [&](const FileError& error) { failures.append(error.what()); };
+    data.WriteLater("scores", "first", failed);
+    data.WriteLater("scores", "second", failed);
+    EXPECT_EQ(data.Read("scores"), "second");
+    data.WriteLater("scores/x", "a file has the name of its folder", failed);
+    Folder::SyncWrittenFiles();
+    EXPECT_TRUE(failures.isEmpty());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(failures.size(), 1);
+}
+
+TEST_F(DeviceTest, WhatIsNoFileThatCouldHoldARecordIsRefusedUnreadAndSetAside)
+{
+    const Folder data = Device::Data();
+    for (const Testing::StandIn kind : EnumValues<Testing::StandIn>()) {
+        SCOPED_TRACE(ToString(kind).toStdString());
+        ASSERT_TRUE(Testing::PutStandIn(kind, data.PathOf("record")));
+        EXPECT_THROW(std::ignore = data.Read("record", Folder::largestRecord), DamagedFile);
+        data.SetAside("record");
+        EXPECT_TRUE(Testing::HoldsStandIn(kind, data.PathOf("record.damaged")));
+        EXPECT_FALSE(data.Exists("record"));
+
+        // The preferences start afresh, and their next file is an ordinary one.
+        ASSERT_TRUE(Testing::PutStandIn(kind, data.PathOf("preferences.json")));
+        Restart();
+        EXPECT_TRUE(Preferences::WereLost());
+        EXPECT_TRUE(Testing::HoldsStandIn(kind, data.PathOf("preferences.json.damaged")));
+        Preferences::SetInt("level", 4);
+        Restart();
+        EXPECT_EQ(Preferences::GetInt("level"), 4);
+    }
+    QDir().mkdir(data.PathOf("folder"));
+    EXPECT_FALSE(data.Exists("folder"));
+    EXPECT_THAT([&] { std::ignore = data.Read("folder"); },
+                ThrowsMessage<FileError>(HasSubstr("a folder has its name")));
 }
 
 TEST_F(DeviceTest, AWrittenFileHasTheModeOfAnOrdinaryOneOrKeepsItsOwn)

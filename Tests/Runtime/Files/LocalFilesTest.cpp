@@ -3,6 +3,7 @@
 #include "Runtime/Files/RijndaelManagedEncryption.h"
 #include "Runtime/Files/SaveableUserProperty.h"
 #include "Tests/Support/EngineTest.h"
+#include "Tests/Support/StandInFiles.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -152,6 +153,31 @@ TEST_F(LocalFilesTest, ADamagedRecordIsKeptAsideAndLeavesTheInstance)
         EXPECT_EQ(file.instance->entry, "Sun");
     }
     EXPECT_EQ(Device::Data().Read("Diary.damaged"), whole.chopped(1));
+}
+
+TEST_F(LocalFilesTest, WhatIsNoFileThatCouldHoldARecordIsSetAsideUnreadAndTheRecordStartsAfresh)
+{
+    const JsonObjectLocalFile<std::vector<QString>> list("Games/Last.dat", true);
+    ExpectLog("created exception");
+    ExpectLog("no regular file");
+    ExpectLog("more than such a file ever does");
+    for (const Testing::StandIn kind : EnumValues<Testing::StandIn>()) {
+        SCOPED_TRACE(ToString(kind).toStdString());
+        ASSERT_TRUE(Testing::PutStandIn(kind, Device::Data().PathOf("Diary")));
+        ObjectLocalFile<Diary> file("Diary");
+        EXPECT_TRUE(file.LoadOrCreate());
+        EXPECT_TRUE(Testing::HoldsStandIn(kind, Device::Data().PathOf("Diary.damaged")));
+        file.instance->entry = "Fresh";
+        file.instance->Save();
+        EXPECT_EQ(ReadDiary(), "Fresh");
+
+        ASSERT_TRUE(Testing::PutStandIn(kind, list.GetAbsolutePath()));
+        EXPECT_TRUE(list.Exists());
+        EXPECT_THROW(list.Load(), DamagedFile);
+        EXPECT_TRUE(Testing::HoldsStandIn(kind, list.GetAbsolutePath() + ".damaged"));
+        list.Save(std::vector<QString>{"fresh"});
+        EXPECT_THAT(list.Load(), ElementsAre("fresh"));
+    }
 }
 
 // UndefinedBehaviorSanitizer checks a vtable that it has not met before by writing it into a pipe. Without file handles
