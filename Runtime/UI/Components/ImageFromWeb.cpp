@@ -9,12 +9,15 @@
 #include "Runtime/Misc/Extensions/TweenExtension.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace Vorlane::UI {
 
 namespace {
 
 constexpr double fadeDuration = 0.2;
+/// Far more than any picture that a card or an offer shows; a larger file in the cache is damaged.
+constexpr qint64 largestPicture = 16 * 1024 * 1024;
 
 Folder Cache()
 {
@@ -74,8 +77,13 @@ void ImageFromWeb::TryToLoadSprite()
 
 Sprite ImageFromWeb::LoadTexture(const QString& filePath)
 {
-    QFile file(filePath);
-    return file.open(QIODevice::ReadOnly) ? Sprite::FromBytes(file.readAll()) : Sprite();
+    const QFileInfo file(filePath);
+    try {
+        // Through the folder, which refuses unread what is no file or far larger than any picture.
+        return Sprite::FromBytes(Folder(file.absolutePath()).Read(file.fileName(), largestPicture));
+    } catch (const FileError&) {
+        return Sprite();
+    }
 }
 
 bool ImageFromWeb::ShowCachedFile()

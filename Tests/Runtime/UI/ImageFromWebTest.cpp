@@ -4,6 +4,9 @@
 #include "Platform/Device/Http.h"
 #include "Tests/Support/EngineTest.h"
 
+#include <QBuffer>
+#include <QImage>
+
 using namespace Vorlane;
 
 namespace Testing {
@@ -61,9 +64,16 @@ TEST_F(ImageFromWebTest, NothingButAPictureUnderAPlainNameIsCached)
 
 TEST_F(ImageFromWebTest, ADamagedCacheFileIsReplaced)
 {
-    cache.Write("a", "damaged");
-    ExpectLog("Creating sprite from path");
-    EXPECT_EQ(WidthAfterSetting("a", "local://web/7"), 7);
+    // A picture 3 wide that is followed by far more bytes than any picture holds is read no more than garbage is.
+    QByteArray huge;
+    QBuffer buffer(&huge);
+    QImage(3, 1, QImage::Format_RGB32).save(&buffer, "PNG");
+    huge.append(QByteArray(17 * 1024 * 1024, '\0'));
+    for (const QByteArray& damaged : {QByteArray("damaged"), huge}) {
+        cache.Write("a", damaged);
+        ExpectLog("Creating sprite from path");
+        EXPECT_EQ(WidthAfterSetting("a", "local://web/7"), 7);
+    }
 }
 
 } // namespace
