@@ -1,4 +1,5 @@
 #include "Platform/Device/Preferences.h"
+#include "Platform/Services/Local/LocalStore.h"
 #include "Runtime/RemoteConfig/RemoteConfigKey.h"
 #include "Tests/Driver/Monkey.h"
 #include "Tests/Robustness/Effort.h"
@@ -213,6 +214,21 @@ TEST_F(DamageTest, AFolderInThePlaceOfAFileIsReportedAndAGameCanBePlayed)
         ExpectPlayable();
         PowerOff();
     }
+}
+
+TEST_F(DamageTest, AStoreFileCutShortBySomeoneElseInPlayDoesNotStopTheGame)
+{
+    StartAtHome();
+    StartGame(Mode::Solo);
+    PlayTurn();
+    // Where the local services' log keeps its index, if anywhere on disk: a file mapped into memory faults once cut.
+    QFile index(Device::Data().PathOf(QString(Platform::LocalStore::fileName) + "-shm"));
+    ASSERT_TRUE(index.open(QIODevice::ReadWrite));
+    index.resize(0);
+    for (int turn = 0; turn < 3; ++turn)
+        PlayTurn();
+    PowerOff();
+    StartAtHome();
 }
 
 class UnwritableFolderTest : public DamageTest {

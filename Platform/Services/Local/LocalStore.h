@@ -12,6 +12,16 @@ inline constexpr auto fileName = "LocalServices.sqlite";
 /// How many entries a journal keeps before it drops its oldest.
 inline constexpr int journalCapacity = 2000;
 
+/// Another run of the app has the data folder: whatever one of them saved, the other would overwrite.
+class DataFolderInUse : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// Opens the store, which keeps the data folder for this run alone until the run ends, or the process does, however
+/// it ends. Throws DataFolderInUse when another run has it. Any other use opens the store just as well.
+void Claim();
+
 SqliteDatabase& Database();
 
 std::optional<QString> Value(const QString& key);

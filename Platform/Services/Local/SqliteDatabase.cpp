@@ -64,10 +64,15 @@ std::vector<SqliteDatabase::Row> SqliteDatabase::Execute(Sql sql, const QStringL
 
 void SqliteDatabase::Check(int status) const
 {
-    if (status == SQLITE_CORRUPT || status == SQLITE_NOTADB)
-        throw DamagedDatabase(sqlite3_errmsg(connection.get()));
-    if (status != SQLITE_OK && status != SQLITE_DONE)
-        throw DatabaseError(sqlite3_errmsg(connection.get()));
+    switch (status) {
+    case SQLITE_OK:
+    case SQLITE_DONE: return;
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB: throw DamagedDatabase(sqlite3_errmsg(connection.get()));
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: throw DatabaseInUse(sqlite3_errmsg(connection.get()));
+    default: throw DatabaseError(sqlite3_errmsg(connection.get()));
+    }
 }
 
 } // namespace Platform

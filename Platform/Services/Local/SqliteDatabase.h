@@ -23,6 +23,12 @@ public:
     using DatabaseError::DatabaseError;
 };
 
+/// Another connection holds the file, in this process or another.
+class DatabaseInUse : public DatabaseError {
+public:
+    using DatabaseError::DatabaseError;
+};
+
 /// An SQLite file. Every operation throws DatabaseError when it fails.
 class SqliteDatabase {
 public:

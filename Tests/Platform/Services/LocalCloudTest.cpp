@@ -7,6 +7,9 @@
 #include "Platform/Services/Services.h"
 #include "Tests/Support/ServiceTest.h"
 
+#include <QDir>
+#include <QTemporaryDir>
+
 namespace Platform {
 namespace {
 
@@ -153,6 +156,28 @@ TEST_F(LocalCloudTest, ADamagedStoreIsKeptAsideAndReplaced)
         // An empty file holds nothing to look into.
         EXPECT_EQ(Device::Data().Exists(damaged) ? Device::Data().Read(damaged) : QByteArray(), bytes);
     }
+}
+
+TEST_F(LocalCloudTest, AStoreLeftInTheMiddleOfARunWithAnIndexForOthersKeepsWhatItHeld)
+{
+    const QTemporaryDir earlier;
+    const QString path = QDir(earlier.path()).filePath(LocalStore::fileName);
+    SqliteDatabase database(path);
+    database.Execute("PRAGMA journal_mode = WAL");
+    database.Execute("CREATE TABLE settings (key TEXT PRIMARY KEY, value TEXT)");
+    database.Execute("INSERT INTO settings VALUES ('kept', 'yes')");
+    // As a kill leaves them: what was written lies in the log alone.
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        QFile file(path + suffix);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        Device::Data().Write(QString(LocalStore::fileName) + suffix, file.readAll());
+    }
+
+    Restart();
+    EXPECT_EQ(LocalStore::Value("kept"), "yes");
+    LocalStore::SetValue("added", "too");
+    Restart();
+    EXPECT_EQ(LocalStore::Value("added"), "too");
 }
 
 } // namespace
