@@ -11,8 +11,20 @@
 #include <QTimer>
 #include <QUuid>
 
+#include <utility>
+
 namespace Platform::LocalStore {
 namespace {
+
+struct Keeping {
+    bool nothing = false;
+};
+
+void KeepNothingFromNowOn()
+{
+    if (!std::exchange(PerRun<Keeping>().nothing, true))
+        SavingFailed.Raise();
+}
 
 /// Keeps the file for this connection alone: a second run of the app on the same folder is refused at its start. The
 /// exclusive mode also keeps the index of the write-ahead log in this process's memory, not in a file that is mapped
@@ -42,6 +54,10 @@ SqliteDatabase Open(const QString& path)
     }
     if (const QString verdict = database.Execute("PRAGMA quick_check(1)").at(0).at(0); verdict != "ok")
         throw DamagedDatabase(verdict.toStdString());
+    database.GoOnInMemoryWhenTheDiskRefuses([path](const QString& reason) {
+        Log::Warning(path + " takes no more, and the local services keep nothing of this run: " + reason);
+        KeepNothingFromNowOn();
+    });
     // Reports are written in the middle of frames, which must not wait for the disk.
     database.Execute("PRAGMA synchronous = OFF");
     database.Execute("PRAGMA journal_mode = WAL");
@@ -149,6 +165,11 @@ private:
 void Claim()
 {
     PerRun<Connection>();
+}
+
+bool KeepsNothing()
+{
+    return PerRun<Keeping>().nothing;
 }
 
 SqliteDatabase& Database()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Data/JsonTree.h"
+#include "Platform/Engine/Event.h"
 #include "Platform/Services/Local/SqliteDatabase.h"
 
 #include <optional>
@@ -21,6 +22,12 @@ public:
 /// Opens the store, which keeps the data folder for this run alone until the run ends, or the process does, however
 /// it ends. Throws DataFolderInUse when another run has it. Any other use opens the store just as well.
 void Claim();
+
+/// Whether the disk has stopped taking what the store writes, as a full disk does: from then on, what the store holds
+/// lives on in memory alone.
+bool KeepsNothing();
+/// Raised once a run, when `KeepsNothing` turns true.
+inline Event<> SavingFailed;
 
 SqliteDatabase& Database();
 
