@@ -6,6 +6,7 @@
 #include "Platform/Services/Ads/LocalPictureHost.h"
 #include "Platform/Services/Consent/LocalConsentService.h"
 #include "Platform/Services/Geo/LocalGeoService.h"
+#include "Platform/Services/Local/LocalStore.h"
 #include "Runtime/Debug/DebugInternal.h"
 #include "Runtime/Files/SaveJournal.h"
 #include "Runtime/Misc/ProjectSettings.h"
@@ -16,6 +17,8 @@ namespace Vorlane {
 
 void Launch(const std::map<QString, QString>& remoteConfig)
 {
+    // Before anything is saved, since another run of the app on the same data would overwrite it.
+    LocalStore::Claim();
     DebugInternal::Start();
     SaveJournal::instance().Recover();
 

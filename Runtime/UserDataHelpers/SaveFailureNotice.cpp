@@ -2,6 +2,7 @@
 
 #include "Platform/Engine/PerRun.h"
 #include "Platform/Engine/Waits.h"
+#include "Platform/Services/Local/LocalStore.h"
 #include "Runtime/Files/SaveJournal.h"
 #include "Runtime/Localization/LocalizationController.h"
 #include "Runtime/Localization/LocalizationKeys.h"
@@ -55,6 +56,9 @@ void SaveFailureNotice::Start()
     if (std::exchange(notice.listening, true))
         return;
     SaveJournal::WriteFailed.Subscribe(AppOwner(), OnWriteFailed);
+    Platform::LocalStore::SavingFailed.Subscribe(AppOwner(), OnWriteFailed);
+    if (Platform::LocalStore::KeepsNothing())
+        OnWriteFailed();
 }
 
 } // namespace Vorlane::UserDataHelpers

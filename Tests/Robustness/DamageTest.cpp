@@ -1,4 +1,5 @@
 #include "Platform/Device/Preferences.h"
+#include "Platform/Services/Local/LocalStore.h"
 #include "Runtime/RemoteConfig/RemoteConfigKey.h"
 #include "Tests/Driver/Monkey.h"
 #include "Tests/Robustness/Effort.h"
@@ -272,6 +273,21 @@ TEST_F(DamageTest, AFolderInThePlaceOfAFileIsReportedAndAGameCanBePlayed)
     }
 }
 
+TEST_F(DamageTest, AStoreFileCutShortBySomeoneElseInPlayDoesNotStopTheGame)
+{
+    StartAtHome();
+    StartGame(Mode::Solo);
+    PlayTurn();
+    // Where the local services' log keeps its index, if anywhere on disk: a file mapped into memory faults once cut.
+    QFile index(Device::Data().PathOf(QString(Platform::LocalStore::fileName) + "-shm"));
+    ASSERT_TRUE(index.open(QIODevice::ReadWrite));
+    index.resize(0);
+    for (int turn = 0; turn < 3; ++turn)
+        PlayTurn();
+    PowerOff();
+    StartAtHome();
+}
+
 class UnwritableFolderTest : public DamageTest {
 protected:
     /// Until the result is destroyed. Also for root, whom file permissions otherwise do not bind.
@@ -281,12 +297,13 @@ protected:
         return qScopeGuard([this] { SetWritable(true); });
     }
 
-    /// Until the result is destroyed, files can be created but not written to.
-    [[nodiscard]] static auto FillTheDisk()
+    /// Until the result is destroyed, no file grows past `room` bytes: by default, files can be created but not
+    /// written to.
+    [[nodiscard]] static auto FillTheDisk(rlim_t room = 0)
     {
         rlimit before{};
         getrlimit(RLIMIT_FSIZE, &before);
-        const rlimit nothing{0, before.rlim_max};
+        const rlimit nothing{room, before.rlim_max};
         std::signal(SIGXFSZ, SIG_IGN);
         setrlimit(RLIMIT_FSIZE, &nothing);
         return qScopeGuard([before] { setrlimit(RLIMIT_FSIZE, &before); });
@@ -346,6 +363,32 @@ TEST_F(UnwritableFolderTest, ADiskThatFillsUpDuringAFirstStartStillLetsThePlayer
     WaitForScene("GameplayTutorial");
     Wait(1);
     EXPECT_FALSE(Reads(notice));
+}
+
+TEST_F(UnwritableFolderTest, ANearlyFullDiskAtAFirstStartSaysSoOnceAndLeavesEveryBoardPlayable)
+{
+    constexpr auto notice = "Your progress cannot be saved right now.";
+    // The records fit, and the log of the local services soon outgrows the room, as on a disk with 150 KiB free.
+    const auto nearlyFull = FillTheDisk(48 * 1024);
+    Start();
+    WaitForScene("GameplayTutorial");
+    Wait(1);
+    EXPECT_TRUE(Reads(notice));
+    if (Sees("option-OK"))
+        Tap("option-OK");
+    Tap("introPlayButton");
+    Tap("introSkipButton");
+    WaitForScene("Home");
+
+    Monkey monkey(Phone(), random());
+    for (const Mode mode : {Mode::Solo, Mode::TwoGrids, Mode::TwoPlayers, Mode::Robot}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        StartGame(mode);
+        PlayTurn();
+        monkey.GoHome();
+    }
+    EXPECT_FALSE(Reads(notice));
+    EXPECT_TRUE(Complained("local services keep nothing of this run"));
 }
 
 TEST_F(UnwritableFolderTest, OnAFullDiskThePlayerIsToldOnceThatTheGameIsNotSaved)

@@ -1,3 +1,4 @@
+#include "Platform/Services/Local/LocalStore.h"
 #include "Runtime/UserDataHelpers/UserData.h"
 #include "Runtime/UserDataHelpers/UserStatistics.h"
 #include "Runtime/UserDataHelpers/UserUniqueID.h"
@@ -6,6 +7,7 @@
 #include "Tests/Support/GameJourney.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QJsonDocument>
@@ -14,6 +16,7 @@
 #include <QTemporaryFile>
 
 #include <iostream>
+#include <map>
 #include <random>
 
 using namespace Testing;
@@ -186,6 +189,37 @@ TEST_F(KillTest, AGameKilledInPlayGoesOnWithEveryFilledBox)
     ASSERT_TRUE(HasGameToContinue());
     ContinueGame(Mode::Solo);
     EXPECT_EQ(RunningGame().mainPlayer().GetRulesSubmitedCount(), boxes);
+}
+
+TEST_F(KillTest, ASecondStartOnTheSameDataChangesNothingAndLeavesTheFirstToPlayOn)
+{
+    StartAtHome();
+    Wait(1);
+    const Folder data(setup.dataFolder);
+    // The records, not the store, which holds the lock: a file closed anywhere in a process drops the process's locks.
+    const auto contents = [&data] {
+        std::map<std::string, std::string> files;
+        for (const QString& file : data.Files()) {
+            if (!file.startsWith(Platform::LocalStore::fileName))
+                files[file.toStdString()] =
+                    QCryptographicHash::hash(data.Read(file), QCryptographicHash::Sha256).toHex();
+        }
+        return files;
+    };
+    const auto before = contents();
+
+    QProcess second;
+    Spawn(second, "wait 5\n");
+    ASSERT_TRUE(second.waitForFinished(30000));
+    EXPECT_EQ(second.exitCode(), EXIT_FAILURE);
+    EXPECT_THAT(second.readAllStandardOutput().toStdString(),
+                testing::HasSubstr("is in use by another run of the app"));
+    EXPECT_EQ(contents(), before);
+
+    Tap("mode-0");
+    WaitForScene("GamePlay");
+    Tap("btnRoll");
+    WaitFor([this] { return CanTap("die-0"); }, "the dice");
 }
 
 } // namespace

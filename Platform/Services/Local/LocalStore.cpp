@@ -11,14 +11,53 @@
 #include <QTimer>
 #include <QUuid>
 
+#include <utility>
+
 namespace Platform::LocalStore {
 namespace {
 
+struct Keeping {
+    bool nothing = false;
+};
+
+void KeepNothingFromNowOn()
+{
+    if (!std::exchange(PerRun<Keeping>().nothing, true))
+        SavingFailed.Raise();
+}
+
+/// Keeps the file for this connection alone: a second run of the app on the same folder is refused at its start. The
+/// exclusive mode also keeps the index of the write-ahead log in this process's memory, not in a file that is mapped
+/// into it, where a file cut short or made unwritable by someone else would kill the process at the next write.
+///
+/// Nothing else in the process may open the file: closing any descriptor of it drops every lock the process holds on
+/// it.
+void Claim(SqliteDatabase& database)
+{
+    database.Execute("PRAGMA locking_mode = EXCLUSIVE");
+    // An empty transaction takes the lock that the first write would take, and holds it from now on.
+    database.Execute("BEGIN EXCLUSIVE");
+    database.Execute("COMMIT");
+}
+
 SqliteDatabase Open(const QString& path)
 {
+    // Before the claim, which gives an empty file its first page.
+    const bool empty = QFileInfo(path).isFile() && QFileInfo(path).size() == 0;
     SqliteDatabase database(path);
+    Claim(database);
+    if (empty) {
+        // A log beside an empty file is left from another database, and would be replayed into this one.
+        Log::Warning(path + " is damaged, and the local services start afresh: the file is empty");
+        for (const char* suffix : {"-wal", "-shm"})
+            QFile::remove(path + suffix);
+    }
     if (const QString verdict = database.Execute("PRAGMA quick_check(1)").at(0).at(0); verdict != "ok")
         throw DamagedDatabase(verdict.toStdString());
+    database.GoOnInMemoryWhenTheDiskRefuses([path](const QString& reason) {
+        Log::Warning(path + " takes no more, and the local services keep nothing of this run: " + reason);
+        KeepNothingFromNowOn();
+    });
     // Reports are written in the middle of frames, which must not wait for the disk.
     database.Execute("PRAGMA synchronous = OFF");
     database.Execute("PRAGMA journal_mode = WAL");
@@ -48,11 +87,8 @@ void KeepAside(const QString& path)
 SqliteDatabase OpenOrReplace(const QString& path)
 {
     try {
-        const QFileInfo file(path);
-        if (file.isFile() && file.size() == 0)
-            throw DamagedDatabase("the file is empty");
         // A pipe would never answer, and whatever a device such as /dev/zero is given would be lost.
-        if (file.exists() && !file.isFile() && !file.isDir())
+        if (const QFileInfo file(path); file.exists() && !file.isFile() && !file.isDir())
             throw DamagedDatabase("it is no regular file");
         return Open(path);
     } catch (const DamagedDatabase& damage) {
@@ -64,12 +100,16 @@ SqliteDatabase OpenOrReplace(const QString& path)
     }
 }
 
-/// A file that is sound but cannot be used now, as on a full disk, is left for the next run.
+/// A file that is sound but cannot be used now, as on a full disk, is left for the next run. One that another run
+/// holds is that run's.
 SqliteDatabase OpenOrImprovise()
 {
     const QString path = Device::Data().PathOf(fileName);
     try {
         return OpenOrReplace(path);
+    } catch (const DatabaseInUse& inUse) {
+        throw DataFolderInUse(Device::Setup().dataFolder.toStdString() +
+                              " is in use by another run of the app: " + inUse.what());
     } catch (const std::runtime_error& error) {
         Log::Warning(path + " cannot be used, and the local services keep nothing of this run: " + error.what());
         return Open(":memory:");
@@ -124,6 +164,16 @@ private:
 };
 
 } // namespace
+
+void Claim()
+{
+    PerRun<Connection>();
+}
+
+bool KeepsNothing()
+{
+    return PerRun<Keeping>().nothing;
+}
 
 SqliteDatabase& Database()
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Data/JsonTree.h"
+#include "Platform/Engine/Event.h"
 #include "Platform/Services/Local/SqliteDatabase.h"
 
 #include <optional>
@@ -11,6 +12,22 @@ namespace Platform::LocalStore {
 inline constexpr auto fileName = "LocalServices.sqlite";
 /// How many entries a journal keeps before it drops its oldest.
 inline constexpr int journalCapacity = 2000;
+
+/// Another run of the app has the data folder: whatever one of them saved, the other would overwrite.
+class DataFolderInUse : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// Opens the store, which keeps the data folder for this run alone until the run ends, or the process does, however
+/// it ends. Throws DataFolderInUse when another run has it. Any other use opens the store just as well.
+void Claim();
+
+/// Whether the disk has stopped taking what the store writes, as a full disk does: from then on, what the store holds
+/// lives on in memory alone.
+bool KeepsNothing();
+/// Raised once a run, when `KeepsNothing` turns true.
+inline Event<> SavingFailed;
 
 SqliteDatabase& Database();
 

@@ -4,6 +4,8 @@
 
 #include <sqlite3.h>
 
+#include <utility>
+
 namespace Platform {
 namespace {
 
@@ -19,7 +21,7 @@ SqliteDatabase::Row ReadRow(sqlite3_stmt* statement)
 
 } // namespace
 
-SqliteDatabase::SqliteDatabase(const QString& path) : connection(nullptr, sqlite3_close)
+SqliteDatabase::SqliteDatabase(const QString& path) : file(nullptr, sqlite3_close), connection(nullptr, sqlite3_close)
 {
     sqlite3* opened = nullptr;
     const int status = sqlite3_open(qUtf8Printable(path), &opened);
@@ -40,6 +42,49 @@ sqlite3_stmt* SqliteDatabase::Prepared(Sql sql)
 }
 
 std::vector<SqliteDatabase::Row> SqliteDatabase::Execute(Sql sql, const QStringList& parameters)
+{
+    const bool inTransaction = sqlite3_get_autocommit(connection.get()) == 0;
+    try {
+        return Run(sql, parameters);
+    } catch (const DiskError& refusal) {
+        if (!toldOfMemory || file)
+            throw;
+        GoOnInMemory(inTransaction, refusal);
+    }
+    return Run(sql, parameters);
+}
+
+void SqliteDatabase::GoOnInMemoryWhenTheDiskRefuses(std::function<void(const QString& reason)> told)
+{
+    toldOfMemory = std::move(told);
+}
+
+void SqliteDatabase::GoOnInMemory(bool inTransaction, const DiskError& refusal)
+{
+    // A connection copies nothing from a file while it is writing to it.
+    if (sqlite3_get_autocommit(connection.get()) == 0)
+        sqlite3_exec(connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3* opened = nullptr;
+    const int status = sqlite3_open(":memory:", &opened);
+    Connection memory(opened, sqlite3_close);
+    if (status != SQLITE_OK)
+        throw refusal;
+    sqlite3_backup* copy = sqlite3_backup_init(memory.get(), "main", connection.get(), "main");
+    if (!copy)
+        throw refusal;
+    const int copied = sqlite3_backup_step(copy, -1);
+    sqlite3_backup_finish(copy);
+    if (copied != SQLITE_DONE)
+        throw refusal;
+
+    statements.clear();
+    file = std::exchange(connection, std::move(memory));
+    if (inTransaction)
+        Run("BEGIN", {});
+    toldOfMemory(QString::fromUtf8(refusal.what()));
+}
+
+std::vector<SqliteDatabase::Row> SqliteDatabase::Run(Sql sql, const QStringList& parameters)
 {
     sqlite3_stmt* prepared = Prepared(sql);
     // Ready for the next time, however this one ends.
@@ -64,10 +109,20 @@ std::vector<SqliteDatabase::Row> SqliteDatabase::Execute(Sql sql, const QStringL
 
 void SqliteDatabase::Check(int status) const
 {
-    if (status == SQLITE_CORRUPT || status == SQLITE_NOTADB)
-        throw DamagedDatabase(sqlite3_errmsg(connection.get()));
-    if (status != SQLITE_OK && status != SQLITE_DONE)
-        throw DatabaseError(sqlite3_errmsg(connection.get()));
+    switch (status) {
+    case SQLITE_OK:
+    case SQLITE_DONE: return;
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB: throw DamagedDatabase(sqlite3_errmsg(connection.get()));
+    case SQLITE_FULL:
+    case SQLITE_IOERR:
+    case SQLITE_READONLY:
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM: throw DiskError(sqlite3_errmsg(connection.get()));
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: throw DatabaseInUse(sqlite3_errmsg(connection.get()));
+    default: throw DatabaseError(sqlite3_errmsg(connection.get()));
+    }
 }
 
 } // namespace Platform

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <unordered_map>
@@ -23,6 +24,18 @@ public:
     using DatabaseError::DatabaseError;
 };
 
+/// The disk does not take what is written: it is full, read only or failing.
+class DiskError : public DatabaseError {
+public:
+    using DatabaseError::DatabaseError;
+};
+
+/// Another connection holds the file, in this process or another.
+class DatabaseInUse : public DatabaseError {
+public:
+    using DatabaseError::DatabaseError;
+};
+
 /// An SQLite file. Every operation throws DatabaseError when it fails.
 class SqliteDatabase {
 public:
@@ -39,15 +52,26 @@ public:
     /// Each statement is compiled once and kept for the next time.
     std::vector<Row> Execute(Sql sql, const QStringList& parameters = {});
 
+    /// From the first statement that the disk refuses on, the database lives on in memory, from what the file held,
+    /// and that statement runs there; the file keeps what it had, and stays open with its locks until the end. A
+    /// transaction that was open goes on in memory without what it had changed. `told` hears of the move, once.
+    void GoOnInMemoryWhenTheDiskRefuses(std::function<void(const QString& reason)> told);
+
 private:
+    using Connection = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
     using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
 
+    std::vector<Row> Run(Sql sql, const QStringList& parameters);
+    void GoOnInMemory(bool inTransaction, const DiskError& refusal);
     sqlite3_stmt* Prepared(Sql sql);
     void Check(int status) const;
 
-    std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection;
+    /// Once the database lives in memory: the file, which it no longer uses.
+    Connection file;
+    Connection connection;
     /// By the literal's address. Finalized before the connection closes.
     std::unordered_map<const char*, Statement> statements;
+    std::function<void(const QString&)> toldOfMemory;
 };
 
 } // namespace Platform

@@ -7,6 +7,13 @@
 #include "Platform/Services/Services.h"
 #include "Tests/Support/ServiceTest.h"
 
+#include <QDir>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <sys/resource.h>
+
+#include <csignal>
+
 namespace Platform {
 namespace {
 
@@ -177,6 +184,60 @@ TEST_F(LocalCloudTest, ADamagedStoreIsKeptAsideAndReplaced)
         // An empty file holds nothing to look into.
         EXPECT_EQ(Device::Data().Exists(damaged) ? Device::Data().Read(damaged) : QByteArray(), bytes);
     }
+}
+
+TEST_F(LocalCloudTest, AStoreLeftInTheMiddleOfARunWithAnIndexForOthersKeepsWhatItHeld)
+{
+    const QTemporaryDir earlier;
+    const QString path = QDir(earlier.path()).filePath(LocalStore::fileName);
+    SqliteDatabase database(path);
+    database.Execute("PRAGMA journal_mode = WAL");
+    database.Execute("CREATE TABLE settings (key TEXT PRIMARY KEY, value TEXT)");
+    database.Execute("INSERT INTO settings VALUES ('kept', 'yes')");
+    // As a kill leaves them: what was written lies in the log alone.
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        QFile file(path + suffix);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        Device::Data().Write(QString(LocalStore::fileName) + suffix, file.readAll());
+    }
+
+    Restart();
+    EXPECT_EQ(LocalStore::Value("kept"), "yes");
+    LocalStore::SetValue("added", "too");
+    Restart();
+    EXPECT_EQ(LocalStore::Value("added"), "too");
+}
+
+TEST_F(LocalCloudTest, WhatADiskStopsTakingLivesOnInMemoryWithAllThatCameBefore)
+{
+    LocalStore::SetValue("before", "kept");
+    const QObject owner;
+    int told = 0;
+    LocalStore::SavingFailed.Subscribe(&owner, [&] { ++told; });
+    {
+        // No file may grow past 64 KiB, which the log soon needs.
+        rlimit before{};
+        getrlimit(RLIMIT_FSIZE, &before);
+        const rlimit room{64 * 1024, before.rlim_max};
+        std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &room);
+        const auto lift = qScopeGuard([before] { setrlimit(RLIMIT_FSIZE, &before); });
+        AllowLog("takes no more");
+        for (int value = 0; value < 20; ++value) {
+            LocalStore::SetValue(QString::number(value), QString(8000, 'x'));
+            LocalStore::Record("quiet", QString::number(value), {});
+        }
+    }
+    EXPECT_EQ(told, 1);
+    EXPECT_TRUE(LocalStore::KeepsNothing());
+    EXPECT_EQ(LocalStore::Value("before"), "kept");
+    EXPECT_EQ(LocalStore::Value("19"), QString(8000, 'x'));
+    EXPECT_EQ(LocalStore::Journal("quiet").size(), 20U);
+
+    Restart();
+    EXPECT_EQ(LocalStore::Value("before"), "kept");
+    EXPECT_EQ(LocalStore::Value("19"), std::nullopt);
+    EXPECT_FALSE(LocalStore::KeepsNothing());
 }
 
 } // namespace
