@@ -372,5 +372,19 @@ TEST_F(GameTest, AGameThatCannotBeWrittenCanStillBeLeft)
     EXPECT_FALSE(HasGameToContinue());
 }
 
+TEST_F(GameTest, ABoxWhoseGameCannotBeWrittenLeavesNoGameToContinue)
+{
+    ASSERT_TRUE(QDir().mkpath(SoloFile()));
+    StartGame(Mode::Solo);
+    Roll();
+
+    ExpectLog("LastGMS_GT_Solo.dat");
+    Assign(0, CategoryIndexOf(CHANCE));
+    WaitFor([&] { return Logged("LastGMS_GT_Solo.dat") > 0; }, "the failed write");
+    PowerOff();
+    StartAtHome();
+    EXPECT_FALSE(HasGameToContinue());
+}
+
 } // namespace
 } // namespace Testing
