@@ -160,6 +160,7 @@ void WriteAtOnce(const QString& path, const QByteArray& bytes);
 class LaterWrites {
 public:
     using Failed = std::function<void(const FileError&)>;
+    using Landed = std::function<void()>;
 
     static LaterWrites& Instance()
     {
@@ -167,10 +168,10 @@ public:
         return writes;
     }
 
-    void Add(QString path, QByteArray bytes, Failed failed)
+    void Add(QString path, QByteArray bytes, Failed failed, Landed landed)
     {
         std::unique_lock lock(mutex);
-        jobs.push_back({std::move(path), std::move(bytes), std::move(failed), &Courier()});
+        jobs.push_back({std::move(path), std::move(bytes), std::move(failed), std::move(landed), &Courier()});
         if (writing)
             return;
         writing = true;
@@ -200,11 +201,12 @@ private:
         QString path;
         QByteArray bytes;
         Failed failed;
+        Landed landed;
         FailureCourier* courier;
     };
 
-    /// Lives on the asking thread for one run, and calls the failure handlers there. Failures that have not been
-    /// delivered when the run ends go with it, as do the objects that asked.
+    /// Lives on the asking thread for one run, and calls the handlers of failures and landings there, in the order of
+    /// the writes. What has not been delivered when the run ends goes with it, as do the objects that asked.
     class FailureCourier : public QObject {
     public:
         FailureCourier() = default;
@@ -214,24 +216,24 @@ private:
 
         void Deliver()
         {
-            std::vector<std::pair<FileError, Failed>> arrived;
+            std::vector<std::function<void()>> arrived;
             {
                 const std::scoped_lock lock(LaterWrites::Instance().mutex);
-                arrived = std::exchange(failures, {});
+                arrived = std::exchange(news, {});
             }
-            for (const auto& [error, failed] : arrived)
-                failed(error);
+            for (const auto& tell : arrived)
+                tell();
         }
 
         /// Under the lock of the writes.
-        void Post(FileError error, Failed failed)
+        void Post(std::function<void()> tell)
         {
-            failures.emplace_back(std::move(error), std::move(failed));
+            news.push_back(std::move(tell));
             QMetaObject::invokeMethod(this, &FailureCourier::Deliver, Qt::QueuedConnection);
         }
 
     private:
-        std::vector<std::pair<FileError, Failed>> failures;
+        std::vector<std::function<void()>> news;
     };
 
     // The writes of an app that is ending are synced as well: the syncing thread is to outlive this one.
@@ -256,7 +258,9 @@ private:
             }
             lock.lock();
             if (error)
-                job.courier->Post(*error, std::move(job.failed));
+                job.courier->Post([error = *error, failed = std::move(job.failed)] { failed(error); });
+            else if (job.landed)
+                job.courier->Post(std::move(job.landed));
         }
         writing = false;
         done.notify_all();
@@ -430,9 +434,10 @@ void Folder::Write(const QString& name, const QByteArray& bytes) const
     WriteAtOnce(path, bytes);
 }
 
-void Folder::WriteLater(const QString& name, QByteArray bytes, std::function<void(const FileError&)> failed) const
+void Folder::WriteLater(const QString& name, QByteArray bytes, std::function<void(const FileError&)> failed,
+                        std::function<void()> landed) const
 {
-    LaterWrites::Instance().Add(PathOf(name), std::move(bytes), std::move(failed));
+    LaterWrites::Instance().Add(PathOf(name), std::move(bytes), std::move(failed), std::move(landed));
 }
 
 void Folder::FinishWrites()

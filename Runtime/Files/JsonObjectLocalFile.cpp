@@ -18,10 +18,10 @@ void JsonFile::Save(const QString& json) const
     }
 }
 
-void JsonFile::SaveInBackground(const QString& json) const
+void JsonFile::SaveInBackground(const QString& json, const std::function<void()>& landed) const
 {
     try {
-        WriteBytesInBackground(Encode(json));
+        WriteBytesInBackground(Encode(json), landed);
     } catch (const std::exception& error) {
         Debug::LogException(error);
         throw;

@@ -14,8 +14,8 @@ public:
     /// Saves a text that is JSON already. A failure is logged and thrown.
     void Save(const QString& json) const;
     /// The same on the writing thread, so that the frame does not wait for the disk. A failure is logged, and one that
-    /// shows at once is thrown as well.
-    void SaveInBackground(const QString& json) const;
+    /// shows at once is thrown as well; `landed` is called once the text is written.
+    void SaveInBackground(const QString& json, const std::function<void()>& landed) const;
 
 protected:
     void Read(Slot value) const;

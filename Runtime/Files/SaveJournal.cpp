@@ -128,18 +128,21 @@ void SaveJournal::WriteAtEndOfFrame(const QString& name, const QByteArray& bytes
         writing = WriteLater();
 }
 
-void SaveJournal::WriteInBackground(const QString& name, const QByteArray& bytes)
+void SaveJournal::WriteInBackground(const QString& name, const QByteArray& bytes, const std::function<void()>& landed)
 {
     // Newer than what waits for the end of the frame; what is collected or still in the journal goes the way that
     // `Write` takes it.
     waiting.erase(name);
-    if (isCollecting || unwritten.contains(name) || !Platform::Engine::Exists())
-        return Write(name, bytes);
+    if (isCollecting || unwritten.contains(name) || !Platform::Engine::Exists()) {
+        Write(name, bytes);
+        return landed();
+    }
     try {
-        Device::Data().WriteLater(name, bytes, [](const FileError& error) {
+        const auto failed = [](const FileError& error) {
             Debug::LogException(error);
             WriteFailed.Raise();
-        });
+        };
+        Device::Data().WriteLater(name, bytes, failed, landed);
     } catch (const FileError&) {
         WriteFailed.Raise();
         throw;

@@ -42,8 +42,9 @@ public:
     void WriteAtEndOfFrame(const QString& name, const QByteArray& bytes);
     /// Hands the bytes to the writing thread now (`Folder::WriteLater`), so that the frame does not wait for the disk
     /// and whatever is written after them lands after them; at once while no engine runs. Throws `FileError` for what
-    /// fails at once; what fails on the thread is only logged.
-    void WriteInBackground(const QString& name, const QByteArray& bytes);
+    /// fails at once; what fails on the thread is only logged. `landed` is called once they are in the file, or in
+    /// the journal, on a later frame or at once.
+    void WriteInBackground(const QString& name, const QByteArray& bytes, const std::function<void()>& landed);
     /// Whether the file's newest content has yet to reach it.
     [[nodiscard]] bool Holds(const QString& name) const;
     /// Drops what has yet to reach a file that is being deleted.

@@ -77,10 +77,10 @@ void SavedFile::WriteBytesAtEndOfFrame(const QByteArray& bytes) const
         SaveJournal::instance().WriteAtEndOfFrame(localRelativeFileName, bytes);
 }
 
-void SavedFile::WriteBytesInBackground(const QByteArray& bytes) const
+void SavedFile::WriteBytesInBackground(const QByteArray& bytes, const std::function<void()>& landed) const
 {
     if (MayOverwrite())
-        SaveJournal::instance().WriteInBackground(localRelativeFileName, bytes);
+        SaveJournal::instance().WriteInBackground(localRelativeFileName, bytes, landed);
 }
 
 void SavedFile::MoveAside() const

@@ -4,6 +4,8 @@
 
 #include <QByteArray>
 
+#include <functional>
+
 namespace Vorlane {
 
 /// A file of the persistent-data folder that guards what the player has saved: a write replaces it whole or not at
@@ -31,7 +33,8 @@ protected:
     /// Written with whatever else the frame writes at its end; a failure is only logged.
     void WriteBytesAtEndOfFrame(const QByteArray& bytes) const;
     /// Written on the writing thread, before whatever is written after; throws `FileError` for what fails at once.
-    void WriteBytesInBackground(const QByteArray& bytes) const;
+    /// `landed` is called once they are written, which a file that may not be overwritten never is.
+    void WriteBytesInBackground(const QByteArray& bytes, const std::function<void()>& landed) const;
     /// Copies what was read to "<name>.damaged", since the owner is about to start afresh.
     void KeepAside(const QByteArray& damaged) const;
 

@@ -26,7 +26,7 @@ GameplayType TypeOf(const Vorlane::GameModeConfig& mode)
 } // namespace
 
 SavedGameSlot::SavedGameSlot(GameplayType gameplayType)
-    : type(gameplayType), closed(gameplayType == GameplayType::GT_FakeOnline)
+    : type(gameplayType), open(std::make_shared<bool>(gameplayType != GameplayType::GT_FakeOnline))
 {
 }
 
@@ -64,7 +64,7 @@ std::optional<YatzyGameData> SavedGameSlot::Load() const
 
 void SavedGameSlot::Remember(const YatzyGameData& game)
 {
-    if (!closed)
+    if (*open)
         lastSaveGameInMemory = ToJson(SavedGame::Of(game));
 }
 
@@ -84,18 +84,22 @@ void SavedGameSlot::WriteInBackground() const
 {
     if (lastSaveGameInMemory.isEmpty())
         return;
+    // Once the file has landed, as a write that fails sets no marker, and only while the game is still played: one
+    // that has ended or was abandoned in the meantime has cleared its marker and deleted its file.
+    const auto marked = [stillOpen = std::weak_ptr(open)] {
+        if (const std::shared_ptr<bool> isOpen = stillOpen.lock(); isOpen && *isOpen)
+            GameflowController::RegisterGameInProgress();
+    };
     try {
-        FileOf(type).SaveInBackground(lastSaveGameInMemory);
+        FileOf(type).SaveInBackground(lastSaveGameInMemory, marked);
     } catch (const std::exception&) {
-        return; // The file has logged it.
+        // The file has logged it.
     }
-    // After the file, which the writing thread lands first: no kill leaves a marker without its game.
-    GameflowController::RegisterGameInProgress();
 }
 
 void SavedGameSlot::Close()
 {
-    closed = true;
+    *open = false;
     lastSaveGameInMemory.clear();
 }
 

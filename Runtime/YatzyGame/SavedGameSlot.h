@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 namespace Yatzy {
@@ -30,14 +31,16 @@ public:
     void Remember(const YatzyGameData& game);
     /// Writes the copy, if there is one, and marks its game as one to continue. A failure is only logged.
     void Write() const;
-    /// The same on the writing thread, so that the frame does not wait for the disk.
+    /// The same on the writing thread, so that the frame does not wait for the disk; the game is marked on a later
+    /// frame, once its file has landed.
     void WriteInBackground() const;
     /// The game is over or abandoned: nothing of it is written any more.
     void Close();
 
 private:
     GameplayType type;
-    bool closed;
+    /// Shared with the writes on their way, which mark the game only while it is still played.
+    std::shared_ptr<bool> open;
     QString lastSaveGameInMemory;
 };
 

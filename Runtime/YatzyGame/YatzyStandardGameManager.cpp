@@ -268,8 +268,12 @@ void YatzyStandardGameManager::OnHintClicked()
 
 void YatzyStandardGameManager::OnUndoClicked()
 {
-    if (AcceptsActions())
-        game.UndoLastSubmition();
+    if (!AcceptsActions())
+        return;
+    // The turn that it gives back has refreshed the copy: a kill must not fill the box again, with dice that may have
+    // been paid for.
+    game.UndoLastSubmition();
+    lastGameState->WriteInBackground();
 }
 
 Task<> YatzyStandardGameManager::RefuseRoll()

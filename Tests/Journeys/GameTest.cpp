@@ -228,6 +228,24 @@ TEST_F(GameTest, UndoTakesBackOneFillingUntilTheNextRoll)
     EXPECT_FALSE(CanTap("btnUndo"));
 }
 
+TEST_F(GameTest, AKillAfterAnUndoBringsBackTheTurnWithItsBoxOpen)
+{
+    StartGame(Mode::Solo);
+    Roll();
+    Assign(0, CategoryIndexOf(CHANCE));
+    WaitForTurn();
+    Tap("btnUndo");
+    WaitForDice();
+    const QStringList before = Board();
+
+    PowerOff();
+    StartAtHome();
+    ContinueGame(Mode::Solo);
+    EXPECT_TRUE(WaitForTurn());
+    EXPECT_TRUE(RunningGame().mainPlayer().Category(CategoryIndexOf(CHANCE)).CanBeFilled());
+    EXPECT_EQ(Board(), before);
+}
+
 TEST_F(GameTest, TheSecondPlayerCanUndoTheFillingThatEndedTheRound)
 {
     HeadlessGame table({.type = GameplayType::GT_VsLocal});
@@ -369,6 +387,20 @@ TEST_F(GameTest, AGameThatCannotBeWrittenCanStillBeLeft)
 
     ExpectLog("LastGMS_GT_Solo.dat");
     GoHome();
+    EXPECT_FALSE(HasGameToContinue());
+}
+
+TEST_F(GameTest, ABoxWhoseGameCannotBeWrittenLeavesNoGameToContinue)
+{
+    ASSERT_TRUE(QDir().mkpath(SoloFile()));
+    StartGame(Mode::Solo);
+    Roll();
+
+    ExpectLog("LastGMS_GT_Solo.dat");
+    Assign(0, CategoryIndexOf(CHANCE));
+    WaitFor([&] { return Logged("LastGMS_GT_Solo.dat") > 0; }, "the failed write");
+    PowerOff();
+    StartAtHome();
     EXPECT_FALSE(HasGameToContinue());
 }
 
