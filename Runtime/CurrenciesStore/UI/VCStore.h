@@ -31,7 +31,8 @@ public:
     TEMPLATE_REF(Platform::Node, blocker)
 
 private:
-    void Init(std::optional<Currencies::VirtualCurrencyType> vcFocused);
+    /// The focused currency is one that the store sells.
+    void Init(Currencies::VirtualCurrencyType focused);
     Toggle* CreateTab(const IAP::UI::VCStoreCurrencyConfig& config);
     Toggle* CreatePage(const IAP::UI::VCStoreCurrencyConfig& config);
     void OnCurrencyTabChange(Currencies::VirtualCurrencyType currency);

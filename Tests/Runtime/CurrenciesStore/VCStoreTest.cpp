@@ -191,14 +191,21 @@ TEST_F(Store, DurationsReadInWholeUnits)
     EXPECT_EQ(GetRemainingTimeStr(TimeSpan(53, 30, 12)), "2d 5h 30m");
 }
 
-TEST_F(Store, AnUnconfiguredCurrencyOpensTheFirstPageWithoutItsBrokenPacks)
+TEST_F(Store, ItOpensOnlyOnACurrencyThatItSellsAndWithoutItsBrokenPacks)
 {
     config["RCVL_VCSTORE_CONFIG"] = R"({"CurrencyConfigs": {"GEMS": null, "EXTRA_ROLL": {"Currency": 2,
         "CurrencyPackConfigs": {"no_payout": {"Currency": "EXTRA_ROLL"}, "gems_small": {"Currency": "EXTRA_ROLL"},
                                 "rolls_large": {"Currency": "GEMS"}, "rolls_medium": null,
                                 "rolls_small": {"Currency": "EXTRA_ROLL"}}}}})";
     StartAtHome();
+    ExpectLog("The store does not open on GEMS, which it does not sell");
     Tap("add-GEMS");
+    WaitFor([&] { return Reads("The store cannot be reached"); });
+    EXPECT_FALSE(Sees("pack-rolls_small"));
+    Tap("option-OK");
+
+    // As the board asks for it when the player runs out of extra rolls.
+    UI::ModalManager::RequestVCStore(Currency::EXTRA_ROLL).Forget();
     WaitFor([&] { return CanTap("pack-rolls_small"); });
 
     for (const auto* absent : {"VCStoreTab_EXTRA_ROLL", "pack-no_payout", "pack-gems_small", "pack-rolls_large"})
