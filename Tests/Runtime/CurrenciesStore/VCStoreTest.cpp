@@ -28,6 +28,13 @@ using Store = Testing::StoreJourney;
 
 constexpr double wholeVideoSeconds = 5.5;
 
+/// When the game was installed, on the clock that the test steps.
+auto InstalledAt()
+{
+    const TimeSpan sinceInstall = DateTime::UtcNow() - UserData::userStats().GetInstallDateTimeUTC();
+    return Clock::UtcNow() - std::chrono::microseconds(sinceInstall.Ticks() / 10);
+}
+
 TEST_F(Store, OnlyAPurchaseThatGoesThroughPays)
 {
     StartWithAds();
@@ -145,18 +152,18 @@ TEST_F(Store, TheShippedStoreOffersItsFreeGemsWhenItCloses)
 TEST_F(Store, TheWelcomePackComesAndGoesFromTheInstallOn)
 {
     StartAtHome();
-    const auto installed =
-        Clock::UtcNow() -
-        std::chrono::microseconds((DateTime::UtcNow() - UserData::userStats().GetInstallDateTimeUTC()).Ticks() / 10);
+    const auto installed = InstalledAt();
     OpenStore(Currency::EXTRA_ROLL);
 
     Clock::StepByHandFrom(installed + 18h + 30min - 500ms);
     Frames(3);
     EXPECT_EQ(TextOf("offerTimer"), "5h 30m 0s");
 
-    Clock::StepByHandFrom(installed + 24h);
+    // Offered when the store opened, it stays while the store is open.
+    Clock::StepByHandFrom(installed + 24h + 2s);
     Wait(0.5);
-    EXPECT_FALSE(Sees("pack-welcome_pack"));
+    EXPECT_TRUE(CanTap("pack-welcome_pack"));
+    EXPECT_EQ(TextOf("offerTimer"), "0h 0m 0s");
 
     for (const auto& [absence, offered] : {std::pair(47h, false), {1h, true}}) {
         RestartAfter(absence);
@@ -168,13 +175,16 @@ TEST_F(Store, TheWelcomePackComesAndGoesFromTheInstallOn)
 TEST_F(Store, EveryPageIsMadeWithTheStoreAndEachTurnOfAPageIsLogged)
 {
     StartAtHome();
+    const auto installed = InstalledAt();
+    Clock::StepByHandFrom(installed + 24h - 3s);
     Tap("add-GEMS");
     Wait(0.5);
-    // The welcome pack is chosen when the store opens, on its hidden page, and stays until its offer ends.
+    // The welcome pack is chosen when the store opens, on its hidden page, and stays while the store is open.
     EXPECT_TRUE(Stage::Root()->findChild<QObject*>("pack-welcome_pack"));
     EXPECT_FALSE(Sees("pack-welcome_pack"));
     EXPECT_EQ(Logged("Page Changed to"), 1);
 
+    Clock::StepByHandFrom(installed + 24h + 1s);
     Tap("VCStoreTab_EXTRA_ROLL");
     Wait(0.5);
     EXPECT_TRUE(CanTap("pack-welcome_pack"));
