@@ -58,19 +58,32 @@ Task<VCStore*> VCStore::Show(std::optional<VirtualCurrencyType> vcFocused)
         std::ranges::any_of(Config().CurrencyConfigs, [&](const auto& each) { return each.first == focused; });
     if (!sells && OnlineStatusController::Connected())
         Debug::LogWarning("The store does not open on " + ToString(focused) + ", which it does not sell", this);
-    if (!OnlineStatusController::Connected() || !IAPController::IsStoreReady() || !sells) {
+    if (!OnlineStatusController::Connected() || !IAPController::IsStoreReady() || !sells || !TryInit(focused)) {
         co_await ShowUnavailablePrompt();
         Destroy(bottomSheet->node()); // It was never shown, so there is nothing to hide.
         co_return nullptr;
     }
 
-    Init(focused);
     co_await bottomSheet->ShowAsync();
     // The player may have closed the sheet while it was still rising.
     if (bottomSheet->IsHidden())
         co_return nullptr;
     IAPController::SetPurchaseRewardAnimated(true);
     co_return this;
+}
+
+bool VCStore::TryInit(VirtualCurrencyType focused)
+{
+    try {
+        Init(focused);
+        return true;
+    } catch (const std::exception& error) {
+        // A page that cannot be made: the store does not open without it, nor keeps the counter.
+        Debug::LogException(error, this);
+        if (vcDisplayer)
+            vcDisplayer->GiveBack();
+        return false;
+    }
 }
 
 void VCStore::Init(VirtualCurrencyType focused)

@@ -31,6 +31,8 @@ public:
     TEMPLATE_REF(Platform::Node, blocker)
 
 private:
+    /// False, with the failure logged, when a tab or a page cannot be made.
+    bool TryInit(Currencies::VirtualCurrencyType focused);
     /// The focused currency is one that the store sells.
     void Init(Currencies::VirtualCurrencyType focused);
     Toggle* CreateTab(const IAP::UI::VCStoreCurrencyConfig& config);

@@ -5,6 +5,7 @@
 #include "Platform/Device/Device.h"
 #include "Platform/Engine/Stage.h"
 #include "Platform/Services/Local/LocalFaults.h"
+#include "Runtime/Currencies/CurrenciesSettings.h"
 #include "Runtime/CurrenciesStore/UI/VCStoreLimitedOfferPackBase.h"
 #include "Runtime/Localization/LocalizationController.h"
 #include "Runtime/Misc/Extensions/ExtensionMethods.h"
@@ -222,7 +223,7 @@ TEST_F(Store, ItOpensOnlyOnACurrencyThatItSellsAndWithoutItsBrokenPacks)
         EXPECT_FALSE(Sees(absent)) << absent;
 }
 
-TEST_F(Store, ItStaysShutOfflineWithoutPricesAndWithNothingToSell)
+TEST_F(Store, ItStaysShutOfflineWithoutPricesWithNothingToSellAndWithAPageThatCannotBeMade)
 {
     const auto expectRefusal = [&] {
         Tap("add-GEMS");
@@ -232,6 +233,11 @@ TEST_F(Store, ItStaysShutOfflineWithoutPricesAndWithNothingToSell)
     };
     AllowLog("failed to load.");
     StartAtHome();
+    Currencies::CurrenciesSettings::Edit().VirtualCurrencyStorePageTemplates.erase(Currency::EXTRA_ROLL);
+    ExpectLog("CurrenciesSettings has no store page for EXTRA_ROLL");
+    expectRefusal();
+    EXPECT_FALSE(Stage::Root()->findChild<VCStore*>()) << "nothing is left of it";
+
     Device::SetOnline(false);
     WaitFor([] { return !OnlineStatusController::Connected(); });
     expectRefusal();
