@@ -178,15 +178,21 @@ void DebugController::UpdateInfoTxt()
 
 void DebugController::HandlePlayerSegmentChanged(KTR_Lifecycle lifecycle, KTR_Engagement engagement)
 {
-    // The window only watches: nothing that fails in it may reach whoever changed the segments.
-    try {
-        lastPlayerSegment = Format("{0} | {1}", lifecycle, engagement);
+    // The window only watches: nothing that fails in it may reach whoever changed the segments, and a tab that
+    // cannot show them leaves the info line to show them still.
+    const auto ignoringFailure = [this](const auto& show) {
+        try {
+            show();
+        } catch (const std::exception& error) {
+            Debug::Log(Format("The debug window cannot show the segments: {0}", error.what()), this);
+        }
+    };
+    lastPlayerSegment = Format("{0} | {1}", lifecycle, engagement);
+    ignoringFailure([&] {
         if (analyticsTab)
             analyticsTab->HandlePlayerSegmentChanged(lifecycle, engagement);
-        UpdateInfoTxt();
-    } catch (const std::exception& error) {
-        Debug::Log(Format("The debug window cannot show the segments: {0}", error.what()), this);
-    }
+    });
+    ignoringFailure([this] { UpdateInfoTxt(); });
 }
 
 } // namespace Vorlane

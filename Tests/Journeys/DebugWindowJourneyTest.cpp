@@ -182,6 +182,10 @@ TEST_F(DebugWindowJourney, TheInfoLineIsWrittenWhenTheSegmentsCannotBeShown)
     WaitFor([this] { return Logged("The debug window cannot show the segments") > 0; }, "the failing tab");
     EXPECT_TRUE(debug->txtInfo->Text().startsWith("SEG:[")) << debug->txtInfo->Text().toStdString();
     EXPECT_TRUE(debug->txtInfo->Text().contains("]\nRP:"));
+
+    // And when they change later.
+    UserData::userStats().SetPlayerEngagement(KTR_Engagement::Engaged_High);
+    EXPECT_TRUE(debug->txtInfo->Text().contains(" | Engaged_High]\nRP:")) << debug->txtInfo->Text().toStdString();
 }
 
 TEST_F(DebugWindowJourney, APartMissingFromTheWindowLeavesTheRestAtWork)

@@ -13,6 +13,8 @@
 #include "Runtime/UI/ModalManager.h"
 #include "Runtime/UI/VL_ConfirmationPopup.h"
 
+#include <algorithm>
+
 namespace Vorlane::CurrenciesStore {
 
 TEMPLATE_TYPE(VCStore);
@@ -51,13 +53,17 @@ const VCStoreConfig& VCStore::Config()
 
 Task<VCStore*> VCStore::Show(std::optional<VirtualCurrencyType> vcFocused)
 {
-    if (!OnlineStatusController::Connected() || !IAPController::IsStoreReady() || Config().CurrencyConfigs.empty()) {
+    const VirtualCurrencyType focused = vcFocused.value_or(VirtualCurrenciesController::DefaultCurrency());
+    const bool sells =
+        std::ranges::any_of(Config().CurrencyConfigs, [&](const auto& each) { return each.first == focused; });
+    if (!sells && OnlineStatusController::Connected())
+        Debug::LogWarning("The store does not open on " + ToString(focused) + ", which it does not sell", this);
+    if (!OnlineStatusController::Connected() || !IAPController::IsStoreReady() || !sells || !TryInit(focused)) {
         co_await ShowUnavailablePrompt();
         Destroy(bottomSheet->node()); // It was never shown, so there is nothing to hide.
         co_return nullptr;
     }
 
-    Init(vcFocused);
     co_await bottomSheet->ShowAsync();
     // The player may have closed the sheet while it was still rising.
     if (bottomSheet->IsHidden())
@@ -66,7 +72,21 @@ Task<VCStore*> VCStore::Show(std::optional<VirtualCurrencyType> vcFocused)
     co_return this;
 }
 
-void VCStore::Init(std::optional<VirtualCurrencyType> vcFocused)
+bool VCStore::TryInit(VirtualCurrencyType focused)
+{
+    try {
+        Init(focused);
+        return true;
+    } catch (const std::exception& error) {
+        // A page that cannot be made: the store does not open without it, nor keeps the counter.
+        Debug::LogException(error, this);
+        if (vcDisplayer)
+            vcDisplayer->GiveBack();
+        return false;
+    }
+}
+
+void VCStore::Init(VirtualCurrencyType focused)
 {
     const auto& currencies = Config().CurrencyConfigs;
     for (const auto& [currency, config] : currencies) {
@@ -76,8 +96,7 @@ void VCStore::Init(std::optional<VirtualCurrencyType> vcFocused)
     tabsToggleGroup->node()->SetActive(currencies.size() > 1);
 
     vcDisplayer = Currencies::UI::VCDisplayer::MainVCDisplayer();
-    const VirtualCurrencyType focused = vcFocused.value_or(VirtualCurrenciesController::DefaultCurrency());
-    tabs.at(tabs.contains(focused) ? focused : currencies.front().first)->SetIsOn(true);
+    tabs.at(focused)->SetIsOn(true);
     IAPController::SetStoreVCDisplayer(vcDisplayer);
     bottomSheet->OnHiddenAction = [this] { OnClosed(); };
 }

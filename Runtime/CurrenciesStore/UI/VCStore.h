@@ -31,7 +31,10 @@ public:
     TEMPLATE_REF(Platform::Node, blocker)
 
 private:
-    void Init(std::optional<Currencies::VirtualCurrencyType> vcFocused);
+    /// False, with the failure logged, when a tab or a page cannot be made.
+    bool TryInit(Currencies::VirtualCurrencyType focused);
+    /// The focused currency is one that the store sells.
+    void Init(Currencies::VirtualCurrencyType focused);
     Toggle* CreateTab(const IAP::UI::VCStoreCurrencyConfig& config);
     Toggle* CreatePage(const IAP::UI::VCStoreCurrencyConfig& config);
     void OnCurrencyTabChange(Currencies::VirtualCurrencyType currency);

@@ -5,6 +5,7 @@
 #include "Platform/Device/Device.h"
 #include "Platform/Engine/Stage.h"
 #include "Platform/Services/Local/LocalFaults.h"
+#include "Runtime/Currencies/CurrenciesSettings.h"
 #include "Runtime/CurrenciesStore/UI/VCStoreLimitedOfferPackBase.h"
 #include "Runtime/Localization/LocalizationController.h"
 #include "Runtime/Misc/Extensions/ExtensionMethods.h"
@@ -27,6 +28,13 @@ namespace {
 using Store = Testing::StoreJourney;
 
 constexpr double wholeVideoSeconds = 5.5;
+
+/// When the game was installed, on the clock that the test steps.
+auto InstalledAt()
+{
+    const TimeSpan sinceInstall = DateTime::UtcNow() - UserData::userStats().GetInstallDateTimeUTC();
+    return Clock::UtcNow() - std::chrono::microseconds(sinceInstall.Ticks() / 10);
+}
 
 TEST_F(Store, OnlyAPurchaseThatGoesThroughPays)
 {
@@ -145,18 +153,18 @@ TEST_F(Store, TheShippedStoreOffersItsFreeGemsWhenItCloses)
 TEST_F(Store, TheWelcomePackComesAndGoesFromTheInstallOn)
 {
     StartAtHome();
-    const auto installed =
-        Clock::UtcNow() -
-        std::chrono::microseconds((DateTime::UtcNow() - UserData::userStats().GetInstallDateTimeUTC()).Ticks() / 10);
+    const auto installed = InstalledAt();
     OpenStore(Currency::EXTRA_ROLL);
 
     Clock::StepByHandFrom(installed + 18h + 30min - 500ms);
     Frames(3);
     EXPECT_EQ(TextOf("offerTimer"), "5h 30m 0s");
 
-    Clock::StepByHandFrom(installed + 24h);
+    // Offered when the store opened, it stays while the store is open.
+    Clock::StepByHandFrom(installed + 24h + 2s);
     Wait(0.5);
-    EXPECT_FALSE(Sees("pack-welcome_pack"));
+    EXPECT_TRUE(CanTap("pack-welcome_pack"));
+    EXPECT_EQ(TextOf("offerTimer"), "0h 0m 0s");
 
     for (const auto& [absence, offered] : {std::pair(47h, false), {1h, true}}) {
         RestartAfter(absence);
@@ -168,13 +176,16 @@ TEST_F(Store, TheWelcomePackComesAndGoesFromTheInstallOn)
 TEST_F(Store, EveryPageIsMadeWithTheStoreAndEachTurnOfAPageIsLogged)
 {
     StartAtHome();
+    const auto installed = InstalledAt();
+    Clock::StepByHandFrom(installed + 24h - 3s);
     Tap("add-GEMS");
     Wait(0.5);
-    // The welcome pack is chosen when the store opens, on its hidden page, and stays until its offer ends.
+    // The welcome pack is chosen when the store opens, on its hidden page, and stays while the store is open.
     EXPECT_TRUE(Stage::Root()->findChild<QObject*>("pack-welcome_pack"));
     EXPECT_FALSE(Sees("pack-welcome_pack"));
     EXPECT_EQ(Logged("Page Changed to"), 1);
 
+    Clock::StepByHandFrom(installed + 24h + 1s);
     Tap("VCStoreTab_EXTRA_ROLL");
     Wait(0.5);
     EXPECT_TRUE(CanTap("pack-welcome_pack"));
@@ -191,21 +202,28 @@ TEST_F(Store, DurationsReadInWholeUnits)
     EXPECT_EQ(GetRemainingTimeStr(TimeSpan(53, 30, 12)), "2d 5h 30m");
 }
 
-TEST_F(Store, AnUnconfiguredCurrencyOpensTheFirstPageWithoutItsBrokenPacks)
+TEST_F(Store, ItOpensOnlyOnACurrencyThatItSellsAndWithoutItsBrokenPacks)
 {
     config["RCVL_VCSTORE_CONFIG"] = R"({"CurrencyConfigs": {"GEMS": null, "EXTRA_ROLL": {"Currency": 2,
         "CurrencyPackConfigs": {"no_payout": {"Currency": "EXTRA_ROLL"}, "gems_small": {"Currency": "EXTRA_ROLL"},
                                 "rolls_large": {"Currency": "GEMS"}, "rolls_medium": null,
                                 "rolls_small": {"Currency": "EXTRA_ROLL"}}}}})";
     StartAtHome();
+    ExpectLog("The store does not open on GEMS, which it does not sell");
     Tap("add-GEMS");
+    WaitFor([&] { return Reads("The store cannot be reached"); });
+    EXPECT_FALSE(Sees("pack-rolls_small"));
+    Tap("option-OK");
+
+    // As the board asks for it when the player runs out of extra rolls.
+    UI::ModalManager::RequestVCStore(Currency::EXTRA_ROLL).Forget();
     WaitFor([&] { return CanTap("pack-rolls_small"); });
 
     for (const auto* absent : {"VCStoreTab_EXTRA_ROLL", "pack-no_payout", "pack-gems_small", "pack-rolls_large"})
         EXPECT_FALSE(Sees(absent)) << absent;
 }
 
-TEST_F(Store, ItStaysShutOfflineWithoutPricesAndWithNothingToSell)
+TEST_F(Store, ItStaysShutOfflineWithoutPricesWithNothingToSellAndWithAPageThatCannotBeMade)
 {
     const auto expectRefusal = [&] {
         Tap("add-GEMS");
@@ -215,6 +233,11 @@ TEST_F(Store, ItStaysShutOfflineWithoutPricesAndWithNothingToSell)
     };
     AllowLog("failed to load.");
     StartAtHome();
+    Currencies::CurrenciesSettings::Edit().VirtualCurrencyStorePageTemplates.erase(Currency::EXTRA_ROLL);
+    ExpectLog("CurrenciesSettings has no store page for EXTRA_ROLL");
+    expectRefusal();
+    EXPECT_FALSE(Stage::Root()->findChild<VCStore*>()) << "nothing is left of it";
+
     Device::SetOnline(false);
     WaitFor([] { return !OnlineStatusController::Connected(); });
     expectRefusal();
