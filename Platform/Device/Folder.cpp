@@ -1,5 +1,6 @@
 #include "Platform/Device/Folder.h"
 
+#include "Platform/Engine/FramePhases.h"
 #include "Platform/Engine/PerRun.h"
 
 #include <QDir>
@@ -129,6 +130,7 @@ public:
     /// Until every write handed over has landed or failed.
     void Finish()
     {
+        const FramePhases::Measured measured(FramePhases::Phase::Files, "the writes under way");
         std::unique_lock lock(mutex);
         done.wait(lock, [this] { return !writing; });
     }
@@ -295,12 +297,14 @@ Folder Folder::Subfolder(const QString& name) const
 
 bool Folder::Exists(const QString& name) const
 {
+    const FramePhases::Measured measured(FramePhases::Phase::Files, name);
     LaterWrites::Instance().Finish();
     return QFileInfo(PathOf(name)).isFile();
 }
 
 QStringList Folder::Files() const
 {
+    const FramePhases::Measured measured(FramePhases::Phase::Files, root);
     LaterWrites::Instance().Finish();
     const QDir folder(PathOf("."));
     QStringList names;
@@ -313,6 +317,7 @@ QStringList Folder::Files() const
 
 QByteArray Folder::Read(const QString& name) const
 {
+    const FramePhases::Measured measured(FramePhases::Phase::Files, name);
     LaterWrites::Instance().Finish();
     if (QFileInfo(PathOf(name)).isDir())
         throw FileError(PathOf(name), "a folder has its name");
@@ -332,6 +337,7 @@ QString Folder::ReadText(const QString& name) const
 
 void Folder::Write(const QString& name, const QByteArray& bytes) const
 {
+    const FramePhases::Measured measured(FramePhases::Phase::Files, name);
     const QString path = PathOf(name);
     LaterWrites::Instance().Finish();
     WriteAtOnce(path, bytes);
@@ -339,6 +345,7 @@ void Folder::Write(const QString& name, const QByteArray& bytes) const
 
 void Folder::WriteLater(const QString& name, QByteArray bytes, std::function<void(const FileError&)> failed) const
 {
+    const FramePhases::Measured measured(FramePhases::Phase::Files, name);
     LaterWrites::Instance().Add(PathOf(name), std::move(bytes), std::move(failed));
 }
 
@@ -349,6 +356,7 @@ void Folder::FinishWrites()
 
 void Folder::SyncWrittenFiles()
 {
+    const FramePhases::Measured measured(FramePhases::Phase::Files, "the sync");
     LaterWrites::Instance().Finish();
     DiskSync::Instance().Start();
 }
@@ -360,6 +368,7 @@ void Folder::WriteText(const QString& name, const QString& text) const
 
 void Folder::Remove(const QString& name) const
 {
+    const FramePhases::Measured measured(FramePhases::Phase::Files, name);
     LaterWrites::Instance().Finish();
     QFile file(PathOf(name));
     if (file.exists() && !file.remove())

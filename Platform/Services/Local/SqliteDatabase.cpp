@@ -1,5 +1,7 @@
 #include "Platform/Services/Local/SqliteDatabase.h"
 
+#include "Platform/Engine/FramePhases.h"
+
 #include <QScopeGuard>
 
 #include <sqlite3.h>
@@ -41,6 +43,7 @@ sqlite3_stmt* SqliteDatabase::Prepared(Sql sql)
 
 std::vector<SqliteDatabase::Row> SqliteDatabase::Execute(Sql sql, const QStringList& parameters)
 {
+    const FramePhases::Measured measured(FramePhases::Phase::Store, sql.text);
     sqlite3_stmt* prepared = Prepared(sql);
     // Ready for the next time, however this one ends.
     const auto reset = qScopeGuard([prepared] {
