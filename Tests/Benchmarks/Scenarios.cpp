@@ -59,14 +59,16 @@ void Explain(const std::string& name, const TimedApplication::Frame& frame)
         std::cout << "= " << name << ": " << qUtf8Printable(line) << '\n';
     }
     const TimedApplication::ThreadUse& thread = frame.thread;
-    std::cout << "= " << name << ": "
-              << qUtf8Printable(QString("on the processor %1 ms; waited %2 times, preempted %3, %4 page faults")
-                                    .arg(thread.processorMilliseconds, 0, 'f', 1)
-                                    .arg(thread.waits)
-                                    .arg(thread.preemptions)
-                                    .arg(thread.pageFaults))
-              << '\n'
-              << std::flush;
+    const TimedApplication::ThreadUse& drawing = frame.whileDrawing;
+    const QString use = QString("on the processor %1 ms, %2 of it drawing; waited %3 times, %4 while drawing; "
+                                "preempted %5 times; %6 page faults")
+                            .arg(thread.processorMilliseconds, 0, 'f', 1)
+                            .arg(drawing.processorMilliseconds, 0, 'f', 1)
+                            .arg(thread.waits)
+                            .arg(drawing.waits)
+                            .arg(thread.preemptions)
+                            .arg(thread.pageFaults);
+    std::cout << "= " << name << ": " << qUtf8Printable(use) << '\n' << std::flush;
 }
 
 /// Leaves the saved data of a player who is past consent and tutorial.

@@ -121,11 +121,13 @@ bool TimedApplication::notify(QObject* receiver, QEvent* event)
     const QScopedValueRollback timing(isTiming, false);
     const ThreadUse used = ThreadUseSoFar();
     const auto start = std::chrono::steady_clock::now();
+    const Phase phase = PhaseOf(*receiver, *event);
     bool handled = false;
     {
-        const Platform::FramePhases::Measured measured(PhaseOf(*receiver, *event), Describe(*receiver, *event));
+        const Platform::FramePhases::Measured measured(phase, Describe(*receiver, *event));
         handled = QGuiApplication::notify(receiver, event);
     }
+    const ThreadUse use = Since(used);
     const std::int64_t frame = Platform::Clock::FrameCount();
     millisecondsByFrame[frame] += Milliseconds(std::chrono::steady_clock::now() - start).count();
     if (frame != current.number) {
@@ -133,7 +135,9 @@ bool TimedApplication::notify(QObject* receiver, QEvent* event)
         current = {.number = frame};
     }
     Platform::FramePhases::Add(current.phases, Platform::FramePhases::Take());
-    current.thread += Since(used);
+    current.thread += use;
+    if (phase == Phase::Drawing)
+        current.whileDrawing += use;
     return handled;
 }
 

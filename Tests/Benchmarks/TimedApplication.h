@@ -33,6 +33,8 @@ public:
         std::int64_t number = -1;
         Platform::FramePhases::Breakdown phases;
         ThreadUse thread;
+        /// The part of it that went to drawing, which waits for the display.
+        ThreadUse whileDrawing;
     };
 
     struct Frames {
