@@ -60,8 +60,7 @@ void Explain(const std::string& name, const TimedApplication::Frame& frame)
     }
     const TimedApplication::ThreadUse& thread = frame.thread;
     const TimedApplication::ThreadUse& drawing = frame.whileDrawing;
-    const QString use = QString("on the processor %1 ms, %2 of it drawing; waited %3 times, %4 while drawing; "
-                                "preempted %5 times; %6 page faults")
+    const QString use = QString("processor %1 ms, %2 drawing; %3 waits, %4 drawing; %5 preemptions; %6 page faults")
                             .arg(thread.processorMilliseconds, 0, 'f', 1)
                             .arg(drawing.processorMilliseconds, 0, 'f', 1)
                             .arg(thread.waits)
@@ -191,6 +190,7 @@ int RunInWindow(TimedApplication& app, Scenario scenario)
         Stage::Root()->window(), &QQuickWindow::frameSwapped, &phone, [] { Mark("first frame"); },
         Qt::SingleShotConnection);
     Vorlane::Launch();
+    app.Watch(*Stage::Root()->window());
 
     Player player(TimedApplication::Wait);
     app.Follow([&] { scenario(app, player); });

@@ -3,6 +3,7 @@
 #include "Platform/Engine/Clock.h"
 
 #include <QMetaEnum>
+#include <QQuickWindow>
 #include <QScopedValueRollback>
 #include <QThread>
 #include <QTimer>
@@ -80,6 +81,19 @@ TimedApplication::TimedApplication(int& argc, char** argv) : QGuiApplication(arg
     Platform::FramePhases::Start();
 }
 
+void TimedApplication::Watch(QQuickWindow& window)
+{
+    const auto begin = [this](const char* step) {
+        return [this, step] {
+            drawingStep.reset();
+            drawingStep.emplace(step);
+        };
+    };
+    connect(&window, &QQuickWindow::beforeRendering, this, begin("rendering"), Qt::DirectConnection);
+    connect(&window, &QQuickWindow::afterRendering, this, begin("handing over to the display"), Qt::DirectConnection);
+    connect(&window, &QQuickWindow::frameSwapped, this, [this] { drawingStep.reset(); }, Qt::DirectConnection);
+}
+
 void TimedApplication::Follow(std::function<void()> script)
 {
     QTimer::singleShot(0, this, [this, script = std::move(script)] {
@@ -126,6 +140,7 @@ bool TimedApplication::notify(QObject* receiver, QEvent* event)
     {
         const Platform::FramePhases::Measured measured(phase, Describe(*receiver, *event));
         handled = QGuiApplication::notify(receiver, event);
+        drawingStep.reset();
     }
     const ThreadUse use = Since(used);
     const std::int64_t frame = Platform::Clock::FrameCount();

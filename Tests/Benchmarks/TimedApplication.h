@@ -6,7 +6,10 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <vector>
+
+class QQuickWindow;
 
 namespace Testing {
 
@@ -45,6 +48,8 @@ public:
         Frame busiest;
     };
 
+    /// Tells apart, in the drawing of the window, rendering the picture and handing it over to the display.
+    void Watch(QQuickWindow& window);
     /// Runs the script once the event loop does, and then ends the loop. The script's own work is not timed.
     void Follow(std::function<void()> script);
     /// For the script: lets the app run.
@@ -58,6 +63,7 @@ private:
     /// Keeps the frame that has ended if it is the longest or the busiest.
     void EndFrame();
 
+    std::optional<Platform::FramePhases::Measured> drawingStep;
     std::map<std::int64_t, double> millisecondsByFrame;
     Frame current;
     Frame longest;
