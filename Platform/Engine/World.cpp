@@ -1,6 +1,5 @@
 #include "Platform/Engine/World.h"
 
-#include "Platform/Engine/FramePhases.h"
 #include "Platform/Engine/Log.h"
 #include "Platform/Engine/PerRun.h"
 #include "Platform/Engine/Stage.h"
@@ -40,10 +39,8 @@ void World::ForEachRunning(Call call)
 {
     // By index, since a callback may create behaviours.
     for (std::size_t index = 0; index < alive.size(); ++index) { // NOLINT(modernize-loop-convert)
-        if (Behaviour* behaviour = alive[index]; behaviour && behaviour->running) {
-            const FramePhases::Measured measured(behaviour->metaObject()->className());
+        if (Behaviour* behaviour = alive[index]; behaviour && behaviour->running)
             Log::Guard([&] { call(*behaviour); });
-        }
     }
 }
 

@@ -133,18 +133,21 @@ bool TimedApplication::notify(QObject* receiver, QEvent* event)
 
     // The events that this one sends are a part of it.
     const QScopedValueRollback timing(isTiming, false);
+    // What it takes to measure stays out of the figures.
+    const Phase phase = PhaseOf(*receiver, *event);
+    const QString description = Describe(*receiver, *event);
     const ThreadUse used = ThreadUseSoFar();
     const auto start = std::chrono::steady_clock::now();
-    const Phase phase = PhaseOf(*receiver, *event);
     bool handled = false;
     {
-        const Platform::FramePhases::Measured measured(phase, Describe(*receiver, *event));
+        const Platform::FramePhases::Measured measured(phase, description);
         handled = QGuiApplication::notify(receiver, event);
         drawingStep.reset();
     }
+    const auto end = std::chrono::steady_clock::now();
     const ThreadUse use = Since(used);
     const std::int64_t frame = Platform::Clock::FrameCount();
-    millisecondsByFrame[frame] += Milliseconds(std::chrono::steady_clock::now() - start).count();
+    millisecondsByFrame[frame] += Milliseconds(end - start).count();
     if (frame != current.number) {
         EndFrame();
         current = {.number = frame};
