@@ -82,6 +82,12 @@ public:
         if (Detail::measuring)
             Begin(nullptr, name, nullptr);
     }
+    /// The same, named after the object's class, or the app for none.
+    explicit Measured(const QObject* object)
+    {
+        if (Detail::measuring)
+            Begin(nullptr, object ? object->metaObject()->className() : "the app", nullptr);
+    }
     Measured(const Measured&) = delete;
     Measured& operator=(const Measured&) = delete;
     ~Measured()

@@ -151,7 +151,7 @@ void TaskState::OnAwaitedEnded()
     if (std::exchange(awaited, nullptr)->status == Status::Cancelled)
         Cancel();
     else {
-        const FramePhases::Measured measured(owner ? owner->metaObject()->className() : "a task of the app");
+        const FramePhases::Measured measured(owner);
         std::exchange(suspended, nullptr).resume();
     }
 }
