@@ -1,5 +1,6 @@
 #include "Platform/Device/Folder.h"
 
+#include "Platform/Engine/FramePhases.h"
 #include "Platform/Engine/PerRun.h"
 
 #include <QDir>
@@ -190,6 +191,7 @@ public:
     /// Until every write handed over has landed or failed.
     void Finish()
     {
+        const FramePhases::Measured measured(FramePhases::Phase::Files, "the writes under way");
         std::unique_lock lock(mutex);
         done.wait(lock, [this] { return !writing; });
     }
@@ -360,12 +362,14 @@ Folder Folder::Subfolder(const QString& name) const
 
 bool Folder::Exists(const QString& name) const
 {
+    const FramePhases::Measured measured(FramePhases::Phase::Files, name);
     LaterWrites::Instance().Finish();
     return QFileInfo(PathOf(name)).isFile();
 }
 
 QStringList Folder::Files() const
 {
+    const FramePhases::Measured measured(FramePhases::Phase::Files, root);
     LaterWrites::Instance().Finish();
     const QDir folder(PathOf("."));
     QStringList names;
@@ -378,6 +382,7 @@ QStringList Folder::Files() const
 
 QByteArray Folder::Read(const QString& name, qint64 largest) const
 {
+    const FramePhases::Measured measured(FramePhases::Phase::Files, name);
     LaterWrites::Instance().Finish();
     const QString path = PathOf(name);
     // Opened without waiting for a writer, and only then asked what it is, since a look before opening could be
@@ -429,6 +434,7 @@ void Folder::RefuseThreads()
 
 void Folder::Write(const QString& name, const QByteArray& bytes) const
 {
+    const FramePhases::Measured measured(FramePhases::Phase::Files, name);
     const QString path = PathOf(name);
     LaterWrites::Instance().Finish();
     WriteAtOnce(path, bytes);
@@ -437,6 +443,7 @@ void Folder::Write(const QString& name, const QByteArray& bytes) const
 void Folder::WriteLater(const QString& name, QByteArray bytes, std::function<void(const FileError&)> failed,
                         std::function<void()> landed) const
 {
+    const FramePhases::Measured measured(FramePhases::Phase::Files, name);
     LaterWrites::Instance().Add(PathOf(name), std::move(bytes), std::move(failed), std::move(landed));
 }
 
@@ -447,6 +454,7 @@ void Folder::FinishWrites()
 
 void Folder::SyncWrittenFiles()
 {
+    const FramePhases::Measured measured(FramePhases::Phase::Files, "the sync");
     LaterWrites::Instance().Finish();
     DiskSync::Instance().Start();
 }
@@ -458,6 +466,7 @@ void Folder::WriteText(const QString& name, const QString& text) const
 
 void Folder::Remove(const QString& name) const
 {
+    const FramePhases::Measured measured(FramePhases::Phase::Files, name);
     LaterWrites::Instance().Finish();
     QFile file(PathOf(name));
     if (file.exists() && !file.remove())

@@ -1,6 +1,7 @@
 #include "Platform/Engine/Engine.h"
 
 #include "Platform/Engine/Clock.h"
+#include "Platform/Engine/FramePhases.h"
 #include "Platform/Engine/PerRun.h"
 #include "Platform/Engine/QtInternals.h"
 #include "Platform/Engine/ScreenCanvas.h"
@@ -94,26 +95,34 @@ void Engine::Frame(double elapsed)
     }
     Clock::Advance(elapsed);
     World& world = World::Current();
+    FramePhases::Measured phase(FramePhases::Phase::FixedSteps);
     while (fixedTime + Clock::fixedDeltaTime <= Clock::Time()) {
         fixedTime += Clock::fixedDeltaTime;
         world.FixedUpdate();
     }
+    phase.Switch(FramePhases::Phase::Updates);
     world.Start();
     world.Update();
+    phase.Switch(FramePhases::Phase::Tasks);
     Detail::ResumeWaits();
+    phase.Switch(FramePhases::Phase::Tweens);
     Tween::AdvanceAll(elapsed);
     if (animationDriver->isRunning())
         animationDriver->advance();
+    phase.Switch(FramePhases::Phase::Updates);
     world.Start(); // So that nothing created in this frame is drawn before it has started.
     world.LateUpdate();
     LayOut();
+    phase.Switch(FramePhases::Phase::EndOfFrame);
     Detail::ResumeEndOfFrameWaits();
+    phase.Switch(FramePhases::Phase::Destruction);
     world.DestroyDoomed();
     Detail::TaskState::LogUnobservedFailures();
 }
 
 void Engine::LayOut()
 {
+    const FramePhases::Measured phase(FramePhases::Phase::Layout);
     QQuickWindowPrivate::get(&window)->polishItems();
 }
 

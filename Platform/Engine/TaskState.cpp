@@ -1,5 +1,6 @@
 #include "Platform/Engine/TaskState.h"
 
+#include "Platform/Engine/FramePhases.h"
 #include "Platform/Engine/Log.h"
 #include "Platform/Engine/PerRun.h"
 
@@ -149,8 +150,10 @@ void TaskState::OnAwaitedEnded()
         return;
     if (std::exchange(awaited, nullptr)->status == Status::Cancelled)
         Cancel();
-    else
+    else {
+        const FramePhases::Measured measured(owner);
         std::exchange(suspended, nullptr).resume();
+    }
 }
 
 void TaskState::RethrowFailure()

@@ -1,5 +1,6 @@
 #include "Platform/Widgets/PaintedGraphic.h"
 
+#include "Platform/Engine/FramePhases.h"
 #include "Platform/Engine/Stage.h"
 
 #include <QPainter>
@@ -191,6 +192,7 @@ QSGNode* PaintedGraphic::updatePaintNode(QSGNode* previous, UpdatePaintNodeData*
         HoldsOfThread().waiting.emplace_back(this);
         return previous;
     }
+    const FramePhases::Measured measured(FramePhases::Phase::Painting, *this);
     delete previous;
     const QRectF area = PaintedArea();
     if (area.isEmpty() || filled == 0)

@@ -15,6 +15,7 @@
 
 #include <ctime>
 #include <iostream>
+#include <numeric>
 
 using namespace Platform;
 using namespace Testing;
@@ -35,6 +36,38 @@ void Mark(const char* moment)
 void Report(const std::string& name, auto number)
 {
     std::cout << name << ": " << number << '\n' << std::flush;
+}
+
+/// Where the time of the figure's frame went, as "= name: ..." lines: each phase that took a tenth of a millisecond or
+/// more, the longest first, with its longest piece where that was named; then what the thread went through.
+void Explain(const std::string& name, const TimedApplication::Frame& frame)
+{
+    const FramePhases::Breakdown& breakdown = frame.phases;
+    constexpr double shortest = 0.1;
+    std::vector<std::size_t> phases(FramePhases::phaseCount);
+    std::iota(phases.begin(), phases.end(), 0);
+    std::ranges::sort(phases, std::greater(), [&](std::size_t phase) { return breakdown[phase].milliseconds; });
+    for (const std::size_t phase : phases) {
+        const FramePhases::Spent& spent = breakdown[phase];
+        if (spent.milliseconds < shortest)
+            break;
+        QString line = QString("%1 %2 ms")
+                           .arg(FramePhases::Name(static_cast<FramePhases::Phase>(phase)))
+                           .arg(spent.milliseconds, 0, 'f', 1);
+        if (!spent.longest.isEmpty() && spent.longestMilliseconds >= shortest)
+            line += QString(", %1 ms of it in %2").arg(spent.longestMilliseconds, 0, 'f', 1).arg(spent.longest);
+        std::cout << "= " << name << ": " << qUtf8Printable(line) << '\n';
+    }
+    const TimedApplication::ThreadUse& thread = frame.thread;
+    const TimedApplication::ThreadUse& drawing = frame.whileDrawing;
+    const QString use = QString("processor %1 ms, %2 drawing; %3 waits, %4 drawing; %5 preemptions; %6 page faults")
+                            .arg(thread.processorMilliseconds, 0, 'f', 1)
+                            .arg(drawing.processorMilliseconds, 0, 'f', 1)
+                            .arg(thread.waits)
+                            .arg(drawing.waits)
+                            .arg(thread.preemptions)
+                            .arg(thread.pageFaults);
+    std::cout << "= " << name << ": " << qUtf8Printable(use) << '\n' << std::flush;
 }
 
 /// Leaves the saved data of a player who is past consent and tutorial.
@@ -78,7 +111,9 @@ void Dialogs(TimedApplication& app, Player& player)
         app.TakeFrames();
         open();
         TimedApplication::Wait(openingSeconds);
-        Report(name, app.TakeFrames().back());
+        const TimedApplication::Frames frames = app.TakeFrames();
+        Report(name, frames.milliseconds.back());
+        Explain(name, frames.longest);
     };
 
     TimedApplication::Wait(settleSeconds);
@@ -132,10 +167,14 @@ void Game(TimedApplication& app, Player& player)
     player.Reach("btnRoll");
     app.TakeFrames();
     player.Reach("HomeButton");
-    const std::vector<double> frames = app.TakeFrames();
-    Report("median", frames[frames.size() / 2]);
-    Report("99th percentile", frames[frames.size() * 99 / 100]);
-    Report("longest", frames.back());
+    const TimedApplication::Frames frames = app.TakeFrames();
+    const std::vector<double>& milliseconds = frames.milliseconds;
+    Report("median", milliseconds[milliseconds.size() / 2]);
+    Report("99th percentile", milliseconds[milliseconds.size() * 99 / 100]);
+    Report("longest", milliseconds.back());
+    Explain("longest", frames.longest);
+    Report("busiest", frames.busiest.thread.processorMilliseconds);
+    Explain("busiest", frames.busiest);
 }
 
 /// In the same window as the game's own `main` opens.
@@ -151,6 +190,7 @@ int RunInWindow(TimedApplication& app, Scenario scenario)
         Stage::Root()->window(), &QQuickWindow::frameSwapped, &phone, [] { Mark("first frame"); },
         Qt::SingleShotConnection);
     Vorlane::Launch();
+    app.Watch(*Stage::Root()->window());
 
     Player player(TimedApplication::Wait);
     app.Follow([&] { scenario(app, player); });

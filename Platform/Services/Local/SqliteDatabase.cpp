@@ -1,5 +1,7 @@
 #include "Platform/Services/Local/SqliteDatabase.h"
 
+#include "Platform/Engine/FramePhases.h"
+
 #include <QScopeGuard>
 
 #include <sqlite3.h>
@@ -43,6 +45,7 @@ sqlite3_stmt* SqliteDatabase::Prepared(Sql sql)
 
 std::vector<SqliteDatabase::Row> SqliteDatabase::Execute(Sql sql, const QStringList& parameters)
 {
+    const FramePhases::Measured measured(FramePhases::Phase::Store, sql.text);
     const bool inTransaction = sqlite3_get_autocommit(connection.get()) == 0;
     try {
         return Run(sql, parameters);
