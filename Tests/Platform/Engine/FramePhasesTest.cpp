@@ -61,7 +61,8 @@ TEST_F(FramePhasesTest, NameTheLongestPieceOfThePhaseTheyFallIn)
 {
     {
         const Measured tasks(Phase::Tasks);
-        for (const auto& [name, milliseconds] : {std::pair{"the dice", 0.5}, {"the robot", 2.0}, {"the sheet", 1.0}}) {
+        // Far apart, so that a thread put aside by a busy machine still finds the robot the longest.
+        for (const auto& [name, milliseconds] : {std::pair{"the dice", 0.2}, {"the robot", 20.0}, {"the sheet", 0.4}}) {
             const Measured task(name);
             Spend(milliseconds);
         }
@@ -73,8 +74,8 @@ TEST_F(FramePhasesTest, NameTheLongestPieceOfThePhaseTheyFallIn)
     const Breakdown breakdown = Take();
 
     EXPECT_EQ(In(breakdown, Phase::Tasks).longest, "the robot");
-    EXPECT_GE(In(breakdown, Phase::Tasks).longestMilliseconds, 2);
-    EXPECT_GE(In(breakdown, Phase::Tasks).milliseconds, 3.5);
+    EXPECT_GE(In(breakdown, Phase::Tasks).longestMilliseconds, 20);
+    EXPECT_GE(In(breakdown, Phase::Tasks).milliseconds, 20.6);
     EXPECT_EQ(In(breakdown, Phase::Events).longest, "a timer");
 
     Breakdown sum = breakdown;
