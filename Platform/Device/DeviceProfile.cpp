@@ -111,7 +111,8 @@ QStringList Subtags(const QString& locale)
 DeviceProfile DeviceProfile::Load(const QString& path)
 {
     const QFileInfo file(path);
-    const QByteArray text = Folder(file.absolutePath()).Read(file.fileName());
+    // A profile holds a few lines; one as large as the largest record is no profile, and is not read into memory.
+    const QByteArray text = Folder(file.absolutePath()).Read(file.fileName(), Folder::largestRecord);
     try {
         return Parse(text);
     } catch (const std::exception& fault) {

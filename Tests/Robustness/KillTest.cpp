@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDateTime>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -97,6 +98,17 @@ protected:
             << "It ended by itself: " << (app.readAllStandardOutput() + app.readAllStandardError()).toStdString();
         app.kill();
         app.waitForFinished(-1);
+    }
+
+    /// Starts the app again on the same data, which it must refuse at once.
+    void ExpectASecondStartRefused()
+    {
+        QProcess second;
+        Spawn(second, "wait 5\n");
+        ASSERT_TRUE(second.waitForFinished(30000));
+        EXPECT_EQ(second.exitCode(), EXIT_FAILURE);
+        EXPECT_THAT(second.readAllStandardOutput().toStdString(),
+                    testing::HasSubstr("is in use by another run of the app"));
     }
 
     /// What a reset of the statistics would lower.
@@ -208,18 +220,22 @@ TEST_F(KillTest, ASecondStartOnTheSameDataChangesNothingAndLeavesTheFirstToPlayO
     };
     const auto before = contents();
 
-    QProcess second;
-    Spawn(second, "wait 5\n");
-    ASSERT_TRUE(second.waitForFinished(30000));
-    EXPECT_EQ(second.exitCode(), EXIT_FAILURE);
-    EXPECT_THAT(second.readAllStandardOutput().toStdString(),
-                testing::HasSubstr("is in use by another run of the app"));
+    ExpectASecondStartRefused();
     EXPECT_EQ(contents(), before);
 
     Tap("mode-0");
     WaitForScene("GamePlay");
     Tap("btnRoll");
     WaitFor([this] { return CanTap("die-0"); }, "the dice");
+}
+
+TEST_F(KillTest, ASecondStartIsRefusedWhileTheFirstKeepsItsLocalServicesInMemory)
+{
+    // The store cannot be opened, so the first holds no lock on it.
+    ASSERT_TRUE(QDir(setup.dataFolder).mkpath(Platform::LocalStore::fileName));
+    AllowLog("keep nothing of this run");
+    StartAtHome();
+    ExpectASecondStartRefused();
 }
 
 } // namespace

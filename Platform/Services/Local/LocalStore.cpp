@@ -11,6 +11,11 @@
 #include <QTimer>
 #include <QUuid>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <utility>
 
 namespace Platform::LocalStore {
@@ -116,6 +121,32 @@ SqliteDatabase OpenOrImprovise()
     }
 }
 
+/// Keeps the data folder itself for this run alone, until the process ends, however it ends. The store's own lock
+/// does as much while the store lives in its file, but one that cannot be opened, and lives in memory alone from the
+/// start, holds none. Closing other descriptors of the folder, as listing it does, keeps this lock.
+class FolderLock {
+public:
+    FolderLock()
+        : handle(::open(QFile::encodeName(Device::Setup().dataFolder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+    {
+        // Where the folder or its file system takes no lock, the store's own is all there is.
+        if (handle >= 0 && ::flock(handle, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+            ::close(handle);
+            throw DataFolderInUse(Device::Setup().dataFolder.toStdString() + " is in use by another run of the app");
+        }
+    }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+    ~FolderLock()
+    {
+        if (handle >= 0)
+            ::close(handle);
+    }
+
+private:
+    int handle;
+};
+
 /// A frame can add dozens of journal entries, as at the end of a game. Alone, each would be a transaction of its own,
 /// with its locks and its writes to the log; so those of one pass of the event loop share one.
 class Connection {
@@ -158,6 +189,7 @@ private:
         }
     }
 
+    FolderLock folderLock;
     SqliteDatabase database = OpenOrImprovise();
     bool batchOpen = false;
     QObject timerContext;

@@ -69,6 +69,15 @@ TEST_F(DeviceTest, BrokenProfileNamesTheFileAndTheFault)
                     ThrowsMessage<FileError>(AllOf(HasSubstr("device.json"), HasSubstr(fault))));
 }
 
+TEST_F(DeviceTest, AProfileThatIsNoFileOrFarTooLargeIsRefusedUnread)
+{
+    for (const Testing::StandIn kind : EnumValues<Testing::StandIn>()) {
+        SCOPED_TRACE(ToString(kind).toStdString());
+        ASSERT_TRUE(Testing::PutStandIn(kind, Device::Data().PathOf("device.json")));
+        EXPECT_THROW(std::ignore = DeviceProfile::Load(Device::Data().PathOf("device.json")), DamagedFile);
+    }
+}
+
 TEST_F(DeviceTest, IdLastsForAnInstallation)
 {
     const QString id = Device::Id();
