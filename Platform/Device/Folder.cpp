@@ -35,7 +35,8 @@ struct Threads {
     bool refusalTold = false;
 };
 
-/// Throws `std::system_error` when the system refuses a thread, as it does at a limit of processes or of memory.
+/// Throws `std::system_error` when the system refuses a thread, as it does at a limit of processes or of memory, and
+/// `std::bad_alloc` when there is no memory for what the thread is handed.
 template <class Work>
 std::jthread StartThread(Work work)
 {
@@ -45,7 +46,7 @@ std::jthread StartThread(Work work)
 }
 
 /// Once a run, since each write would say it again.
-void WarnOfNoThread(const std::system_error& refusal)
+void WarnOfNoThread(const std::exception& refusal)
 {
     if (!std::exchange(PerRun<Threads>().refusalTold, true))
         qWarning("Files are written and synced at once, since no thread can be had for them: %s", refusal.what());
@@ -85,7 +86,7 @@ public:
         if (!worker.joinable()) {
             try {
                 worker = StartThread([this](const std::stop_token& stop) { Run(stop); });
-            } catch (const std::system_error& refusal) {
+            } catch (const std::exception& refusal) { // Refused, or no memory for its state.
                 WarnOfNoThread(refusal);
                 SyncQueued();
                 return;
@@ -181,7 +182,7 @@ public:
             worker.join(); // It has ended, or is about to.
         try {
             worker = StartThread([this] { Run(); });
-        } catch (const std::system_error& refusal) {
+        } catch (const std::exception& refusal) {
             // Else `writing` would stay set, and every later use of files would wait for ever.
             WarnOfNoThread(refusal);
             Run();
