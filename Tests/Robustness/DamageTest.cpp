@@ -391,6 +391,23 @@ TEST_F(UnwritableFolderTest, ANearlyFullDiskAtAFirstStartSaysSoOnceAndLeavesEver
     EXPECT_TRUE(Complained("local services keep nothing of this run"));
 }
 
+TEST_F(UnwritableFolderTest, AStoreThatCannotBeOpenedAtAllIsToldOnceAndTheGameIsPlayable)
+{
+    constexpr auto notice = "Your progress cannot be saved right now.";
+    LiveIn();
+    // Nothing the store could open, so that it keeps this run in memory from its start.
+    QFile::remove(dataFolder.filePath(Platform::LocalStore::fileName));
+    ASSERT_TRUE(QDir(dataFolder.path()).mkpath(Platform::LocalStore::fileName));
+    StartAtHome();
+    Wait(1);
+    ASSERT_TRUE(Reads(notice));
+    Tap("option-OK");
+    StartGame(Mode::Solo);
+    PlayTurn();
+    Wait(1);
+    EXPECT_FALSE(Reads(notice));
+}
+
 TEST_F(UnwritableFolderTest, OnAFullDiskThePlayerIsToldOnceThatTheGameIsNotSaved)
 {
     constexpr auto notice = "Your progress cannot be saved right now.";

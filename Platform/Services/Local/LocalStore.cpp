@@ -117,6 +117,8 @@ SqliteDatabase OpenOrImprovise()
                               " is in use by another run of the app: " + inUse.what());
     } catch (const std::runtime_error& error) {
         Log::Warning(path + " cannot be used, and the local services keep nothing of this run: " + error.what());
+        // The player is told, as when the disk stops taking the store's writes later in the run.
+        KeepNothingFromNowOn();
         return Open(":memory:");
     }
 }
