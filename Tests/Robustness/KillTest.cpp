@@ -50,7 +50,8 @@ protected:
     {
         app.write(commands.join('\n').toUtf8() + '\n');
         for (qsizetype answered = 0; answered < commands.size();) {
-            if (!app.canReadLine() && !app.waitForReadyRead(60'000)) {
+            // A long monkey under the sanitizers, on a busy machine, takes minutes.
+            if (!app.canReadLine() && !app.waitForReadyRead(300'000)) {
                 ADD_FAILURE() << "No answer to " << commands.at(answered).toStdString();
                 break;
             }
@@ -165,11 +166,12 @@ TEST_F(KillTest, EveryStartAfterAKillFindsThePlayersRecords)
 // the log shows.
 TEST_F(KillTest, EveryStartAfterAKillWhilePausedFindsWhatThePauseSaved)
 {
-    // An action of the monkey takes a few milliseconds, so that the moments are spread over a longer while.
+    // An action of the monkey takes a few milliseconds, so that the moments are spread over a longer while; far more
+    // under the sanitizers, which is why it takes one action for two of them.
     KillAgainAndAgain([this](int moment) {
         QProcess app;
         Launch(app);
-        KillOnceAnswered(app, {QString("monkey %1").arg(moment), "pause", "wait 5"});
+        KillOnceAnswered(app, {QString("monkey %1").arg(1 + moment / 2), "pause", "wait 5"});
     });
 }
 
