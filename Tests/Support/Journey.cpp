@@ -34,7 +34,13 @@ void Journey::StartAtHome()
     if (Scenes::ActiveName() == "GDPR")
         Tap("GiveConsentButton");
     if (Scenes::ActiveName() == "GamePlay") {
-        WaitFor([this] { return CanTap("backButton"); }, "the way back from the game");
+        // A survey of the start may stand over the game that the start went on with.
+        const auto wayBack = [this] { return CanTap("backButton"); };
+        WaitFor([&] { return wayBack() || CanTap("btnClose"); }, "the way back from the game");
+        if (!wayBack()) {
+            Tap("btnClose");
+            WaitFor(wayBack, "the way back from the game");
+        }
         Tap("backButton");
     }
     WaitForScene("Home");
