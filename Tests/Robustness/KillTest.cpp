@@ -166,12 +166,13 @@ TEST_F(KillTest, EveryStartAfterAKillFindsThePlayersRecords)
 // the log shows.
 TEST_F(KillTest, EveryStartAfterAKillWhilePausedFindsWhatThePauseSaved)
 {
-    // An action of the monkey takes a few milliseconds, so that the moments are spread over a longer while; far more
-    // under the sanitizers, which is why it takes one action for two of them.
-    KillAgainAndAgain([this](int moment) {
+    // The kill comes after some actions rather than at a moment, since the pause must be answered first. A few hundred
+    // reach every screen and the middle of games, and take seconds even under the sanitizers.
+    std::uniform_int_distribution actions(1, 250);
+    KillAgainAndAgain([&](int /*moment*/) {
         QProcess app;
         Launch(app);
-        KillOnceAnswered(app, {QString("monkey %1").arg(1 + moment / 2), "pause", "wait 5"});
+        KillOnceAnswered(app, {QString("monkey %1").arg(actions(random)), "pause", "wait 5"});
     });
 }
 
