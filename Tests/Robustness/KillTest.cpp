@@ -50,8 +50,7 @@ protected:
     {
         app.write(commands.join('\n').toUtf8() + '\n');
         for (qsizetype answered = 0; answered < commands.size();) {
-            // A long monkey under the sanitizers, on a busy machine, takes minutes.
-            if (!app.canReadLine() && !app.waitForReadyRead(300'000)) {
+            if (!app.canReadLine() && !app.waitForReadyRead(60'000)) {
                 ADD_FAILURE() << "No answer to " << commands.at(answered).toStdString();
                 break;
             }
