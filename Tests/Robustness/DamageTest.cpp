@@ -74,6 +74,39 @@ protected:
         });
     }
 
+    /// Round by round, spoils some of the files of a player who lives in the app (`LiveIn`), starts the app, goes on
+    /// with the robot's game and expects each spoiled file to be reported and a whole game to be playable; `check`
+    /// then looks at what the round left.
+    void SpoilEachRound(const std::function<void(const Folder& data, const QString& file)>& spoil,
+                        const std::function<void(const Folder& data, const QStringList& victims)>& check)
+    {
+        LiveIn();
+        const Folder sound(dataFolder.path());
+        for (const QStringList& victims : Rounds(sound.Files())) {
+            SCOPED_TRACE(victims.join(", ").toStdString());
+            const QTemporaryDir copy;
+            setup.dataFolder = copy.path();
+            const Folder data(copy.path());
+            for (const QString& file : sound.Files()) {
+                data.Write(file, sound.Read(file));
+                if (victims.contains(file))
+                    spoil(data, file);
+            }
+
+            StartAtHome();
+            // Lost preferences find only a whole saved game again, and a damaged one must still be read to be reported.
+            Preferences::SetInt("GameModePending_3", 1);
+            ContinueGame(Mode::Robot);
+            for (const QString& file : victims) {
+                // The pool is written afresh at every start until the cloud has notifications.
+                EXPECT_TRUE(file == "NotificationsPool" || Complained(file)) << file.toStdString();
+            }
+            ExpectPlayable();
+            check(data, victims);
+            PowerOff();
+        }
+    }
+
     std::mt19937 random{static_cast<unsigned>(Effort::Seed())};
 };
 
@@ -110,30 +143,12 @@ protected:
 
 TEST_P(DamagedFileTest, IsReportedAndAGameCanBePlayed)
 {
-    LiveIn();
-    const Folder sound(dataFolder.path());
-
-    for (const QStringList& victims : Rounds(sound.Files())) {
-        SCOPED_TRACE(victims.join(", ").toStdString());
-        const QTemporaryDir copy;
-        setup.dataFolder = copy.path();
-        for (const QString& file : sound.Files())
-            Folder(copy.path()).Write(file, victims.contains(file) ? Damaged(sound.Read(file)) : sound.Read(file));
-
-        StartAtHome();
-        // Lost preferences find only a whole saved game again, and a damaged one must still be read to be reported.
-        Preferences::SetInt("GameModePending_3", 1);
-        ContinueGame(Mode::Robot);
-        for (const QString& file : victims) {
-            // The pool is written afresh at every start until the cloud has notifications.
-            EXPECT_TRUE(file == "NotificationsPool" || Complained(file)) << file.toStdString();
-        }
-
-        ExpectPlayable();
-        for (const LogLine& line : Phone().PeekLog())
-            EXPECT_LT(line.level, Log::Level::Error) << "It outlasts a restart: " << line.text.toStdString();
-        PowerOff();
-    }
+    SpoilEachRound([this](const Folder& data, const QString& file) { data.Write(file, Damaged(data.Read(file))); },
+                   [this](const Folder&, const QStringList&) {
+                       for (const LogLine& line : Phone().PeekLog())
+                           EXPECT_LT(line.level, Log::Level::Error)
+                               << "It outlasts a restart: " << line.text.toStdString();
+                   });
 }
 
 // A binary record has no checksum, so that a flipped letter in a name of it goes unnoticed.
@@ -146,34 +161,16 @@ class StandInFileTest : public DamageTest, public testing::WithParamInterface<St
 
 TEST_P(StandInFileTest, IsSetAsideUnreadAndAGameCanBePlayed)
 {
-    LiveIn();
-    const Folder sound(dataFolder.path());
-
-    for (const QStringList& victims : Rounds(sound.Files())) {
-        SCOPED_TRACE(victims.join(", ").toStdString());
-        const QTemporaryDir copy;
-        setup.dataFolder = copy.path();
-        const Folder data(copy.path());
-        for (const QString& file : sound.Files()) {
-            data.Write(file, sound.Read(file));
-            if (victims.contains(file))
-                ASSERT_TRUE(PutStandIn(GetParam(), data.PathOf(file)));
-        }
-
-        StartAtHome();
-        Preferences::SetInt("GameModePending_3", 1);
-        ContinueGame(Mode::Robot);
-        for (const QString& file : victims)
-            EXPECT_TRUE(file == "NotificationsPool" || Complained(file)) << file.toStdString();
-        ExpectPlayable();
-        for (const QString& file : victims) {
-            EXPECT_FALSE(HoldsStandIn(GetParam(), data.PathOf(file)))
-                << file.toStdString() << " would be met again at every start";
-            const QString aside = data.PathOf(file + ".damaged");
-            EXPECT_TRUE(!QFileInfo::exists(aside) || HoldsStandIn(GetParam(), aside)) << "Not copied";
-        }
-        PowerOff();
-    }
+    SpoilEachRound(
+        [](const Folder& data, const QString& file) { ASSERT_TRUE(PutStandIn(GetParam(), data.PathOf(file))); },
+        [](const Folder& data, const QStringList& victims) {
+            for (const QString& file : victims) {
+                EXPECT_FALSE(HoldsStandIn(GetParam(), data.PathOf(file)))
+                    << file.toStdString() << " would be met again at every start";
+                const QString aside = data.PathOf(file + ".damaged");
+                EXPECT_TRUE(!QFileInfo::exists(aside) || HoldsStandIn(GetParam(), aside)) << "Not copied";
+            }
+        });
 }
 
 INSTANTIATE_TEST_SUITE_P(, StandInFileTest, testing::ValuesIn(EnumValues<StandIn>()),
