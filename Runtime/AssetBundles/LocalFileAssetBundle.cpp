@@ -2,10 +2,7 @@
 
 #include "Platform/Device/Device.h"
 #include "Runtime/AssetBundles/BundleNaming.h"
-#include "Runtime/AssetBundles/PrettyBytes.h"
 #include "Runtime/Debug/Debug.h"
-
-#include <QFileInfo>
 
 namespace Vorlane {
 
@@ -35,13 +32,10 @@ std::optional<Bundle> LocalFileAssetBundle::LoadAssetBundle() const
 {
     try {
         const auto [folder, name] = Place();
-        if (const qint64 size = QFileInfo(folder.PathOf(name)).size(); size > Bundle::maxFileSize) {
-            Debug::LogWarning(Format("{0} is not opened: at {1} it is far larger than any bundle may be", relativePath,
-                                     PrettyBytes::ToPrettySize(size, 1)));
-            Discard();
-            return std::nullopt;
-        }
-        return Bundle::Parse(folder.Read(name));
+        return Bundle::Parse(folder.Read(name, Bundle::maxFileSize));
+    } catch (const DamagedFile& unread) {
+        Debug::LogWarning(Format("{0} is not opened: {1}", relativePath, QString::fromUtf8(unread.what())));
+        Discard();
     } catch (const BundleError& damage) {
         Debug::LogException(damage, relativePath);
         Discard();

@@ -7,8 +7,6 @@
 #include "Platform/Services/Cloud/LocalRequest.h"
 #include "Platform/Services/Local/LocalStore.h"
 
-#include <QFileInfo>
-
 namespace Platform {
 namespace {
 
@@ -23,12 +21,12 @@ std::map<QString, QString> ReadDocumentFiles(const Folder& collection)
     for (const QString& name : collection.Files()) {
         if (!name.endsWith(suffix) || !Folder::IsPlainName(name))
             continue;
-        if (const qint64 size = QFileInfo(collection.PathOf(name)).size(); size > DocumentDatabase::maxDocumentSize) {
-            Log::Warning(Format("The document {0} is not published: at {1} bytes it is larger than any document may be",
-                                collection.PathOf(name), size));
-            continue;
+        try {
+            const QString text = collection.ReadText(name, DocumentDatabase::maxDocumentSize);
+            textsById[name.chopped(suffix.size())] = JsonText(ParseObject(text, name));
+        } catch (const DamagedFile& unread) {
+            Log::Warning(Format("The document is not published: {0}", QString::fromUtf8(unread.what())));
         }
-        textsById[name.chopped(suffix.size())] = JsonText(ParseObject(collection.ReadText(name), name));
     }
     return textsById;
 }

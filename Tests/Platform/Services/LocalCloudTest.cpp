@@ -103,7 +103,7 @@ TEST_F(LocalCloudTest, ADocumentLargerThanAnyMayBeIsNeitherPublishedNorWritten)
     // One of 20 MB took the frame that read it for seconds.
     content.Publish("notes/n", padded(DocumentDatabase::maxDocumentSize + 1));
     EXPECT_FALSE(Await(Document("notes/n").Get()).Exists());
-    EXPECT_GT(Logged("notes/n.json is not published: at 1048577 bytes it is larger than any document may be"), 0);
+    EXPECT_GT(Logged("notes/n.json: it holds 1048577 bytes, more than such a file ever does"), 0);
 
     Await(Document("notes/mine").Set(RawJson{padded(DocumentDatabase::maxDocumentSize / 2)}));
     EXPECT_EQ(

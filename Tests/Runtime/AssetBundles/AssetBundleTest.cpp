@@ -122,7 +122,8 @@ TEST_F(AssetBundleTest, ABundleFarLargerThanAnyShippedIsRefusedUnreadAndADownloa
         EXPECT_EQ(picture ? std::optional(picture->Size().width()) : std::nullopt, width) << variant.toStdString();
         Swap("default");
     }
-    EXPECT_EQ(Logged("_hd is not opened: at 16Mb it is far larger than any bundle may be"), 2);
+    EXPECT_EQ(Logged("_hd is not opened: "), 2);
+    EXPECT_EQ(Logged("more than such a file ever does"), 2);
     EXPECT_FALSE(Device::Data().Exists(downloaded)) << "deleted, to be fetched again";
 }
 
