@@ -114,8 +114,7 @@ void SaveJournal::Write(const QString& name, const QByteArray& bytes)
 
 void SaveJournal::WriteAtEndOfFrame(const QString& name, const QByteArray& bytes)
 {
-    // What is collected or still in the journal goes the way that `Write` takes it.
-    if (isCollecting || unwritten.contains(name) || !Platform::Engine::Exists()) {
+    if (TakesItsWayAtOnce(name)) {
         try {
             Write(name, bytes);
         } catch (const FileError& error) {
@@ -130,23 +129,30 @@ void SaveJournal::WriteAtEndOfFrame(const QString& name, const QByteArray& bytes
 
 void SaveJournal::WriteInBackground(const QString& name, const QByteArray& bytes, const std::function<void()>& landed)
 {
-    // Newer than what waits for the end of the frame; what is collected or still in the journal goes the way that
-    // `Write` takes it.
+    // Newer than what waits for the end of the frame.
     waiting.erase(name);
-    if (isCollecting || unwritten.contains(name) || !Platform::Engine::Exists()) {
+    if (TakesItsWayAtOnce(name)) {
         Write(name, bytes);
         return landed();
     }
     try {
-        const auto failed = [](const FileError& error) {
-            Debug::LogException(error);
-            WriteFailed.Raise();
-        };
-        Device::Data().WriteLater(name, bytes, failed, landed);
+        Device::Data().WriteLater(name, bytes, ReportFailedLaterWrite, landed);
     } catch (const FileError&) {
         WriteFailed.Raise();
         throw;
     }
+}
+
+bool SaveJournal::TakesItsWayAtOnce(const QString& name) const
+{
+    // What is collected or still in the journal goes the way that `Write` takes it.
+    return isCollecting || unwritten.contains(name) || !Platform::Engine::Exists();
+}
+
+void SaveJournal::ReportFailedLaterWrite(const FileError& error)
+{
+    Debug::LogException(error);
+    WriteFailed.Raise();
 }
 
 Platform::Task<> SaveJournal::WriteLater()
@@ -157,17 +163,13 @@ Platform::Task<> SaveJournal::WriteLater()
 
 void SaveJournal::WriteWhatWaits(bool atOnce)
 {
-    const auto failed = [](const FileError& error) {
-        Debug::LogException(error);
-        WriteFailed.Raise();
-    };
     // Whatever one of them throws, the others are still written.
     for (auto& [name, bytes] : std::exchange(waiting, {})) {
         try {
             if (atOnce)
                 Device::Data().Write(name, bytes);
             else
-                Device::Data().WriteLater(name, std::move(bytes), failed);
+                Device::Data().WriteLater(name, std::move(bytes), ReportFailedLaterWrite);
         } catch (const std::exception& error) {
             Debug::LogException(error);
             WriteFailed.Raise();

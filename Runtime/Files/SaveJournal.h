@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Device/Folder.h"
 #include "Platform/Engine/Event.h"
 #include "Platform/Engine/Task.h"
 
@@ -51,6 +52,9 @@ public:
     void Forget(const QString& name);
 
 private:
+    /// Whether a write of `name` is to be made through `Write`, now, rather than left to later.
+    [[nodiscard]] bool TakesItsWayAtOnce(const QString& name) const;
+    static void ReportFailedLaterWrite(const Platform::FileError& error);
     void Commit();
     Platform::Task<> WriteLater();
     void WriteWhatWaits(bool atOnce);
