@@ -166,6 +166,7 @@ TEST_F(DebugWindowJourney, TheGeneralTabShowsItsFactorsInTheirShortestForm)
     Tap("tab-General");
     EXPECT_TRUE(TextOf("txtEngineMetrics").contains(" - Factor 2.31\n")) << TextOf("txtEngineMetrics").toStdString();
     EXPECT_TRUE(TextOf("txtEngineMetrics").endsWith(" - Banner DP/PX 50/115.5"));
+    Shot("debug-general-tablet");
 }
 
 TEST_F(DebugWindowJourney, TheInfoLineIsWrittenWhenTheSegmentsCannotBeShown)

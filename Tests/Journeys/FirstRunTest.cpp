@@ -111,7 +111,7 @@ protected:
             ASSERT_FALSE(arrow.intersects(ink)) << "the arrow reaches up to " << arrow.top() << ", the points of "
                                                 << tileAbove.toStdString() << " down to " << ink.bottom();
         }
-        Shot("LessonArrow");
+        Shot("LessonArrow-" + QString::number(setup.profile.width));
     }
 
     void PlayTheLesson()

@@ -398,6 +398,7 @@ TEST_F(UnwritableFolderTest, AStoreThatCannotBeOpenedAtAllIsToldOnceAndTheGameIs
     StartAtHome();
     Wait(1);
     ASSERT_TRUE(Reads(notice));
+    Shot("save-notice");
     Tap("option-OK");
     StartGame(Mode::Solo);
     PlayTurn();

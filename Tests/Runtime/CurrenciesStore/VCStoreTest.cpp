@@ -212,6 +212,8 @@ TEST_F(Store, ItOpensOnlyOnACurrencyThatItSellsAndWithoutItsBrokenPacks)
     ExpectLog("The store does not open on GEMS, which it does not sell");
     Tap("add-GEMS");
     WaitFor([&] { return Reads("The store cannot be reached"); });
+    Wait(0.5);
+    Shot("store-refused");
     EXPECT_FALSE(Sees("pack-rolls_small"));
     Tap("option-OK");
 
