@@ -19,6 +19,26 @@ constexpr qint64 largestJournal = 8 * Folder::largestRecord;
 
 using Base64ByName = std::map<QString, QString>;
 
+/// Throws `DataError` for a journal that is no list of files with their content, which no later start could finish.
+std::map<QString, QByteArray> ParseJournal(const QString& journal)
+{
+    const auto damaged = [](const QString& why) { return DataError("The save journal is damaged: " + why); };
+    Base64ByName entries;
+    try {
+        entries = FromJson<Base64ByName>(journal);
+    } catch (const DataError& error) {
+        throw damaged(error.what());
+    }
+    std::map<QString, QByteArray> files;
+    for (const auto& [name, text] : entries) {
+        auto bytes = QByteArray::fromBase64Encoding(text.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+        if (!Folder::IsSafeName(name) || name == journalName || !bytes)
+            throw damaged("it names \"" + name + "\", which is no file that it could finish");
+        files[name] = std::move(*bytes);
+    }
+    return files;
+}
+
 void StoreJournal(const std::map<QString, QByteArray>& files)
 {
     if (files.empty())
@@ -65,16 +85,18 @@ void SaveJournal::Recover()
     if (!Device::Data().Exists(journalName))
         return;
     Log::Guard([this] {
-        QString journal;
-        try {
-            journal = Device::Data().ReadText(journalName, largestJournal);
-        } catch (const DamagedFile& error) {
-            // It would be read again at every start.
+        // It would be read again at every start.
+        const auto setAside = [](const std::exception& error) {
             Debug::LogException(error);
-            return Device::Data().SetAside(journalName);
+            Device::Data().SetAside(journalName);
+        };
+        try {
+            unwritten = ParseJournal(Device::Data().ReadText(journalName, largestJournal));
+        } catch (const DamagedFile& error) {
+            return setAside(error);
+        } catch (const DataError& error) {
+            return setAside(error);
         }
-        for (const auto& [name, text] : FromJson<Base64ByName>(journal))
-            unwritten[name] = QByteArray::fromBase64(text.toLatin1());
         Commit();
     });
 }

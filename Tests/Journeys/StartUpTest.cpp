@@ -70,6 +70,27 @@ TEST_F(StartUpTest, UserFilesThatCannotBeWrittenDoNotStopIt)
     EXPECT_TRUE(StateController::IsIn<HomeState>());
 }
 
+TEST_F(StartUpTest, AGarbledSaveJournalIsSetAsideAtItsFirstStartAndFinishesNothing)
+{
+    const Platform::Folder data(setup.dataFolder);
+    const char* garbled[] = {"{\"Wallet\": ", R"(["Wallet"])", R"({"Wallet": "@@ no Base64 @@"})",
+                             R"({"../Wallet": "AAAA"})", R"({"SaveJournal": "AAAA"})"};
+    for (const char* journal : garbled) {
+        SCOPED_TRACE(journal);
+        data.Write("SaveJournal", journal);
+        ExpectLog("The save journal is damaged");
+        StartAtHome();
+        Close();
+        EXPECT_FALSE(data.Exists("SaveJournal"));
+        EXPECT_EQ(data.Read("SaveJournal.damaged"), journal);
+        EXPECT_FALSE(data.Exists("Wallet.damaged"));
+
+        StartAtHome();
+        EXPECT_EQ(Logged("The save journal is damaged"), 0);
+        Close();
+    }
+}
+
 TEST_F(StartUpTest, AMissingLoadingSoundDoesNotStopIt)
 {
     ExpectLog("Silence.wav");
