@@ -3,9 +3,19 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLocale>
-#include <QStandardPaths>
 
 namespace Platform::Installation {
+namespace {
+
+/// The folder that the XDG variable names, or else its default under the home folder. A path that is not absolute is
+/// ignored, as the XDG rules ask: it would make the folder depend on where the game was started from.
+QString BaseFolder(const char* variable, const QString& underHome)
+{
+    const QString folder = qEnvironmentVariable(variable);
+    return QDir::isAbsolutePath(folder) ? folder : QDir::homePath() + '/' + underHome;
+}
+
+} // namespace
 
 QString ContentFolder(const QString& appName)
 {
@@ -14,12 +24,12 @@ QString ContentFolder(const QString& appName)
 
 QString DataFolder(const QString& appName)
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + '/' + appName;
+    return BaseFolder("XDG_DATA_HOME", ".local/share") + '/' + appName;
 }
 
 DeviceProfile Profile(const QString& appName)
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + '/' + appName;
+    const QString folder = BaseFolder("XDG_CONFIG_HOME", ".config") + '/' + appName;
     const QString path = folder + "/device.json";
     if (QFile::exists(path))
         return DeviceProfile::Load(path);
