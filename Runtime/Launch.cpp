@@ -1,5 +1,6 @@
 #include "Runtime/Launch.h"
 
+#include "Platform/Device/Device.h"
 #include "Platform/Engine/Clock.h"
 #include "Platform/Engine/Scenes.h"
 #include "Platform/Engine/TemplatePreloading.h"
@@ -19,6 +20,8 @@ void Launch(const std::map<QString, QString>& remoteConfig)
 {
     // Before anything is saved, since another run of the app on the same data would overwrite it.
     LocalStore::Claim();
+    // Written at once on a first start, now that no other run can have the folder.
+    std::ignore = Device::Id();
     DebugInternal::Start();
     SaveJournal::instance().Recover();
 

@@ -17,7 +17,9 @@ constexpr auto idFile = "device-id";
 
 struct DeviceState {
     std::optional<DeviceSetup> setup;
-    QString id;
+    /// Read, or drawn and written, at its first use: a start that is refused the data folder, as a second one on the
+    /// same data is, must leave the folder as it found it.
+    std::optional<QString> id;
     bool online = true;
 };
 
@@ -52,7 +54,7 @@ void Device::Start(DeviceSetup setup)
         Log::Error("Nothing will be saved: the data folder " + setup.dataFolder + " cannot be created");
     auto& state = PerRun<DeviceState>();
     state.online = setup.profile.online;
-    state.id = LoadOrCreateId(Folder(setup.dataFolder));
+    state.id.reset();
     state.setup = std::move(setup);
 }
 
@@ -71,7 +73,10 @@ const DeviceProfile& Device::Profile()
 
 QString Device::Id()
 {
-    return PerRun<DeviceState>().id;
+    auto& state = PerRun<DeviceState>();
+    if (!state.id)
+        state.id = LoadOrCreateId(Data());
+    return *state.id;
 }
 
 Folder Device::Data()

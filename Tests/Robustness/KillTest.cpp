@@ -231,6 +231,22 @@ TEST_F(KillTest, ASecondStartOnTheSameDataChangesNothingAndLeavesTheFirstToPlayO
     WaitFor([this] { return CanTap("die-0"); }, "the dice");
 }
 
+TEST_F(KillTest, ASecondStartWritesNoDeviceIdWhereTheFirstHasNone)
+{
+    StartAtHome();
+    Device::Data().Remove("device-id");
+    ExpectASecondStartRefused();
+    EXPECT_FALSE(Device::Data().Exists("device-id"));
+}
+
+// Whoever deletes the saved data of a running game leaves it writing into a folder of the same name.
+TEST_F(KillTest, ASecondStartIsRefusedOnADataFolderMadeAnewUnderTheFirst)
+{
+    StartAtHome();
+    ASSERT_TRUE(QDir(setup.dataFolder).removeRecursively() && QDir().mkpath(setup.dataFolder));
+    ExpectASecondStartRefused();
+}
+
 TEST_F(KillTest, ASecondStartIsRefusedWhileTheFirstKeepsItsLocalServicesInMemory)
 {
     // The store cannot be opened, so the first holds no lock on it.

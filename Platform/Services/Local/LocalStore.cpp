@@ -6,6 +6,8 @@
 #include "Platform/Engine/PerRun.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTimer>
@@ -13,9 +15,13 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstddef>
 #include <utility>
 
 namespace Platform::LocalStore {
@@ -134,12 +140,52 @@ public:
         // Where the folder or its file system takes no lock, the store's own is all there is.
         if (handle >= 0 && ::flock(handle, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
             ::close(handle);
-            throw DataFolderInUse(Device::Setup().dataFolder.toStdString() + " is in use by another run of the app");
+            throw InUse();
         }
     }
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
     ~FolderLock()
+    {
+        if (handle >= 0)
+            ::close(handle);
+    }
+
+    static DataFolderInUse InUse()
+    {
+        return DataFolderInUse(Device::Setup().dataFolder.toStdString() + " is in use by another run of the app");
+    }
+
+private:
+    int handle;
+};
+
+/// Keeps the data folder's path for this run alone, as `FolderLock` keeps the folder: a folder deleted and made anew
+/// under a running game is another one, which that lock does not cover, while the running game goes on saving under
+/// the same path. The name of an abstract socket is held by the process that binds it until it ends, however it ends,
+/// and leaves no file behind.
+class PathLock {
+public:
+    PathLock() : handle(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0))
+    {
+        const QString path = QDir::cleanPath(QFileInfo(Device::Setup().dataFolder).absoluteFilePath());
+        const QByteArray name =
+            "data-folder-" + QCryptographicHash::hash(QFile::encodeName(path), QCryptographicHash::Sha256).toHex();
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        // The first byte stays zero, which makes the name abstract.
+        std::ranges::copy(name, std::begin(address.sun_path) + 1);
+        const auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + name.size());
+        // Where no socket can be had, the folder's lock is all there is.
+        if (handle >= 0 && ::bind(handle, reinterpret_cast<const sockaddr*>(&address), length) != 0 &&
+            errno == EADDRINUSE) {
+            ::close(handle);
+            throw FolderLock::InUse();
+        }
+    }
+    PathLock(const PathLock&) = delete;
+    PathLock& operator=(const PathLock&) = delete;
+    ~PathLock()
     {
         if (handle >= 0)
             ::close(handle);
@@ -192,6 +238,7 @@ private:
     }
 
     FolderLock folderLock;
+    PathLock pathLock;
     SqliteDatabase database = OpenOrImprovise();
     bool batchOpen = false;
     QObject timerContext;
