@@ -232,8 +232,10 @@ PurchaseProcessingResult IAPController::ProcessPurchase(const StoreTransaction& 
         return PurchaseProcessingResult::Pending;
     }
 
-    // Either status means that an earlier run took this transaction, and ended before the store heard of it.
-    if (transaction.isRestored || status == COMPLETED || status == PAYOUT_GRANTED) {
+    // Either status means that an earlier run took this transaction, and ended before the store heard of it; so does a
+    // transaction paid out, whose confirmation the store may have lost.
+    if (transaction.isRestored || status == COMPLETED || status == PAYOUT_GRANTED ||
+        purchaseDataFile.instance->WasPaidOut(transaction.id)) {
         RestorePayoutPurchase(productId);
         return PurchaseProcessingResult::Complete;
     }
@@ -242,12 +244,14 @@ PurchaseProcessingResult IAPController::ProcessPurchase(const StoreTransaction& 
         AddPurchaseStatus(productId);
         ResumePurchase(productId, IDLE).Forget();
     }
-    CompletePurchase(transaction.product);
+    CompletePurchase(transaction);
     return PurchaseProcessingResult::Complete;
 }
 
-void IAPController::CompletePurchase(const StoreProduct& product)
+void IAPController::CompletePurchase(const StoreTransaction& transaction)
 {
+    const StoreProduct& product = transaction.product;
+    purchaseDataFile.instance->BeginPayout(product.id, transaction.id);
     UpdatePurchaseStatus(product.id, COMPLETED);
     ReportPurchase(product);
     GrantPayout(product.id).Forget();
@@ -337,8 +341,10 @@ void IAPController::ApplyPayout(const Payout& payout, bool restore)
     if (const auto product = GetProduct(productId);
         product && product->type == ProductType::Subscription && !renewalIsOwed)
         RegisterSubscriptionRenewalDate(productId);
-    if (!restore)
+    if (!restore) {
+        purchaseDataFile.instance->EndPayout(productId);
         UpdatePurchaseStatus(productId, PAYOUT_GRANTED);
+    }
 }
 
 std::optional<PurchaseStatus> IAPController::GetPurchaseStatus(const QString& productId)
@@ -365,6 +371,8 @@ void IAPController::UpdatePurchaseStatus(const QString& productId, PurchaseStatu
 void IAPController::RmvPurchaseStatus(const QString& productId)
 {
     purchaseDataFile.instance->PurchasesStatus.erase(productId);
+    // A transaction given up on before its payout is paid out when the store delivers it again.
+    purchaseDataFile.instance->TransactionsInProgress.erase(productId);
     purchaseDataFile.instance->Save();
 }
 

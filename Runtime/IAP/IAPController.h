@@ -81,7 +81,7 @@ private:
 
     Task<bool> PurchaseProductInternal(QString productId);
     Task<bool> EarnWithVideo(QString productId);
-    void CompletePurchase(const StoreProduct& product);
+    void CompletePurchase(const StoreTransaction& transaction);
     Task<> WaitForOutcome(QString productId);
     void ResumePendingPurchases();
     Task<> ResumePurchase(QString productId, PurchaseStatus leftAt);

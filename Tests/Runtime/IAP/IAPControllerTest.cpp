@@ -182,6 +182,29 @@ TEST_F(Purchases, AKillBetweenThePayoutsSavesPaysOnceWhicheverFileWasLeftBehind)
     }
 }
 
+// A store whose file stops taking writes after the checkout keeps the order that it never heard confirmed, and delivers
+// it again at the next start.
+TEST_F(Purchases, ATransactionThatTheStoreDeliversAgainAfterItsPayoutPaysOnce)
+{
+    for (const bool killed : {false, true}) {
+        SCOPED_TRACE(killed ? "killed" : "closed");
+        StartAtHome();
+        const int before = Gems();
+        OpenStore();
+        OpenCheckout("gems_small");
+        Tap(checkoutBuy);
+        const QString unconfirmedOrders = LocalStore::Value("purchasing.orders").value();
+        WaitForStore();
+        WaitForStatus("gems_small", std::nullopt);
+        ASSERT_EQ(Gems(), before + 100);
+        LocalStore::SetValue("purchasing.orders", unconfirmedOrders);
+        killed ? PowerOff() : Close();
+
+        ExpectAtEveryLaterStart(before + 100, startRolls);
+        Close();
+    }
+}
+
 TEST_F(Purchases, APaymentOutlastsAStartThatDoesNotKnowItsPayout)
 {
     StartAtHome();
