@@ -23,6 +23,8 @@ public:
 
     /// Something could not be written to its own file, be it only for now.
     static inline Platform::Event<> WriteFailed;
+    /// A save was not written, since its file could not be read and may hold what this run has not seen.
+    static inline Platform::Event<> WriteRefused;
 
     static SaveJournal& instance();
 

@@ -57,11 +57,17 @@ QByteArray SavedFile::ReadBytes() const
     }
 }
 
+bool SavedFile::CanBeWritten() const
+{
+    return !Guarded().contains(localRelativeFileName);
+}
+
 bool SavedFile::MayOverwrite() const
 {
-    if (!Guarded().contains(localRelativeFileName))
+    if (CanBeWritten())
         return true;
     Debug::LogWarning("Not overwriting " + GetAbsolutePath() + ", which could not be read");
+    SaveJournal::WriteRefused.Raise();
     return false;
 }
 

@@ -23,6 +23,8 @@ public:
     void DeleteLocalFile() const;
     /// Whether anything has the file's name, be it only a folder.
     bool IsTaken() const;
+    /// False for a file that could not be read: this run saves nothing to it.
+    bool CanBeWritten() const;
 
 protected:
     /// Throws `FileError`, also when what has the name is not a file. What is not one that could hold a record, such
@@ -41,7 +43,7 @@ protected:
     QString localRelativeFileName;
 
 private:
-    /// False, with a warning, for a file that could not be read.
+    /// False, with a warning, for a file that could not be read; the refusal is reported as a failed save.
     bool MayOverwrite() const;
     /// Renames the damaged file to "<name>.damaged", since the owner is about to start afresh.
     void MoveAside() const;

@@ -18,6 +18,8 @@
 #include "Runtime/RemoteConfig/RemoteConfigController.h"
 #include "Runtime/UI/ModalManager.h"
 #include "Runtime/UserDataHelpers/UserData.h"
+#include "Runtime/UserDataHelpers/UserPreferences.h"
+#include "Runtime/UserDataHelpers/UserStatistics.h"
 #include "Runtime/UserDataHelpers/UserWallet.h"
 
 #include <QLocale>
@@ -46,6 +48,15 @@ bool CanPayOut(const QString& productId)
         return true;
     IAPController::instance().LogError("IAP : Product '" + productId + "' has no payout");
     return false;
+}
+
+/// The records that a payout changes, or that tell it from the next: a purchase that one of them could not keep would
+/// be paid for and lost.
+bool CanKeepAPayout(const SavedFile& purchaseData)
+{
+    const SavedFile* records[] = {&UserData::wallet().objectFile, &UserData::userStats().objectFile,
+                                  &UserData::preferences().objectFile, &purchaseData};
+    return std::ranges::all_of(records, &SavedFile::CanBeWritten);
 }
 
 } // namespace
@@ -156,6 +167,11 @@ Task<bool> IAPController::PurchaseProductAsync(QString productId)
     if (!IsStoreReady() || !CanPayOut(productId))
         co_return false;
     IAPController& self = instance();
+    if (!CanKeepAPayout(self.purchaseDataFile)) {
+        self.LogWarning("IAP : Product '" + productId + "' is not sold, since what it pays could not be saved");
+        Vorlane::UI::ModalManager::RequestErrorPrompt(VL_Localization_Key::VL_VCStore_Error_Not_Saved);
+        co_return false;
+    }
     const std::optional<StoreProduct> product = GetProduct(productId);
     if (HasRefusedPrice(product)) {
         self.LogError(Format("IAP : Product '{0}' has the price {1} at the store, and is not sold", productId,

@@ -31,21 +31,32 @@ bool CanBeRead()
            scene != GameScene::Null && scene != GameScene::Preloader && scene != GameScene::LoadingScreen;
 }
 
-Task<> Tell()
+Task<> Tell(VL_Localization_Key message)
 {
     co_await WaitUntil(CanBeRead);
-    UI::ModalManager::RequestConfirmationPrompt(VL_Localization_Key::VL_Generic_Error_Title,
-                                                VL_Localization_Key::VL_Generic_Error_Message_Save,
+    UI::ModalManager::RequestConfirmationPrompt(VL_Localization_Key::VL_Generic_Error_Title, message,
                                                 ConfirmationOption::OK, "SAVE_FAILED")
         .SetSmallPopup()
         .Show();
 }
 
-void OnWriteFailed()
+/// The first failure of the run says what the player is told.
+void OnFailure(VL_Localization_Key message)
 {
     Notice& notice = PerRun<Notice>();
     if (!std::exchange(notice.told, true))
-        notice.telling = Tell();
+        notice.telling = Tell(message);
+}
+
+void OnWriteFailed()
+{
+    OnFailure(VL_Localization_Key::VL_Generic_Error_Message_Save);
+}
+
+/// Free storage would not help a record that could not be read.
+void OnWriteRefused()
+{
+    OnFailure(VL_Localization_Key::VL_Generic_Error_Message_NotKept);
 }
 
 } // namespace
@@ -56,6 +67,7 @@ void SaveFailureNotice::Start()
     if (std::exchange(notice.listening, true))
         return;
     SaveJournal::WriteFailed.Subscribe(AppOwner(), OnWriteFailed);
+    SaveJournal::WriteRefused.Subscribe(AppOwner(), OnWriteRefused);
     Platform::LocalStore::SavingFailed.Subscribe(AppOwner(), OnWriteFailed);
     if (Platform::LocalStore::KeepsNothing())
         OnWriteFailed();

@@ -205,6 +205,49 @@ TEST_F(Purchases, ATransactionThatTheStoreDeliversAgainAfterItsPayoutPaysOnce)
     }
 }
 
+TEST_F(Purchases, NothingIsSoldWhileARecordThatThePayoutChangesCannotBeSaved)
+{
+    QDir data(dataFolder.path());
+    StartAtHome();
+    Close();
+    const auto standIns = std::to_array<std::pair<const char*, std::function<bool(const QString&)>>>({
+        {"a folder", [&](const QString& file) { return data.mkdir(file); }},
+        {"a link to a folder",
+         [&](const QString& file) { return data.mkdir("elsewhere") && QFile::link("elsewhere", data.filePath(file)); }},
+    });
+    for (const QString file : {"Wallet", "Stats", "PurchaseData"}) {
+        for (const auto& [kind, putInPlace] : standIns) {
+            SCOPED_TRACE((file + " as " + kind).toStdString());
+            // Neither readable nor replaceable, as a file of another user's is, also for root. Only a purchase writes
+            // the purchases in progress, and only a record saved at the start tells the player at once.
+            const bool existed = data.exists(file);
+            ASSERT_TRUE((!existed || data.rename(file, "before")) && putInPlace(file));
+            AllowLog(data.filePath(file));
+            StartAtHome();
+            if (existed) {
+                WaitFor([&] { return Reads("What you play until the game closes will not be kept."); }, "the notice");
+                EXPECT_FALSE(Reads("free storage"));
+                Tap("option-OK");
+            }
+
+            OpenStore();
+            ScrollTo("pack-gems_small");
+            Tap("pack-gems_small");
+            WaitFor([&] { return Reads("what you buy could not be saved"); }, "the refusal");
+            EXPECT_FALSE(Sees(checkoutBuy));
+            Tap("option-OK");
+            EXPECT_EQ(Gems(), startGems);
+            EXPECT_EQ(Logged("is not sold, since what it pays could not be saved"), 1);
+            PowerOff();
+
+            ASSERT_TRUE(QFile::remove(data.filePath(file)) || data.rmdir(file));
+            data.rmdir("elsewhere");
+            ASSERT_TRUE(!existed || data.rename("before", file));
+        }
+    }
+    ExpectAtEveryLaterStart(startGems, startRolls);
+}
+
 TEST_F(Purchases, APaymentOutlastsAStartThatDoesNotKnowItsPayout)
 {
     StartAtHome();
