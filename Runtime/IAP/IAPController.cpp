@@ -214,7 +214,7 @@ Task<bool> IAPController::PurchaseProductInternal(QString productId)
     } catch (const FileError&) {
         // No money is taken for what could not be saved, and the next attempt must not find this one pending.
         purchaseDataFile.instance->PurchasesStatus.erase(productId);
-        Vorlane::UI::ModalManager::RequestErrorPrompt(VL_Localization_Key::VL_Generic_Error_Message_Store);
+        Vorlane::UI::ModalManager::RequestErrorPrompt(VL_Localization_Key::VL_VCStore_Error_No_Storage);
         co_return false;
     }
     Services::Get<Purchasing>().InitiatePurchase(productId);

@@ -53,10 +53,15 @@ void OnWriteFailed()
     OnFailure(VL_Localization_Key::VL_Generic_Error_Message_Save);
 }
 
-/// Free storage would not help a record that could not be read.
+/// Free storage would not help a record that could not be read, nor a store whose path is too long for it.
 void OnWriteRefused()
 {
     OnFailure(VL_Localization_Key::VL_Generic_Error_Message_NotKept);
+}
+
+void OnStoreFailed()
+{
+    Platform::LocalStore::TheDiskIsFull() ? OnWriteFailed() : OnWriteRefused();
 }
 
 } // namespace
@@ -68,9 +73,9 @@ void SaveFailureNotice::Start()
         return;
     SaveJournal::WriteFailed.Subscribe(AppOwner(), OnWriteFailed);
     SaveJournal::WriteRefused.Subscribe(AppOwner(), OnWriteRefused);
-    Platform::LocalStore::SavingFailed.Subscribe(AppOwner(), OnWriteFailed);
+    Platform::LocalStore::SavingFailed.Subscribe(AppOwner(), OnStoreFailed);
     if (Platform::LocalStore::KeepsNothing())
-        OnWriteFailed();
+        OnStoreFailed();
 }
 
 } // namespace Vorlane::UserDataHelpers

@@ -434,6 +434,37 @@ TEST_F(UnwritableFolderTest, AFullDiskCostsNoRecord)
     EXPECT_EQ(data.Read("Stats"), statistics);
 }
 
+TEST_F(UnwritableFolderTest, OnAFullDiskNothingIsSoldAndThePlayerIsToldThatThePhoneHasNoRoom)
+{
+    LiveIn();
+    const auto fullDisk = FillTheDisk();
+    StartAtHome();
+    CloseSaveNotice();
+    Tap("add-GEMS");
+    ScrollTo("pack-gems_small");
+    Tap("pack-gems_small");
+    WaitFor([&] { return Reads("Nothing can be bought while the phone has no free storage."); }, "the refusal");
+    EXPECT_FALSE(Reads("connection"));
+    EXPECT_FALSE(Sees("system-0")) << "the checkout";
+}
+
+TEST_F(UnwritableFolderTest, ADataFolderWhosePathIsTooLongForTheLocalServicesIsNoMatterOfFreeStorage)
+{
+    // The local services take a path of some 512 characters at most; the records take far longer ones.
+    QString folder = dataFolder.path();
+    while (folder.size() <= 600)
+        folder += '/' + QString(100, 'd');
+    setup.dataFolder = folder;
+    StartAtHome();
+    Wait(1);
+    EXPECT_TRUE(Reads("Your progress cannot be saved right now."));
+    EXPECT_FALSE(Reads("free storage"));
+    Tap("option-OK");
+    StartGame(Mode::Solo);
+    PlayTurn();
+    EXPECT_TRUE(Complained("local services keep nothing of this run"));
+}
+
 struct BadValue {
     const char* name;
     const char* text;

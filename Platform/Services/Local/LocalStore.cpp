@@ -29,12 +29,16 @@ namespace {
 
 struct Keeping {
     bool nothing = false;
+    bool diskIsFull = false;
 };
 
-void KeepNothingFromNowOn()
+void KeepNothingFromNowOn(bool diskIsFull)
 {
-    if (!std::exchange(PerRun<Keeping>().nothing, true))
-        SavingFailed.Raise();
+    Keeping& keeping = PerRun<Keeping>();
+    if (std::exchange(keeping.nothing, true))
+        return;
+    keeping.diskIsFull = diskIsFull;
+    SavingFailed.Raise();
 }
 
 /// Keeps the file for this connection alone: a second run of the app on the same folder is refused at its start. The
@@ -67,7 +71,7 @@ SqliteDatabase Open(const QString& path)
         throw DamagedDatabase(verdict.toStdString());
     database.GoOnInMemoryWhenTheDiskRefuses([path](const QString& reason) {
         Log::Warning(path + " takes no more, and the local services keep nothing of this run: " + reason);
-        KeepNothingFromNowOn();
+        KeepNothingFromNowOn(/*diskIsFull=*/true);
     });
     // Reports are written in the middle of frames, which must not wait for the disk.
     database.Execute("PRAGMA synchronous = OFF");
@@ -124,7 +128,7 @@ SqliteDatabase OpenOrImprovise()
     } catch (const std::runtime_error& error) {
         Log::Warning(path + " cannot be used, and the local services keep nothing of this run: " + error.what());
         // The player is told, as when the disk stops taking the store's writes later in the run.
-        KeepNothingFromNowOn();
+        KeepNothingFromNowOn(/*diskIsFull=*/dynamic_cast<const DiskFull*>(&error) != nullptr);
         return Open(":memory:");
     }
 }
@@ -254,6 +258,11 @@ void Claim()
 bool KeepsNothing()
 {
     return PerRun<Keeping>().nothing;
+}
+
+bool TheDiskIsFull()
+{
+    return PerRun<Keeping>().diskIsFull;
 }
 
 SqliteDatabase& Database()

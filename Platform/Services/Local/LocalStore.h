@@ -26,6 +26,9 @@ void Claim();
 /// Whether the disk has stopped taking what the store writes, as a full disk does: from then on, what the store holds
 /// lives on in memory alone.
 bool KeepsNothing();
+/// Whether `KeepsNothing` is for want of room on the disk, rather than for a file or a path that the store cannot use,
+/// such as one too long for it.
+bool TheDiskIsFull();
 /// Raised once a run, when `KeepsNothing` turns true.
 inline Event<> SavingFailed;
 

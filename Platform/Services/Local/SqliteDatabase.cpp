@@ -6,6 +6,7 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <utility>
 
 namespace Platform {
@@ -117,11 +118,17 @@ void SqliteDatabase::Check(int status) const
     case SQLITE_DONE: return;
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB: throw DamagedDatabase(sqlite3_errmsg(connection.get()));
-    case SQLITE_FULL:
+    case SQLITE_FULL: throw DiskFull(sqlite3_errmsg(connection.get()));
     case SQLITE_IOERR:
     case SQLITE_READONLY:
     case SQLITE_CANTOPEN:
-    case SQLITE_PERM: throw DiskError(sqlite3_errmsg(connection.get()));
+    case SQLITE_PERM: {
+        // A file that cannot be made on a full disk is refused as one that cannot be opened.
+        const int cause = sqlite3_system_errno(connection.get());
+        if (cause == ENOSPC || cause == EDQUOT)
+            throw DiskFull(sqlite3_errmsg(connection.get()));
+        throw DiskError(sqlite3_errmsg(connection.get()));
+    }
     case SQLITE_BUSY:
     case SQLITE_LOCKED: throw DatabaseInUse(sqlite3_errmsg(connection.get()));
     default: throw DatabaseError(sqlite3_errmsg(connection.get()));

@@ -30,6 +30,12 @@ public:
     using DatabaseError::DatabaseError;
 };
 
+/// The disk has no room left for what is written.
+class DiskFull : public DiskError {
+public:
+    using DiskError::DiskError;
+};
+
 /// Another connection holds the file, in this process or another.
 class DatabaseInUse : public DatabaseError {
 public:

@@ -8,6 +8,7 @@
 #include "Runtime/CurrenciesStore/UI/AVCStorePage.h"
 #include "Runtime/CurrenciesStore/UI/VCStoreTab.h"
 #include "Runtime/IAP/IAPController.h"
+#include "Runtime/Localization/LocalizationKeys.h"
 #include "Runtime/Online/OnlineStatusController.h"
 #include "Runtime/RemoteConfig/RemoteConfigController.h"
 #include "Runtime/UI/ModalManager.h"
@@ -35,11 +36,10 @@ struct KeptConfig {
         RemoteConfigController::GetRCValueForObject<VCStoreConfig>(RCVorlaneInternal::RCVL_VCSTORE_CONFIG);
 };
 
-Task<ConfirmationOption> ShowUnavailablePrompt()
+Task<ConfirmationOption> ShowUnavailablePrompt(VL_Localization_Key message)
 {
-    const LocalizationKeyGroup title("VL_Generic_Error_Title");
-    const LocalizationKeyGroup message("VL_Generic_Error_Message_Store");
-    return ModalManager::RequestConfirmationPrompt(title, message, ConfirmationOption::OK, "ERROR")
+    return ModalManager::RequestConfirmationPrompt(VL_Localization_Key::VL_Generic_Error_Title, message,
+                                                   ConfirmationOption::OK, "ERROR")
         .SetSmallPopup()
         .ShowAsync();
 }
@@ -59,7 +59,11 @@ Task<VCStore*> VCStore::Show(std::optional<VirtualCurrencyType> vcFocused)
     if (!sells && OnlineStatusController::Connected())
         Debug::LogWarning("The store does not open on " + ToString(focused) + ", which it does not sell", this);
     if (!OnlineStatusController::Connected() || !IAPController::IsStoreReady() || !sells || !TryInit(focused)) {
-        co_await ShowUnavailablePrompt();
+        // Only a store that does not answer is a matter of the connection.
+        using enum VL_Localization_Key;
+        co_await ShowUnavailablePrompt(sells || !OnlineStatusController::Connected()
+                                           ? VL_Generic_Error_Message_Store
+                                           : VL_VCStore_Error_Nothing_For_Sale);
         Destroy(bottomSheet->node()); // It was never shown, so there is nothing to hide.
         co_return nullptr;
     }

@@ -211,7 +211,9 @@ TEST_F(Store, ItOpensOnlyOnACurrencyThatItSellsAndWithoutItsBrokenPacks)
     StartAtHome();
     ExpectLog("The store does not open on GEMS, which it does not sell");
     Tap("add-GEMS");
-    WaitFor([&] { return Reads("The store cannot be reached"); });
+    // Nothing of the connection: it would not help.
+    WaitFor([&] { return Reads("There is nothing of this kind for sale right now."); });
+    EXPECT_FALSE(Reads("connection"));
     Wait(0.5);
     Shot("store-refused");
     EXPECT_FALSE(Sees("pack-rolls_small"));
@@ -227,9 +229,9 @@ TEST_F(Store, ItOpensOnlyOnACurrencyThatItSellsAndWithoutItsBrokenPacks)
 
 TEST_F(Store, ItStaysShutOfflineWithoutPricesWithNothingToSellAndWithAPageThatCannotBeMade)
 {
-    const auto expectRefusal = [&] {
+    const auto expectRefusal = [&](const QString& saying = "The store cannot be reached") {
         Tap("add-GEMS");
-        WaitFor([&] { return Reads("The store cannot be reached"); });
+        WaitFor([&] { return Reads(saying); });
         Tap("option-OK");
         WaitFor([&] { return CanTap("add-GEMS"); });
     };
@@ -252,7 +254,7 @@ TEST_F(Store, ItStaysShutOfflineWithoutPricesWithNothingToSellAndWithAPageThatCa
 
     config["RCVL_VCSTORE_CONFIG"] = "";
     StartAtHome();
-    expectRefusal();
+    expectRefusal("There is nothing of this kind for sale right now.");
 }
 
 TEST(VCStoreConfig, OnlyACurrencyChoosesAClass)
