@@ -124,6 +124,13 @@ public:
             Store();
     }
 
+    [[nodiscard]] QByteArray TakeForWriting()
+    {
+        isStored = true;
+        handedOver = false;
+        return Contents();
+    }
+
 private:
     Task<> StoreAtEndOfFrame()
     {
@@ -215,6 +222,16 @@ void Preferences::DeleteKey(const QString& key)
 void Preferences::StoreNow()
 {
     PerRun<PreferenceFile>().StoreNow();
+}
+
+QString Preferences::FileName()
+{
+    return fileName;
+}
+
+QByteArray Preferences::TakeForWriting()
+{
+    return PerRun<PreferenceFile>().TakeForWriting();
 }
 
 } // namespace Platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 namespace Platform {
@@ -26,6 +27,12 @@ public:
     /// Hands the changes to the writing thread now rather than at the end of the frame (`Folder::WriteLater`), so that
     /// whatever is written or removed after this call lands after them.
     static void StoreNow();
+
+    /// The name of their file in the data folder.
+    [[nodiscard]] static QString FileName();
+    /// What their file is to hold now, for a caller that writes it itself, together with other files that must change
+    /// with it. From here on the values count as stored.
+    [[nodiscard]] static QByteArray TakeForWriting();
 };
 
 } // namespace Platform

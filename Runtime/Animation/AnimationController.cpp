@@ -106,10 +106,10 @@ Task<> AnimationController::PlayXPGainAnimation(int xp)
     return popup->Play(xp);
 }
 
-Task<> AnimationController::PlayLevelUpAnimation(int newLevel, const Reward& reward, std::function<void()> onGranted)
+Task<> AnimationController::PlayLevelUpAnimation(int newLevel, const Reward& reward, std::function<void()> pay)
 {
     return Instantiate<LevelUpAnimation>(Settings().LevelUpAnimationTemplate, AnimationRoot())
-        ->Play(newLevel, reward, std::move(onGranted));
+        ->Play(newLevel, reward, std::move(pay));
 }
 
 bool AnimationController::UseEndAnimation()

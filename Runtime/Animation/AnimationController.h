@@ -15,7 +15,7 @@ class VCDisplayer;
 namespace Vorlane::Animations {
 
 /// Plays the animations that present what the player earns, on a canvas that outlives every scene. Several may play
-/// at once. Apart from the level-up, none grants what it shows: the caller does, once it has ended.
+/// at once. None grants what it shows: the caller does, once it has ended, or the level-up's `pay` on the way.
 class AnimationController : public BaseService<AnimationController> {
 public:
     /// With `autoContinue` the pop-up closes by itself when there is nothing to ask. An empty reward shows nothing.
@@ -27,8 +27,9 @@ public:
                                   Currencies::UI::VCDisplayer* vcDisplayer = nullptr);
 
     static Task<> PlayXPGainAnimation(int xp);
-    /// Grants the reward on the way, and calls `onGranted` right afterwards.
-    static Task<> PlayLevelUpAnimation(int newLevel, const Reward& reward, std::function<void()> onGranted);
+    /// Calls `pay`, which pays the reward and saves the level, once the reward has been shown; without it, it only
+    /// shows a level that has been paid already.
+    static Task<> PlayLevelUpAnimation(int newLevel, const Reward& reward, std::function<void()> pay);
 
     static bool UseEndAnimation();
     /// For a loss, an empty message gives way to a consoling one.

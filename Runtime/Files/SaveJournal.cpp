@@ -2,6 +2,7 @@
 
 #include "Platform/Data/Json.h"
 #include "Platform/Device/Device.h"
+#include "Platform/Device/Preferences.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/Log.h"
 #include "Platform/Engine/PerRun.h"
@@ -64,11 +65,21 @@ SaveJournal& SaveJournal::instance()
 
 void SaveJournal::SaveTogether(const std::function<void()>& changes)
 {
-    {
-        const QScopedValueRollback collecting(isCollecting, true);
-        changes();
+    // Within a larger change, these belong to it.
+    if (isCollecting)
+        return changes();
+    try {
+        {
+            const QScopedValueRollback collecting(isCollecting, true);
+            changes();
+        }
+        Commit();
+    } catch (...) {
+        afterSaving.clear();
+        throw;
     }
-    Commit();
+    for (const auto& step : std::exchange(afterSaving, {}))
+        step();
 }
 
 void SaveJournal::SaveTogetherOrLog(const std::function<void()>& changes)
@@ -78,6 +89,22 @@ void SaveJournal::SaveTogetherOrLog(const std::function<void()>& changes)
     } catch (const FileError& error) {
         Debug::LogException(error);
     }
+}
+
+void SaveJournal::AfterSaving(std::function<void()> step)
+{
+    if (isCollecting)
+        afterSaving.push_back(std::move(step));
+    else
+        step();
+}
+
+void SaveJournal::StorePreferences()
+{
+    if (isCollecting)
+        Write(Preferences::FileName(), Preferences::TakeForWriting());
+    else
+        Preferences::StoreNow();
 }
 
 void SaveJournal::Recover()
@@ -97,6 +124,7 @@ void SaveJournal::Recover()
         } catch (const DataError& error) {
             return setAside(error);
         }
+        const QScopedValueRollback recovery(isRecovering, true);
         Commit();
     });
 }
@@ -203,6 +231,11 @@ void SaveJournal::Commit()
 {
     if (isCollecting || unwritten.empty())
         return;
+    // They also change outside of the journal, which must never bring back older values than theirs; at the start,
+    // what it holds of them is their newest.
+    if (const auto preferences = unwritten.find(Preferences::FileName());
+        preferences != unwritten.end() && !isRecovering)
+        preferences->second = Preferences::TakeForWriting();
     StoreJournal(unwritten);
 
     std::map<QString, QByteArray> failed;

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <map>
+#include <vector>
 
 namespace Vorlane {
 
@@ -34,6 +35,11 @@ public:
     /// The same for changes that the game goes on with when they cannot be saved: the failure is only logged, and
     /// what has not been written waits in memory for the next save.
     void SaveTogetherOrLog(const std::function<void()>& changes);
+    /// Runs `step` once the change that is being collected has reached its files or the journal, and at once outside
+    /// of one, as for deleting what the change makes useless. A change that cannot be saved drops it.
+    void AfterSaving(std::function<void()> step);
+    /// Takes the preferences into the change that is being collected, or else hands them to the writing thread now.
+    void StorePreferences();
     /// Finishes what an earlier run began. Call it before any file is read; a failure is only logged.
     void Recover();
 
@@ -64,6 +70,8 @@ private:
     /// What has yet to reach its own file, by the file's name.
     std::map<QString, QByteArray> unwritten;
     bool isCollecting = false;
+    bool isRecovering = false;
+    std::vector<std::function<void()>> afterSaving;
     /// What waits for the end of the frame, by the file's name.
     std::map<QString, QByteArray> waiting;
     Platform::Task<> writing;

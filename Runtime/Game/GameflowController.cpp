@@ -4,6 +4,7 @@
 #include "Platform/Engine/PerRun.h"
 #include "Runtime/Ads/AdController.h"
 #include "Runtime/Debug/Debug.h"
+#include "Runtime/Files/SaveJournal.h"
 #include "Runtime/Game/TriggeredActionController.h"
 #include "Runtime/Online/OnlineMultiplayerController.h"
 #include "Runtime/State/GameplayState.h"
@@ -93,9 +94,11 @@ void ClearGameInProgress(int gameModeIndex)
     Preferences::SetInt(GetGameInProgressAlias(gameModeIndex), 0);
     Preferences::DeleteKey(lastGameModeKey);
     if (const GameModeConfig* mode = GameModeSettings::instance().GetGameMode(gameModeIndex)) {
-        // The marker goes first, so that no kill leaves one whose game is gone.
-        Preferences::StoreNow();
-        Yatzy::SavedGameSlot::Forget(*mode);
+        // The marker goes first, so that no kill leaves one whose game is gone. At the end of a game it lands
+        // together with what the game earned.
+        SaveJournal& journal = SaveJournal::instance();
+        journal.StorePreferences();
+        journal.AfterSaving([mode = *mode] { Yatzy::SavedGameSlot::Forget(mode); });
     }
 }
 

@@ -165,13 +165,34 @@ Task<> PlayerProfileController::CrossLevels(bool reward, bool animate)
         return Completed();
     const int newLevel = CurrentLevel() + count;
     const Reward earned = reward ? RewardForLeaving(CurrentLevel(), count) : Reward();
-    if (reward && animate)
-        return AnimationController::PlayLevelUpAnimation(newLevel, earned, [newLevel] { AdvanceTo(newLevel); });
-    SaveJournal::instance().SaveTogetherOrLog([&] {
-        RewardController::GrantReward(earned);
-        AdvanceTo(newLevel);
-    });
+    if (reward && animate) {
+        return AnimationController::PlayLevelUpAnimation(newLevel, earned,
+                                                         [newLevel, earned] { PayLevelsUpTo(newLevel, earned); });
+    }
+    SaveJournal::instance().SaveTogetherOrLog([&] { PayLevelsUpTo(newLevel, earned); });
     return Completed();
+}
+
+XPProgress PlayerProfileController::GainXPAtOnce(int xp)
+{
+    XPProgress progress{.levelBefore = CurrentLevel(), .xpBefore = XP(), .gain = std::max(xp, 0)};
+    SaveJournal::instance().SaveTogetherOrLog([&] {
+        Profile().Experience = SaturatingAdd(XP(), progress.gain);
+        const int count = GetLevelUpCount(CurrentLevel(), XP());
+        progress.levelReward = instance().RewardForLeaving(CurrentLevel(), count);
+        RewardController::GrantReward(progress.levelReward);
+        AdvanceTo(CurrentLevel() + count);
+    });
+    progress.levelAfter = CurrentLevel();
+    return progress;
+}
+
+void PlayerProfileController::PayLevelsUpTo(int newLevel, const Reward& earned)
+{
+    if (CurrentLevel() >= newLevel)
+        return;
+    RewardController::GrantReward(earned);
+    AdvanceTo(newLevel);
 }
 
 void PlayerProfileController::AdvanceTo(int newLevel)

@@ -16,6 +16,17 @@ class ObjectLocalFile;
 /// What leaving one level pays.
 struct LevelRewardConfig : BaseRewardConfig {};
 
+/// Where a grant of experience took the profile, for a screen that shows it once it is kept.
+struct XPProgress {
+    int levelBefore = 1;
+    /// Inside `levelBefore`.
+    int xpBefore = 0;
+    int gain = 0;
+    int levelAfter = 1;
+    /// What leaving the levels from `levelBefore` to `levelAfter` paid.
+    Reward levelReward;
+};
+
 /// The player's name, avatar, level and experience.
 ///
 /// Grants and level-ups take turns, so that no level is paid twice, and outlive the screen that asked for them.
@@ -57,6 +68,10 @@ public:
     static Task<> TryLevelUp(bool reward, bool animate);
     /// Pays the reward for leaving the level; false when there is none.
     static Task<bool> GrantLevelReward(int level, bool animate);
+    /// Adds the experience, crosses the levels that it reaches and pays them, at once and saved as one change, which
+    /// may be part of a larger one: for the end of a game, whose screen only shows what it earned. A level that is
+    /// being celebrated meanwhile is paid here, and not again when its celebration ends.
+    static XPProgress GainXPAtOnce(int xp);
 
 protected:
     Task<> InitializeInternal() override;
@@ -71,7 +86,8 @@ private:
     Task<> RunAfter(Task<> previous, std::function<Task<>()> step);
     Task<> GainXP(int xp, bool animate);
     Task<> CrossLevels(bool reward, bool animate);
-    /// Follows the payment at once, so that a level is saved as left exactly when it has been paid.
+    /// Pays the levels up to `newLevel` unless they have been paid already, and saves them as left with the payment.
+    static void PayLevelsUpTo(int newLevel, const Reward& earned);
     static void AdvanceTo(int newLevel);
 
     bool active = false;

@@ -84,18 +84,20 @@ void YatzyAdvancedTutorialGameManager::OnCombinationClicked(const YatzyPlayer& a
 
 Task<> YatzyAdvancedTutorialGameManager::FinishGame()
 {
+    // Kept at once, as at the end of any game.
+    EndGame::GameEarnings earned = EndGame::GameEarnings::Keep(UI::EndGameScreen::IsWon(game));
     co_await YatzyBoardGameManager::FinishGame();
-    co_await LaunchEndOfGame();
+    co_await LaunchEndOfGame(std::move(earned));
 }
 
-Task<> YatzyAdvancedTutorialGameManager::LaunchEndOfGame()
+Task<> YatzyAdvancedTutorialGameManager::LaunchEndOfGame(EndGame::GameEarnings earned)
 {
     co_await WaitSeconds(endOfGameDelay);
     AnalyticsController::SendGameEvent(GM_Analytics_Event::Screen_view_tutorial_hint);
     co_await uiController->ShowTutorialCompletedPopup();
 
     AnalyticsController::SendGameEvent(GM_Analytics_Event::Screen_view_tutorial_game_end);
-    co_await endGameScreen->Show(game, false);
+    co_await endGameScreen->Show(game, std::move(earned), false);
 
     AnalyticsController::SendGameEvent(GM_Analytics_Event::Tutorial_end);
     Completed.Raise(true);

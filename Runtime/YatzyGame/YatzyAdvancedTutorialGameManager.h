@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Runtime/EndGame/GameEarnings.h"
 #include "Runtime/YatzyGame/YatzyBoardGameManager.h"
 
 namespace Yatzy {
@@ -36,7 +37,7 @@ protected:
 private:
     /// Asks for the turn's first roll.
     void HintFirstRoll();
-    Task<> LaunchEndOfGame();
+    Task<> LaunchEndOfGame(EndGame::GameEarnings earned);
 };
 
 } // namespace Yatzy

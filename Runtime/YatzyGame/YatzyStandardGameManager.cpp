@@ -333,27 +333,33 @@ void YatzyStandardGameManager::TurnDie(int diceIndex, void (GameDie::*turn)())
 
 Task<> YatzyStandardGameManager::FinishGame()
 {
-    constexpr int unmeasuredDuration = 0;
     lastGameState->Close();
     if (IsOnline())
         uiController->HideMultiplayerToast();
 
+    // At once and as one change: a player who leaves the end screen, or the board before it opens, has all of it.
+    const EndGame::GameEarnings earned =
+        EndGame::GameEarnings::Keep(UI::EndGameScreen::IsWon(game), [this] { CompleteGame(); });
+    co_await YatzyBoardGameManager::FinishGame();
+    co_await LaunchEndOfGame(earned);
+}
+
+void YatzyStandardGameManager::CompleteGame()
+{
+    constexpr int unmeasuredDuration = 0;
     const bool won = MainPlayerWon(game);
     GameflowController::OnRoundCompleted(won, ModeName(), game.CurrentRoundIndex(), Score());
     GameflowController::OnGameCompleted(ModeName(), game.CurrentRoundIndex(), Score(), unmeasuredDuration, won);
-    co_await YatzyBoardGameManager::FinishGame();
-    co_await LaunchEndOfGame();
-}
-
-Task<> YatzyStandardGameManager::LaunchEndOfGame()
-{
-    co_await WaitSeconds(endOfGameDelay);
-    endGameScreen->Show(game, true).Forget();
-
     if (const int yatzys = game.mainPlayer().TotalYatzys(); yatzys > 1) {
         UpdateStatistic(YatzyUserStatisticType::MultiYatzyBest, yatzys);
         UpdateStatistic(YatzyUserStatisticType::MultiYatzyTotal, 1);
     }
+}
+
+Task<> YatzyStandardGameManager::LaunchEndOfGame(EndGame::GameEarnings earned)
+{
+    co_await WaitSeconds(endOfGameDelay);
+    endGameScreen->Show(game, std::move(earned), true).Forget();
 }
 
 void YatzyStandardGameManager::LaunchNewGame(bool abortPreviousGame)

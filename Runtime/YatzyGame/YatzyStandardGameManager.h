@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Runtime/EndGame/GameEarnings.h"
 #include "Runtime/Game/GameStartedType.h"
 #include "Runtime/YatzyGame/SavedGameSlot.h"
 #include "Runtime/YatzyGame/YatzyBoardGameManager.h"
@@ -67,7 +68,9 @@ private:
     void RestoreRollButtons();
     void TurnDie(int diceIndex, void (GameDie::*turn)());
 
-    Task<> LaunchEndOfGame();
+    /// Counts the game as completed, with its statistics, and clears its marker.
+    void CompleteGame();
+    Task<> LaunchEndOfGame(EndGame::GameEarnings earned);
     void OnGamePaused();
     void OnGameAborted();
     /// The game neither moves nor is saved any more, however long it stays on screen.

@@ -205,6 +205,36 @@ TEST_F(KillTest, AGameKilledInPlayGoesOnWithEveryFilledBox)
     EXPECT_EQ(RunningGame().mainPlayer().GetRulesSubmitedCount(), boxes);
 }
 
+// Whatever moment the kill meets, the start finds the last turn as it stood or the finished game with all it earned.
+TEST_F(KillTest, AFinishedGameKilledAtAnyMomentIsKeptWholeOrNotAtAll)
+{
+    constexpr int chance = 12;
+    SetKnownEarnings();
+    std::uniform_int_distribution milliseconds(0, 12'000);
+    for (int kill = 0; kill < 6 && !HasFailure(); ++kill) {
+        // Each kill on a player of its own, who has the last box of a game to fill.
+        const QTemporaryDir player;
+        setup.dataFolder = player.path();
+        StartAtHome();
+        Earnings before = EarningsNow();
+        Offer(LastBoxOpen(Mode::Solo));
+        before.toContinue = true;
+        const Earnings after = AfterKnownGame(before);
+        Close();
+
+        // The first kill comes as soon as the box is filled, the others at random moments of the end screen.
+        const int moment = kill == 0 ? 0 : milliseconds(random);
+        PlayAndKill({"wait 5", "tap mode-0", "wait 1", "tap btnContinue", "wait 3", "tap btnRoll", "wait 3",
+                     "tap " + Tile(0, chance), "tap btnSubmit", QString("wait %1").arg(moment / 1000.0)});
+
+        StartAtHome();
+        EXPECT_THAT(EarningsNow(), testing::AnyOf(testing::Eq(before), testing::Eq(after))) << moment << " ms";
+        if (moment >= 1000)
+            EXPECT_EQ(EarningsNow(), after) << moment << " ms";
+        Close();
+    }
+}
+
 TEST_F(KillTest, ASecondStartOnTheSameDataChangesNothingAndLeavesTheFirstToPlayOn)
 {
     StartAtHome();

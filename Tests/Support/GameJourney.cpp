@@ -2,13 +2,18 @@
 
 #include "Platform/Device/Preferences.h"
 #include "Platform/Engine/Stage.h"
+#include "Runtime/Currencies/VirtualCurrenciesController.h"
 #include "Runtime/Files/JsonObjectLocalFile.h"
 #include "Runtime/Game/GameflowController.h"
+#include "Runtime/PlayerProfile/PlayerProfileController.h"
+#include "Runtime/UserDataHelpers/UserData.h"
+#include "Runtime/UserDataHelpers/UserStatistics.h"
 #include "Runtime/VorlaneAdapter.h"
 #include "Runtime/YatzyGame/SavedGame.h"
 #include "Runtime/YatzyGame/SavedGameSlot.h"
 #include "Runtime/YatzyGame/YatzyGameData.h"
 #include "Runtime/YatzyGame/YatzyGameManagerBase.h"
+#include "Tests/Support/HeadlessGame.h"
 #include "Tests/Support/ScoreFormula.h"
 
 #include <QRegularExpression>
@@ -79,11 +84,25 @@ void GameJourney::ContinueGame(Mode mode)
 
 void GameJourney::ContinueFrom(const Yatzy::YatzyGameData& game)
 {
-    const int mode = static_cast<int>(game.gamePlayType);
+    Offer(game);
+    ContinueGame(static_cast<Mode>(game.gamePlayType));
+}
+
+void GameJourney::Offer(const Yatzy::YatzyGameData& game)
+{
     const QString file = Yatzy::SavedGameSlot::GetRelativeGameStateFileName(game.gamePlayType);
     JsonObjectLocalFile<Yatzy::SavedGame>(file, true).Save(Yatzy::SavedGame::Of(game));
-    Preferences::SetInt(QString("GameModePending_%1").arg(mode), 1);
-    ContinueGame(static_cast<Mode>(mode));
+    Preferences::SetInt(QString("GameModePending_%1").arg(static_cast<int>(game.gamePlayType)), 1);
+}
+
+Yatzy::YatzyGameData GameJourney::LastBoxOpen(Mode mode)
+{
+    const bool robot = mode == Mode::Robot;
+    Yatzy::HeadlessGame table({.type = robot ? Yatzy::GameplayType::GT_VsRobot : Yatzy::GameplayType::GT_Solo});
+    constexpr int boxes = 13;
+    for (int turn = 0; turn < (robot ? 2 * boxes - 1 : boxes - 1); ++turn)
+        table.Score({1, 2, 2, 5, 6}, Yatzy::CategoryTypeAt(robot ? turn / 2 : turn));
+    return std::move(table.game);
 }
 
 bool GameJourney::WaitForTurn()
@@ -165,6 +184,40 @@ void GameJourney::WaitToTap(const QString& name)
 bool GameJourney::HasGameToContinue()
 {
     return GameflowController::GetAnyGameInProgressConfig() != nullptr;
+}
+
+GameJourney::Earnings GameJourney::EarningsNow()
+{
+    using Currencies::VirtualCurrenciesController;
+    using enum Currencies::VirtualCurrencyType;
+    return {VirtualCurrenciesController::GetCurrency(GEMS).amount(),
+            VirtualCurrenciesController::GetCurrency(EXTRA_ROLL).amount(),
+            PlayerProfileController::CurrentLevel(),
+            PlayerProfileController::XP(),
+            UserData::userStats().GetStatValue(UserGameStatisticType::GamesPlayed, 0),
+            HasGameToContinue()};
+}
+
+void GameJourney::SetKnownEarnings()
+{
+    // Levels that pay more than one currency fly to the counters.
+    config["RCVL_PLAYERPROFILE_LEVELS"] = R"({"LevelXPRequirements": [100, 200, 300], "XPGains": {"GameEnd": 350}})";
+    config["RCVL_PLAYERPROFILE_REWARDS"] = R"([{"BaseReward": {"Currencies": {"GEMS": 5}}},
+                                              {"BaseReward": {"Currencies": {"GEMS": 7, "EXTRA_ROLL": 1}}}])";
+    config["RCVL_GAME_REWARD_CONFIG"] =
+        R"({"GameRewardConfigs": [{"GameModeName": "GT_Solo", "BaseReward": {"Currencies": {"GEMS": 6}}},
+                                  {"GameModeName": "GT_VsRobot", "BaseReward": {"Currencies": {"GEMS": 6}}}]})";
+}
+
+GameJourney::Earnings GameJourney::AfterKnownGame(Earnings before)
+{
+    before.gems += 6 + 5 + 7;
+    before.extraRolls += 1;
+    before.level = 3;
+    before.xp = 50;
+    before.gamesPlayed += 1;
+    before.toContinue = false;
+    return before;
 }
 
 const Yatzy::YatzyGameData& GameJourney::RunningGame()

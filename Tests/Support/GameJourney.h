@@ -4,6 +4,7 @@
 
 #include <array>
 #include <map>
+#include <ostream>
 #include <vector>
 
 namespace Yatzy {
@@ -30,6 +31,11 @@ protected:
     void ContinueGame(Mode mode);
     /// The same for a game that the test has set up.
     void ContinueFrom(const Yatzy::YatzyGameData& game);
+    /// Saves the game as one to continue, as leaving it would.
+    static void Offer(const Yatzy::YatzyGameData& game);
+    /// A game of the mode in which only the last box is open. Against the robot the player's is filled already, and
+    /// the robot is to fill the game's last.
+    static Yatzy::YatzyGameData LastBoxOpen(Mode mode);
     /// Lets the robot play, and ends when the player can roll (true) or the end screen is opening (false).
     bool WaitForTurn();
     /// Taps the button and waits until the dice have settled.
@@ -45,6 +51,30 @@ protected:
     void WaitToTap(const QString& name);
 
     static bool HasGameToContinue();
+
+    /// Every record that the end of a game changes.
+    struct Earnings {
+        int gems = 0;
+        int extraRolls = 0;
+        int level = 0;
+        int xp = 0;
+        int gamesPlayed = 0;
+        bool toContinue = false;
+
+        bool operator==(const Earnings&) const = default;
+        friend std::ostream& operator<<(std::ostream& out, const Earnings& earnings)
+        {
+            return out << earnings.gems << " gems, " << earnings.extraRolls << " extra rolls, level " << earnings.level
+                       << " with " << earnings.xp << " XP, " << earnings.gamesPlayed << " games played"
+                       << (earnings.toContinue ? ", a game to continue" : "");
+        }
+    };
+    static Earnings EarningsNow();
+    /// From the next start a finished game of Solo or against the robot, whatever its outcome, pays 6 gems and crosses
+    /// two levels on its own, which pay 12 gems and an extra roll and leave it 50 XP into level 3.
+    void SetKnownEarnings();
+    /// What such a game adds to the records.
+    static Earnings AfterKnownGame(Earnings before);
     /// For what the screen does not tell.
     static const Yatzy::YatzyGameData& RunningGame();
     /// Makes the next rolls of this turn in the running game land so, one after the other; a held die keeps its value.

@@ -1,6 +1,7 @@
 #include "Runtime/Currencies/UI/VCDisplayBase.h"
 
 #include "Platform/Engine/TemplateType.h"
+#include "Runtime/Currencies/UI/HeldBackAmounts.h"
 #include "Runtime/Currencies/VirtualCurrenciesController.h"
 #include "Runtime/Misc/Utilities/Saturating.h"
 #include "Runtime/UI/ModalManager.h"
@@ -21,17 +22,19 @@ void VCDisplayBase::OnEnabled()
         if (currency.shortCode == GetStringValue(vcType))
             OnVCAmountChanged(diff);
     });
+    HeldBackAmounts::Changed.Subscribe(this, [this] { OnVCAmountChanged(0); });
     OnVCAmountChanged(0);
 }
 
 void VCDisplayBase::OnDisabled()
 {
     VirtualCurrenciesController::VCAmountChanged.Unsubscribe(this);
+    HeldBackAmounts::Changed.Unsubscribe(this);
 }
 
 void VCDisplayBase::OnVCAmountChanged(int /*diff*/)
 {
-    UpdateVCAmount(VirtualCurrenciesController::GetCurrency(vcType).amount());
+    UpdateVCAmount(VirtualCurrenciesController::GetCurrency(vcType).amount() - HeldBackAmounts::Of(vcType));
 }
 
 void VCDisplayBase::OnAddVCButtonPressed()

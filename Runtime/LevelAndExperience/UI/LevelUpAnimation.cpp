@@ -4,7 +4,6 @@
 #include "Platform/Engine/Waits.h"
 #include "Runtime/Animation/AnimationController.h"
 #include "Runtime/Files/SaveJournal.h"
-#include "Runtime/Rewards/RewardController.h"
 
 #include <numbers>
 
@@ -28,12 +27,12 @@ QPointF SpiralPoint(double radius, double progress)
 
 } // namespace
 
-Task<> LevelUpAnimation::Play(int newLevel, Reward reward, std::function<void()> onGranted)
+Task<> LevelUpAnimation::Play(int newLevel, Reward reward, std::function<void()> pay)
 {
     PrepareForAnimation(newLevel, reward);
     co_await AnimateIntro(introDuration);
     co_await Animate();
-    co_await GrantReward(reward, std::move(onGranted));
+    co_await GrantReward(reward, std::move(pay));
     co_await AnimateOutro(outroDuration);
     co_await Tween::Alpha(node(), 0, fadeDuration);
     Destroy(node());
@@ -80,16 +79,13 @@ void LevelUpAnimation::PlayLevelUpParticles()
         particles->Play();
 }
 
-Task<> LevelUpAnimation::GrantReward(Reward reward, std::function<void()> onGranted)
+Task<> LevelUpAnimation::GrantReward(Reward reward, std::function<void()> pay)
 {
     co_await rewardDisplay->Reveal();
     co_await Animations::AnimationController::PlayRewardAnimation(reward, true);
     // The payment and the level that it is for are in different files, and are saved as one.
-    SaveJournal::instance().SaveTogetherOrLog([&] {
-        RewardController::GrantReward(reward);
-        if (onGranted)
-            onGranted();
-    });
+    if (pay)
+        SaveJournal::instance().SaveTogetherOrLog(pay);
 }
 
 Task<> LevelUpAnimation::AnimateOutro(double duration)

@@ -28,8 +28,10 @@ public:
     TEMPLATE_VALUE(double, shownDuration, 2)
     TEMPLATE_VALUE(double, outroDuration, 0.4)
 
-    /// Unlike the other animations, this one grants the reward that it shows. It destroys itself at its end.
-    Task<> Play(int newLevel, Reward reward, std::function<void()> onGranted);
+    /// Unlike the other animations, this one has the reward that it shows paid: `pay` runs once it has been shown, and
+    /// what it saves is saved as one change. Without `pay` it only shows a reward that has been paid already. It
+    /// destroys itself at its end.
+    Task<> Play(int newLevel, Reward reward, std::function<void()> pay);
 
 private:
     void OnUpdate() override;
@@ -38,7 +40,7 @@ private:
     Task<> AnimateIntro(double duration);
     Task<> Animate();
     void PlayLevelUpParticles();
-    Task<> GrantReward(Reward reward, std::function<void()> onGranted);
+    Task<> GrantReward(Reward reward, std::function<void()> pay);
     Task<> AnimateOutro(double duration);
 };
 

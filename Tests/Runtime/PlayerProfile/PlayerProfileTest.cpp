@@ -58,6 +58,26 @@ TEST_F(PlayerProfileTest, OneCelebrationPaysEveryLevelCrossed)
     EXPECT_EQ(LevelXPAndGems(), std::tuple(3, 50, 12));
 }
 
+// As when a game ends during the celebration of a bonus: the end pays the level at once, the celebration no more.
+TEST_F(PlayerProfileTest, AGainAtOncePaysTheLevelBeingCelebratedAndTheCelebrationPaysItNoMore)
+{
+    StartAtHome();
+    const auto grant = Profile::GrantXP(110, false);
+    Wait(1);
+    ASSERT_TRUE(grant.IsRunning());
+    ASSERT_EQ(Earned(), 0);
+
+    const XPProgress progress = Profile::GainXPAtOnce(200);
+    EXPECT_EQ(std::tuple(progress.levelBefore, progress.xpBefore, progress.levelAfter), std::tuple(1, 110, 3));
+    EXPECT_EQ(LevelXPAndGems(), std::tuple(3, 10, 12));
+    Finish(grant);
+    EXPECT_EQ(LevelXPAndGems(), std::tuple(3, 10, 12));
+
+    PowerOff();
+    StartAtHome();
+    EXPECT_EQ(LevelXPAndGems(), std::tuple(3, 10, 12));
+}
+
 TEST_F(PlayerProfileTest, ACelebrationCutShortLosesNothingAndPaysNothingTwice)
 {
     const auto killAndOpenProfile = [this] {

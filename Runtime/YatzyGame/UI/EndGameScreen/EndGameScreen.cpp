@@ -33,7 +33,6 @@ namespace {
 
 using Vorlane::UI::ModalManager;
 
-constexpr auto gameEndAction = "GameEnd";
 constexpr double quickSeconds = 0.2;
 constexpr double mediumSeconds = 0.4;
 constexpr double slowSeconds = 1;
@@ -41,12 +40,7 @@ constexpr double longestCountSeconds = 2;
 constexpr double defaultPromoProbability = 0.5;
 constexpr int defaultPromoAmount = 2;
 
-/// The guided first game may come before any mode was started; it pays like the default mode.
-GameRewardConfig GameReward()
-{
-    const auto& info = GameflowController::CurrentGameInfo();
-    return RewardController::GetGameRewardConfig(info ? info->GameModeName : QString());
-}
+using EndGame::GameEarnings;
 
 void Pay(Reward& owed)
 {
@@ -61,13 +55,6 @@ Task<> PresentAndPay(std::shared_ptr<Reward> owed, Task<> reveal)
     Pay(*owed);
 }
 
-/// Belongs to the app for the same reason.
-Task<> GrantXPAfter(Task<> shown)
-{
-    co_await Settled(shown);
-    co_await PlayerProfileController::GrantXP(gameEndAction, false);
-}
-
 void ShowOnlineOpponent(EndGameScreenPlayerUI& card)
 {
     if (const auto& opponent = OnlineMultiplayer::OnlineMultiplayerController::OpponentProfile())
@@ -77,6 +64,12 @@ void ShowOnlineOpponent(EndGameScreenPlayerUI& card)
 }
 
 } // namespace
+
+void EndGameScreen::OnApplicationQuit()
+{
+    if (owedReward)
+        Pay(*owedReward);
+}
 
 void EndGameScreen::OnCreated()
 {
@@ -88,18 +81,19 @@ void EndGameScreen::OnCreated()
     profileButton->Clicked.Subscribe(this, &OnProfileButtonClicked);
 }
 
-void EndGameScreen::OnApplicationQuit()
+bool EndGameScreen::IsWon(const YatzyGameData& game)
 {
-    if (owedReward)
-        Pay(*owedReward);
+    return !HasOpponent(game.gamePlayType) ||
+           game.gamePlayers.at(0).TotalPoints() > game.gamePlayers.at(1).TotalPoints();
 }
 
-Task<> EndGameScreen::Show(const YatzyGameData& game, bool allowFreeDicePromo)
+Task<> EndGameScreen::Show(const YatzyGameData& game, GameEarnings earnedByGame, bool allowFreeDicePromo)
 {
     gameplayType = game.gamePlayType;
     playerScores.clear();
     std::ranges::transform(game.gamePlayers, std::back_inserter(playerScores), &YatzyPlayer::TotalPoints);
-    win = !HasOpponent(gameplayType) || playerScores.at(0) > playerScores.at(1);
+    win = IsWon(game);
+    earned = std::move(earnedByGame);
     Init();
     return PlayAnimation(allowFreeDicePromo);
 }
@@ -117,9 +111,9 @@ void EndGameScreen::Init()
                                  : GM_Localization_Key::GM_Gameplay_EndGame_LoseMessage);
     txtFinalScore->SetText(HasOpponent(gameplayType) ? Format("{0} – {1}", playerScores.at(0), playerScores.at(1))
                                                      : QString::number(playerScores.at(0)));
-    rewardDisplay->Init(GameReward().GetBaseReward(win));
+    rewardDisplay->Init(earned.reward);
     xpBarContainer->setOpacity(0);
-    xpBarAnimator->Init(PlayerProfileController::GetXPGain(gameEndAction));
+    xpBarAnimator->InitWithData(earned.xp.xpBefore, earned.xp.gain, earned.xp.levelBefore);
 
     for (Button* button : Buttons()) {
         button->setScale(0);
@@ -149,7 +143,8 @@ void EndGameScreen::InitCards()
                     PlayerProfileController::AvatarBotAddress());
         break;
     case GameplayType::GT_FakeOnline:
-        first.InitWithLevel(username, avatar, PlayerProfileController::CurrentLevel());
+        // The level from which the bar fills.
+        first.InitWithLevel(username, avatar, earned.xp.levelBefore);
         ShowOnlineOpponent(second);
         break;
     case GameplayType::GT_Solo:
@@ -168,8 +163,10 @@ std::vector<Button*> EndGameScreen::Buttons() const
 
 Task<> EndGameScreen::PlayAnimation(bool allowFreeDicePromo)
 {
-    const Task<> rewarded = GrantReward(GameReward().GetBaseReward(win), RevealOutcome());
-    co_await (PlayerProfileController::IsPlayerProfileActive() ? GrantXP(rewarded) : rewarded);
+    co_await RevealOutcome();
+    co_await GrantReward();
+    if (earned.xpGranted)
+        co_await GrantXP();
     if (allowFreeDicePromo)
         co_await OfferFreeDice();
     co_await Ads::AdController::RequestInterstitial(Ads::InterstitialPlacement::N_I5);
@@ -227,22 +224,22 @@ Task<> EndGameScreen::RevealReward()
     return rewardDisplay->Reveal();
 }
 
-Task<> EndGameScreen::GrantReward(const Reward& reward, Task<> reveal)
+Task<> EndGameScreen::GrantReward()
 {
-    owedReward = std::make_shared<Reward>(reward);
-    return PresentAndPay(owedReward, std::move(reveal));
+    co_await Animations::AnimationController::PlayRewardAnimation(earned.reward, true);
+    if (earned.rewardUnshown)
+        earned.rewardUnshown->Release();
 }
 
-Task<> EndGameScreen::GrantXP(Task<> rewarded)
+Task<> EndGameScreen::GrantXP()
 {
-    return GrantXPAfter(FillXPBar(std::move(rewarded)));
-}
-
-Task<> EndGameScreen::FillXPBar(Task<> rewarded)
-{
-    co_await rewarded;
     co_await Tween::Alpha(xpBarContainer, 1, mediumSeconds);
     co_await xpBarAnimator->AnimateXPGain();
+    // One celebration for all the levels crossed, which were paid with the game.
+    if (earned.xp.levelAfter > earned.xp.levelBefore)
+        co_await Animations::AnimationController::PlayLevelUpAnimation(earned.xp.levelAfter, earned.xp.levelReward, {});
+    if (earned.levelRewardUnshown)
+        earned.levelRewardUnshown->Release();
 }
 
 Task<> EndGameScreen::OfferFreeDice()
@@ -261,9 +258,8 @@ Task<> EndGameScreen::OfferFreeDice()
 
 Task<> EndGameScreen::RevealButtons(double duration)
 {
-    const GameRewardConfig gameReward = GameReward();
-    extraRewardButton->SetActive(!gameReward.GetBaseReward(win).Currencies.empty() &&
-                                 !gameReward.ExtraReward.Currencies.empty());
+    extraRewardButton->SetActive(!earned.reward.Currencies.empty() &&
+                                 !GameEarnings::CurrentGameReward().ExtraReward.Currencies.empty());
 
     std::vector<Task<>> pops;
     for (Button* button : Buttons())
@@ -287,8 +283,9 @@ Task<> EndGameScreen::OnExtraRewardButtonClicked()
 
 Task<> EndGameScreen::GrantExtraReward()
 {
-    const Reward reward = GameReward().ExtraReward;
-    return GrantReward(reward, rewardDisplay->Append(reward));
+    const Reward reward = GameEarnings::CurrentGameReward().ExtraReward;
+    owedReward = std::make_shared<Reward>(reward);
+    return PresentAndPay(owedReward, rewardDisplay->Append(reward));
 }
 
 void EndGameScreen::OnNewGameButtonClicked()

@@ -2,6 +2,7 @@
 
 #include "Platform/Engine/Behaviour.h"
 #include "Platform/Engine/Task.h"
+#include "Runtime/EndGame/GameEarnings.h"
 #include "Runtime/YatzyGame/GameplayType.h"
 #include "Runtime/YatzyGame/UI/BoardTypes.h"
 
@@ -24,8 +25,11 @@ class EndGameScreen : public Behaviour {
     Q_OBJECT
 
 public:
-    /// Counts the scores up, honours the winner and pays the reward. Ends when the buttons are there.
-    Task<> Show(const YatzyGameData& game, bool allowFreeDicePromo);
+    /// Counts the scores up, honours the winner and shows what the game earned, which has been kept already. Ends when
+    /// the buttons are there.
+    Task<> Show(const YatzyGameData& game, EndGame::GameEarnings earned, bool allowFreeDicePromo);
+    /// Whether the screen shows the game as won: a tie is a loss, and a game without an opponent is always won.
+    [[nodiscard]] static bool IsWon(const YatzyGameData& game);
 
 protected:
     void OnCreated() override;
@@ -68,10 +72,9 @@ private:
     Task<> AnimateScoreTexts(double maxDuration);
     Task<> HighlightPlayer(double highlightDuration, double winExtraDuration, double winCleanupDuration);
     Task<> RevealReward();
-    /// These two begin when the given step has ended, and pay at once if the player leaves before that.
-    Task<> GrantReward(const Reward& reward, Task<> reveal);
-    Task<> GrantXP(Task<> rewarded);
-    Task<> FillXPBar(Task<> rewarded);
+    /// These two show what the game earned, as the screen goes on from the old values to the new ones.
+    Task<> GrantReward();
+    Task<> GrantXP();
     Task<> OfferFreeDice();
     Task<> RevealButtons(double duration);
 
@@ -86,7 +89,8 @@ private:
     std::vector<int> playerScores;
     /// A tie is a loss.
     bool win = false;
-    /// What the player has earned and is still being shown; empty once it is paid.
+    EndGame::GameEarnings earned;
+    /// The extra reward of a watched video while it is still being shown; empty once it is paid.
     std::shared_ptr<Reward> owedReward;
 };
 

@@ -34,7 +34,10 @@ protected:
         if (HasOpponent(type))
             Fill(game.gamePlayers[1], 12, theirs);
         gemsBefore = Gems();
-        showing = Instantiate<EndGameScreen>("EndGameScreenView", canvas)->Show(game, false);
+        experienceBefore = PlayerProfileController::XP();
+        // As the game does when its last box is filled.
+        showing = Instantiate<EndGameScreen>("EndGameScreenView", canvas)
+                      ->Show(game, EndGame::GameEarnings::Keep(EndGameScreen::IsWon(game)), false);
     }
 
     void WaitForButtons()
@@ -58,6 +61,7 @@ protected:
 
     Task<> showing;
     int gemsBefore = 0;
+    int experienceBefore = 0;
 };
 
 TEST_F(EndGameScreenTest, TheOutcomeDecidesPodiumMessageAndReward)
@@ -114,12 +118,11 @@ TEST_F(EndGameScreenTest, LeavingAtAnyMomentCostsNeitherTheRewardNorTheExperienc
     for (const double seconds : {0.1, 4.5, 7.0, 12.0}) {
         SCOPED_TRACE(seconds);
         Open(GT_Solo, {1, 2, 3, 4, 6});
-        const int experience = PlayerProfileController::XP();
         Wait(seconds);
         StateController::SetState<HomeState>(true).Forget();
         Wait(10);
         EXPECT_EQ(Gems() - gemsBefore, winGems);
-        EXPECT_EQ(PlayerProfileController::XP() - experience, 40);
+        EXPECT_EQ(PlayerProfileController::XP() - experienceBefore, 40);
     }
 }
 
