@@ -12,8 +12,9 @@
 namespace Yatzy {
 
 /// The one saved game of a gameplay type. A copy of the running game is kept in memory, taken only at moments from
-/// which play can go on; that copy goes to the encrypted file when a box is filled, when the player leaves and when
-/// the app is paused. The file always lands before the marker that offers it, and goes after the marker is cleared.
+/// which play can go on; that copy goes to the encrypted file after each action (a roll, a hold, a box, an undo), when
+/// the player leaves and when the app is paused. The file always lands before the marker that offers it, and goes
+/// after the marker is cleared.
 class SavedGameSlot {
 public:
     explicit SavedGameSlot(GameplayType gameplayType);

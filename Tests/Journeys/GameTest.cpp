@@ -19,6 +19,8 @@ using namespace Yatzy;
 using enum YatzyWinCategoryType;
 using Mode = GameJourney::Mode;
 
+constexpr auto saveNotice = "Your progress cannot be saved right now.";
+
 int Statistic(StatisticType type)
 {
     return UserData::userStats().GetStatValue(type, 0);
@@ -48,6 +50,20 @@ protected:
     }
 
     QString SoloFile() const { return dataFolder.filePath("GameStates/LastGMS_GT_Solo.dat"); }
+
+    void CloseSaveNotice()
+    {
+        WaitFor([&] { return Reads(saveNotice); }, "the notice that the game is not saved");
+        Tap("option-OK");
+    }
+
+    /// The roll is the first action that writes the game.
+    void RollAndCloseTheSaveNotice()
+    {
+        Tap("btnRoll");
+        CloseSaveNotice();
+        WaitForDice();
+    }
 };
 
 class EveryModeTest : public GameTest, public testing::WithParamInterface<Mode> {};
@@ -93,6 +109,50 @@ TEST_P(EveryModeTest, ClosingTheAppKeepsTheGame)
     ContinueGame(GetParam());
     WaitForDice();
     EXPECT_EQ(Board(), before);
+}
+
+// A phone kills the app at any moment: a kill must give back neither a fresh roll nor dice that can be held anew.
+TEST_F(GameTest, AKillAfterEachActionGivesBackTheGameAsItStood)
+{
+    const std::vector<std::pair<const char*, std::function<void()>>> actions{
+        {"a roll", [&] { Roll(); }},
+        {"a hold",
+         [&] {
+             Tap("die-1");
+             Tap("die-3");
+         }},
+        {"a roll of the other dice", [&] { Roll(); }},
+    };
+    StartGame(Mode::Solo);
+    for (const auto& [action, take] : actions) {
+        take();
+        const QStringList before = Board();
+        PowerOff();
+        StartAtHome();
+        ContinueGame(Mode::Solo);
+        WaitForDice();
+        EXPECT_EQ(Board(), before) << action;
+    }
+}
+
+// The player leaves as the dice fly to the box just chosen.
+TEST_F(GameTest, ABoxJustFilledOutlastsAKillAndAClose)
+{
+    const std::vector<std::pair<const char*, std::function<void()>>> endings{
+        {"killed", [&] { PowerOff(); }},
+        {"closed", [&] { Close(); }},
+    };
+    StartGame(Mode::Solo);
+    for (int boxes = 0; const auto& [ending, end] : endings) {
+        Roll();
+        Assign(0, boxes++);
+        Frames(2);
+        end();
+        StartAtHome();
+        ContinueGame(Mode::Solo);
+        EXPECT_TRUE(WaitForTurn());
+        EXPECT_EQ(RunningGame().mainPlayer().GetRulesSubmitedCount(), boxes) << ending;
+    }
 }
 
 TEST_F(GameTest, EachModeKeepsItsOwnGame)
@@ -383,9 +443,9 @@ TEST_F(GameTest, AGameThatCannotBeWrittenCanStillBeLeft)
 {
     ASSERT_TRUE(QDir().mkpath(SoloFile()));
     StartGame(Mode::Solo);
-    Roll();
-
     ExpectLog("LastGMS_GT_Solo.dat");
+    RollAndCloseTheSaveNotice();
+
     GoHome();
     EXPECT_FALSE(HasGameToContinue());
 }
@@ -394,11 +454,12 @@ TEST_F(GameTest, ABoxWhoseGameCannotBeWrittenLeavesNoGameToContinue)
 {
     ASSERT_TRUE(QDir().mkpath(SoloFile()));
     StartGame(Mode::Solo);
-    Roll();
-
     ExpectLog("LastGMS_GT_Solo.dat");
+    RollAndCloseTheSaveNotice();
+
+    const int failedWrites = Logged("LastGMS_GT_Solo.dat");
     Assign(0, CategoryIndexOf(CHANCE));
-    WaitFor([&] { return Logged("LastGMS_GT_Solo.dat") > 0; }, "the failed write");
+    WaitFor([&] { return Logged("LastGMS_GT_Solo.dat") > failedWrites; }, "the failed write");
     PowerOff();
     StartAtHome();
     EXPECT_FALSE(HasGameToContinue());
