@@ -61,4 +61,9 @@ void SaveFailureNotice::Start()
         OnWriteFailed();
 }
 
+void SaveFailureNotice::Tell()
+{
+    OnWriteFailed();
+}
+
 } // namespace Vorlane::UserDataHelpers

@@ -1,3 +1,4 @@
+#include "Platform/Device/Preferences.h"
 #include "Platform/Engine/Stage.h"
 #include "Runtime/Game/GameflowController.h"
 #include "Runtime/UserDataHelpers/UserData.h"
@@ -448,6 +449,39 @@ TEST_F(GameTest, AGameThatCannotBeWrittenCanStillBeLeft)
 
     GoHome();
     EXPECT_FALSE(HasGameToContinue());
+}
+
+// A folder in the place of the saved game cannot be read, and is set aside where the disk allows. Where it is not, the
+// app must not overwrite it, and then nothing may offer a game whose file was never written.
+TEST_F(GameTest, AFileThatCouldNotBeReadIsSetAsideOrNeverOfferedAgain)
+{
+    for (const bool canBeSetAside : {true, false}) {
+        SCOPED_TRACE(canBeSetAside);
+        ASSERT_TRUE(QDir().mkpath(SoloFile()));
+        if (!canBeSetAside)
+            ASSERT_TRUE(QDir().mkpath(SoloFile() + ".damaged/taken")); // A rename replaces no folder that holds files.
+        Preferences::SetInt("GameModePending_0", 1);
+
+        ExpectLog("Trying to load last game state failed");
+        ContinueGame(Mode::Solo);
+        CloseSaveNotice();
+        Roll();
+        if (!canBeSetAside)
+            ExpectLog("it is not overwritten, since it could not be read");
+        GoHome();
+        EXPECT_EQ(HasGameToContinue(), canBeSetAside);
+
+        PowerOff();
+        StartAtHome();
+        EXPECT_EQ(HasGameToContinue(), canBeSetAside);
+        if (canBeSetAside) {
+            ContinueGame(Mode::Solo);
+            WaitForDice();
+            GameflowController::StartOrContinueGame(ContinuePolicy::FORCE_NEW_GAME, GameflowController::anyMode);
+            StartAtHome();
+        }
+        ASSERT_TRUE(QDir(SoloFile() + ".damaged").removeRecursively());
+    }
 }
 
 TEST_F(GameTest, ABoxWhoseGameCannotBeWrittenLeavesNoGameToContinue)

@@ -306,7 +306,24 @@ protected:
         return qScopeGuard([before] { setrlimit(RLIMIT_FSIZE, &before); });
     }
 
+    /// Until the result is destroyed, root too may read and write only what file permissions allow.
+    [[nodiscard]] static auto BoundByPermissions()
+    {
+        SetOverriding(false);
+        return qScopeGuard([] { SetOverriding(true); });
+    }
+
 private:
+    static void SetOverriding(bool overriding)
+    {
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> sets{};
+        syscall(SYS_capget, &header, sets.data());
+        const auto overrides = CAP_TO_MASK(CAP_DAC_OVERRIDE) | CAP_TO_MASK(CAP_DAC_READ_SEARCH);
+        sets[0].effective = sets[0].permitted & ~(overriding ? 0 : overrides);
+        syscall(SYS_capset, &header, sets.data());
+    }
+
     void SetWritable(bool writable)
     {
         constexpr auto readable = QFile::ReadOwner | QFile::ExeOwner;
@@ -419,6 +436,35 @@ TEST_F(UnwritableFolderTest, OnAFullDiskThePlayerIsToldOnceThatTheGameIsNotSaved
     PlayTurn();
     Wait(1);
     EXPECT_FALSE(Reads(notice));
+}
+
+TEST_F(UnwritableFolderTest, ASavedGameThatCannotBeReadIsSetAsideAndThePlayerIsTold)
+{
+    constexpr auto notice = "Your progress cannot be saved right now.";
+    const Folder data(dataFolder.path());
+    const QString file = "GameStates/LastGMS_GT_Solo.dat";
+    StartAtHome();
+    StartGame(Mode::Solo);
+    PlayTurn();
+    WaitForTurn();
+    Tap("backButton");
+    WaitForScene("Home");
+    Close();
+    const QByteArray saved = data.Read(file);
+    QFile::setPermissions(data.PathOf(file), {});
+
+    {
+        const auto bound = BoundByPermissions();
+        StartAtHome();
+        ContinueGame(Mode::Solo);
+        WaitFor([&] { return Reads(notice); }, "the notice");
+        Tap("option-OK");
+        PlayTurn();
+        WaitForTurn();
+    }
+    QFile::setPermissions(data.PathOf(file + ".damaged"), QFile::ReadOwner | QFile::WriteOwner);
+    EXPECT_EQ(data.Read(file + ".damaged"), saved);
+    EXPECT_NE(data.Read(file), saved) << "the new game takes its place";
 }
 
 TEST_F(UnwritableFolderTest, AFullDiskCostsNoRecord)
