@@ -54,10 +54,11 @@ std::optional<YatzyGameData> SavedGameSlot::Load() const
 {
     const JsonObjectLocalFile<SavedGame> file = FileOf(type);
     try {
-        const SavedGame saved = file.Load();
-        if (saved.gamePlayType != type)
-            throw DataError("The saved game is of another mode");
-        return saved.Restore();
+        return file.Load([this](const SavedGame& saved) {
+            if (saved.gamePlayType != type)
+                throw DataError("The saved game is of another mode");
+            return saved.Restore();
+        });
     } catch (const std::exception& cause) {
         Debug::LogException(std::runtime_error(std::string("Trying to load last game state failed: ") + cause.what()));
         // Else the next game of the mode would take its place without a word.

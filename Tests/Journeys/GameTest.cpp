@@ -1,8 +1,11 @@
 #include "Platform/Device/Preferences.h"
 #include "Platform/Engine/Stage.h"
+#include "Runtime/Files/JsonObjectLocalFile.h"
 #include "Runtime/Game/GameflowController.h"
 #include "Runtime/UserDataHelpers/UserData.h"
 #include "Runtime/UserDataHelpers/UserStatistics.h"
+#include "Runtime/YatzyGame/SavedGame.h"
+#include "Runtime/YatzyGame/SavedGameSlot.h"
 #include "Runtime/YatzyGame/YatzyStandardGameManager.h"
 #include "Tests/Support/GameJourney.h"
 #include "Tests/Support/HeadlessGame.h"
@@ -25,6 +28,12 @@ constexpr auto saveNotice = "Your progress cannot be saved right now.";
 int Statistic(StatisticType type)
 {
     return UserData::userStats().GetStatValue(type, 0);
+}
+
+QByteArray BytesOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 class GameTest : public GameJourney {
@@ -426,18 +435,34 @@ TEST_F(GameTest, OnlyAGameThatWasBegunAndNotAbandonedIsOfferedAgain)
     EXPECT_FALSE(HasGameToContinue()) << "replaced from outside the board, as by a change of the rules";
 }
 
-TEST_F(GameTest, ADamagedSaveGivesANewGame)
+TEST_F(GameTest, ADamagedSaveGivesANewGameAndIsKeptAside)
 {
-    StartGame(Mode::Solo);
-    PlayTurn();
-    WaitForTurn();
-    GoHome();
-    ASSERT_TRUE(QFile::resize(SoloFile(), 100));
+    const std::vector<std::pair<const char*, std::function<void()>>> damages{
+        {"cut short", [&] { QFile::resize(SoloFile(), 100); }},
+        {"deciphered but impossible",
+         [&] {
+             const HeadlessGame table;
+             SavedGame saved = SavedGame::Of(table.game);
+             saved.gamePlayers.front().TotalRollsLeft = -1;
+             JsonObjectLocalFile<SavedGame>(SavedGameSlot::GetRelativeGameStateFileName(GameplayType::GT_Solo), true)
+                 .Save(saved);
+         }},
+    };
+    for (const auto& [damage, spoil] : damages) {
+        StartGame(Mode::Solo);
+        PlayTurn();
+        WaitForTurn();
+        GoHome();
+        spoil();
+        const QByteArray spoilt = BytesOf(SoloFile());
 
-    ExpectLog("Trying to load last game state failed");
-    ContinueGame(Mode::Solo);
-    EXPECT_TRUE(WaitForTurn());
-    EXPECT_EQ(TextOf("P1ScoreTxt"), "0");
+        ExpectLog("Trying to load last game state failed");
+        ContinueGame(Mode::Solo);
+        EXPECT_TRUE(WaitForTurn());
+        EXPECT_EQ(TextOf("P1ScoreTxt"), "0") << damage;
+        EXPECT_EQ(BytesOf(SoloFile() + ".damaged"), spoilt) << damage;
+        GoHome();
+    }
 }
 
 TEST_F(GameTest, AGameThatCannotBeWrittenCanStillBeLeft)
