@@ -54,14 +54,17 @@ struct Stored {
     QJsonObject values;
     /// Nothing was read, though a file was there.
     bool lost = false;
+    /// Nothing had the file's name.
+    bool absent = false;
 };
 
 Stored Load(const Folder& folder)
 {
     QByteArray bytes;
     try {
-        if (!QFileInfo::exists(folder.PathOf(fileName)))
-            return {};
+        // A link that leads nowhere, or round in a loop, stands where a file was.
+        if (const QFileInfo file(folder.PathOf(fileName)); !file.exists() && !file.isSymLink())
+            return {.absent = true};
         bytes = folder.Read(fileName, Folder::largestRecord);
         return {Parse(bytes)};
     } catch (const DamagedFile& damage) {
@@ -101,6 +104,7 @@ public:
 
     [[nodiscard]] QJsonValue Get(const QString& key) const { return stored.values.value(key); }
     [[nodiscard]] bool WereLost() const { return stored.lost; }
+    [[nodiscard]] bool WereAbsent() const { return stored.absent; }
 
     /// An undefined value removes the key.
     void Set(const QString& key, const QJsonValue& value)
@@ -180,6 +184,11 @@ private:
 bool Preferences::WereLost()
 {
     return PerRun<PreferenceFile>().WereLost();
+}
+
+bool Preferences::WereAbsent()
+{
+    return PerRun<PreferenceFile>().WereAbsent();
 }
 
 bool Preferences::HasKey(const QString& key)

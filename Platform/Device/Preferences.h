@@ -12,6 +12,8 @@ public:
     /// Whether a file of them was there at the start of this run but could not be read, so that what they held is
     /// gone. Values kept elsewhere may then be worth looking for.
     [[nodiscard]] static bool WereLost();
+    /// Whether no file of them was there at the start of this run, as at a first start or after someone removed it.
+    [[nodiscard]] static bool WereAbsent();
 
     [[nodiscard]] static bool HasKey(const QString& key);
 

@@ -58,13 +58,14 @@ void MarkGameInProgress(int gameModeIndex)
 
 /// Lost preferences take the markers with them, but not the saved games, which would otherwise be offered no more and
 /// be overwritten by the next game of their modes. Marks again each mode that has a whole saved game, the one written
-/// last as the last in progress.
+/// last as the last in progress. Preferences that are not there at all may have been removed just as well: at a first
+/// start there is no saved game to find.
 void RecoverLostMarkers()
 {
     struct Recovery {
         bool done = false;
     };
-    if (std::exchange(PerRun<Recovery>().done, true) || !Preferences::WereLost())
+    if (std::exchange(PerRun<Recovery>().done, true) || !(Preferences::WereLost() || Preferences::WereAbsent()))
         return;
 
     std::vector<std::pair<QDateTime, int>> saved;

@@ -239,6 +239,27 @@ TEST_F(DamageTest, LostPreferencesBringBackNoGameThatIsOver)
     EXPECT_FALSE(HasGameToContinue()) << "The game left half-way before its end was written";
 }
 
+// Where a damaged file is seen, these give no sign: the file of the markers is simply not there.
+TEST_F(DamageTest, PreferencesThatAreMissingOrLeadNowhereLeaveTheGameInProgressToContinue)
+{
+    LiveIn();
+    const QByteArray preferences = QFile::encodeName(dataFolder.filePath("preferences.json"));
+    const std::vector<std::pair<const char*, std::function<void()>>> losses{
+        {"missing", [] {}},
+        {"a link to nothing", [&] { symlink(QFile::encodeName(dataFolder.filePath("gone")), preferences); }},
+        {"a link to itself", [&] { symlink(preferences, preferences); }},
+    };
+    for (const auto& [loss, lose] : losses) {
+        QFile::remove(preferences);
+        lose();
+        StartAtHome();
+        EXPECT_TRUE(HasGameToContinue()) << loss;
+        ContinueGame(Mode::Robot);
+        EXPECT_EQ(Logged("Sending evt Game_Resume"), 1) << loss;
+        Close();
+    }
+}
+
 TEST_F(DamageTest, AFolderInThePlaceOfAFileIsReportedAndAGameCanBePlayed)
 {
     LiveIn();
