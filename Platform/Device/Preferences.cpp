@@ -128,6 +128,14 @@ public:
             Store();
     }
 
+    /// Whether they are on disk: a write handed over earlier may yet fail, so they are written again.
+    bool StoreAtOnce()
+    {
+        isStored = false;
+        Store();
+        return isStored;
+    }
+
 private:
     Task<> StoreAtEndOfFrame()
     {
@@ -224,6 +232,11 @@ void Preferences::DeleteKey(const QString& key)
 void Preferences::StoreNow()
 {
     PerRun<PreferenceFile>().StoreNow();
+}
+
+bool Preferences::StoreAtOnce()
+{
+    return PerRun<PreferenceFile>().StoreAtOnce();
 }
 
 } // namespace Platform

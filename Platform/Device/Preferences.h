@@ -28,6 +28,9 @@ public:
     /// Hands the changes to the writing thread now rather than at the end of the frame (`Folder::WriteLater`), so that
     /// whatever is written or removed after this call lands after them.
     static void StoreNow();
+    /// Stores the values on this thread, after the writes under way, and says whether they are on disk: for what may
+    /// follow only once they are. A failure is logged, and the values are stored again later.
+    static bool StoreAtOnce();
 };
 
 } // namespace Platform

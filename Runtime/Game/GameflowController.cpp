@@ -93,11 +93,11 @@ void ClearGameInProgress(int gameModeIndex)
     RecoverLostMarkers();
     Preferences::SetInt(GetGameInProgressAlias(gameModeIndex), 0);
     Preferences::DeleteKey(lastGameModeKey);
-    if (const GameModeConfig* mode = GameModeSettings::instance().GetGameMode(gameModeIndex)) {
-        // The marker goes first, so that no kill leaves one whose game is gone.
-        Preferences::StoreNow();
+    // The file goes only once the cleared marker is on disk, so that neither a kill nor a full disk leaves a marker
+    // whose game is gone.
+    if (const GameModeConfig* mode = GameModeSettings::instance().GetGameMode(gameModeIndex);
+        mode && Preferences::StoreAtOnce())
         Yatzy::SavedGameSlot::Forget(*mode);
-    }
 }
 
 const GameModeConfig* FindMode(std::predicate<int> auto matchesIndex)

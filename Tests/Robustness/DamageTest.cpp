@@ -1,6 +1,8 @@
 #include "Platform/Device/Preferences.h"
 #include "Platform/Services/Local/LocalStore.h"
+#include "Runtime/Game/GameflowController.h"
 #include "Runtime/RemoteConfig/RemoteConfigKey.h"
+#include "Runtime/YatzyGame/YatzyGameData.h"
 #include "Tests/Driver/Monkey.h"
 #include "Tests/Robustness/Effort.h"
 #include "Tests/Support/GameJourney.h"
@@ -486,6 +488,26 @@ TEST_F(UnwritableFolderTest, ASavedGameThatCannotBeReadIsSetAsideAndThePlayerIsT
     QFile::setPermissions(data.PathOf(file + ".damaged"), QFile::ReadOwner | QFile::WriteOwner);
     EXPECT_EQ(data.Read(file + ".damaged"), saved);
     EXPECT_NE(data.Read(file), saved) << "the new game takes its place";
+}
+
+// The cleared marker of a game that is given up cannot be stored, so that its file must stay for the marker that is.
+TEST_F(UnwritableFolderTest, AGameGivenUpOnAFullDiskLeavesItsFileToTheMarkerThatStays)
+{
+    StartAtHome();
+    StartGame(Mode::Solo);
+    PlayTurn();
+    WaitForTurn();
+    {
+        const auto fullDisk = FillTheDisk();
+        GameflowController::StartOrContinueGame(ContinuePolicy::FORCE_NEW_GAME, GameflowController::anyMode);
+        PowerOff();
+    }
+    StartAtHome();
+    ASSERT_TRUE(HasGameToContinue());
+    ContinueGame(Mode::Solo);
+    EXPECT_TRUE(WaitForTurn());
+    EXPECT_EQ(Logged("Trying to load last game state failed"), 0);
+    EXPECT_EQ(RunningGame().mainPlayer().GetRulesSubmitedCount(), 1);
 }
 
 TEST_F(UnwritableFolderTest, AFullDiskCostsNoRecord)
