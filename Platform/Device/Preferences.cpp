@@ -54,14 +54,17 @@ struct Stored {
     QJsonObject values;
     /// Nothing was read, though a file was there.
     bool lost = false;
+    /// Nothing had the file's name.
+    bool absent = false;
 };
 
 Stored Load(const Folder& folder)
 {
     QByteArray bytes;
     try {
-        if (!QFileInfo::exists(folder.PathOf(fileName)))
-            return {};
+        // A link that leads nowhere, or round in a loop, stands where a file was.
+        if (const QFileInfo file(folder.PathOf(fileName)); !file.exists() && !file.isSymLink())
+            return {.absent = true};
         bytes = folder.Read(fileName, Folder::largestRecord);
         return {Parse(bytes)};
     } catch (const DamagedFile& damage) {
@@ -101,6 +104,7 @@ public:
 
     [[nodiscard]] QJsonValue Get(const QString& key) const { return stored.values.value(key); }
     [[nodiscard]] bool WereLost() const { return stored.lost; }
+    [[nodiscard]] bool WereAbsent() const { return stored.absent; }
 
     /// An undefined value removes the key.
     void Set(const QString& key, const QJsonValue& value)
@@ -129,6 +133,14 @@ public:
         isStored = true;
         handedOver = false;
         return Contents();
+    }
+
+    /// Whether they are on disk: a write handed over earlier may yet fail, so they are written again.
+    bool StoreAtOnce()
+    {
+        isStored = false;
+        Store();
+        return isStored;
     }
 
 private:
@@ -189,6 +201,11 @@ bool Preferences::WereLost()
     return PerRun<PreferenceFile>().WereLost();
 }
 
+bool Preferences::WereAbsent()
+{
+    return PerRun<PreferenceFile>().WereAbsent();
+}
+
 bool Preferences::HasKey(const QString& key)
 {
     return !PerRun<PreferenceFile>().Get(key).isUndefined();
@@ -232,6 +249,11 @@ QString Preferences::FileName()
 QByteArray Preferences::TakeForWriting()
 {
     return PerRun<PreferenceFile>().TakeForWriting();
+}
+
+bool Preferences::StoreAtOnce()
+{
+    return PerRun<PreferenceFile>().StoreAtOnce();
 }
 
 } // namespace Platform

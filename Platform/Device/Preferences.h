@@ -13,6 +13,8 @@ public:
     /// Whether a file of them was there at the start of this run but could not be read, so that what they held is
     /// gone. Values kept elsewhere may then be worth looking for.
     [[nodiscard]] static bool WereLost();
+    /// Whether no file of them was there at the start of this run, as at a first start or after someone removed it.
+    [[nodiscard]] static bool WereAbsent();
 
     [[nodiscard]] static bool HasKey(const QString& key);
 
@@ -33,6 +35,9 @@ public:
     /// What their file is to hold now, for a caller that writes it itself, together with other files that must change
     /// with it. From here on the values count as stored.
     [[nodiscard]] static QByteArray TakeForWriting();
+    /// Stores the values on this thread, after the writes under way, and says whether they are on disk: for what may
+    /// follow only once they are. A failure is logged, and the values are stored again later.
+    static bool StoreAtOnce();
 };
 
 } // namespace Platform

@@ -34,7 +34,7 @@ QByteArray JsonFile::Encode(const QString& json) const
     return (base64Encode ? RijndaelManagedEncryption::EncryptRijndael(json, salt) : json).toUtf8();
 }
 
-void JsonFile::Read(Slot value) const
+void JsonFile::Read(Slot value, const std::function<void()>& check) const
 {
     const QString& salt = LocalFileSettings::instance().Salt;
     const QByteArray bytes = ReadBytes();
@@ -42,6 +42,8 @@ void JsonFile::Read(Slot value) const
         const QString text = QStringDecoder(QStringDecoder::Utf8)(bytes);
         ReadJson(base64Encode ? RijndaelManagedEncryption::DecryptRijndael(text, salt) : text, value,
                  JsonCollections::Append);
+        if (check)
+            check();
     } catch (const std::exception&) {
         KeepAside(bytes);
         throw;

@@ -3,6 +3,9 @@
 #include "Platform/Data/Json.h"
 #include "Runtime/Files/SavedFile.h"
 
+#include <concepts>
+#include <optional>
+
 namespace Vorlane {
 
 /// What every `JsonObjectLocalFile` does, whatever it holds.
@@ -18,7 +21,8 @@ public:
     void SaveInBackground(const QString& json, const std::function<void()>& landed) const;
 
 protected:
-    void Read(Slot value) const;
+    /// `check` runs on what was read, and throws for what its owner cannot use: such a file is damaged too.
+    void Read(Slot value, const std::function<void()>& check = {}) const;
 
 private:
     [[nodiscard]] QByteArray Encode(const QString& json) const;
@@ -46,6 +50,17 @@ public:
         T object{};
         Read(Slot::Of(object));
         return object;
+    }
+
+    /// What `use` makes of the object, which throws for one that its owner cannot use; the file is then damaged, and
+    /// is kept aside as for content that does not decipher.
+    template <std::invocable<const T&> Use>
+    std::invoke_result_t<Use, const T&> Load(Use use) const
+    {
+        T object{};
+        std::optional<std::invoke_result_t<Use, const T&>> made;
+        Read(Slot::Of(object), [&] { made.emplace(use(object)); });
+        return std::move(*made);
     }
 };
 

@@ -99,12 +99,12 @@ void SaveJournal::AfterSaving(std::function<void()> step)
         step();
 }
 
-void SaveJournal::StorePreferences()
+bool SaveJournal::StorePreferences()
 {
-    if (isCollecting)
-        Write(Preferences::FileName(), Preferences::TakeForWriting());
-    else
-        Preferences::StoreNow();
+    if (!isCollecting)
+        return Preferences::StoreAtOnce();
+    Write(Preferences::FileName(), Preferences::TakeForWriting());
+    return true;
 }
 
 void SaveJournal::Recover()

@@ -38,8 +38,9 @@ public:
     /// Runs `step` once the change that is being collected has reached its files or the journal, and at once outside
     /// of one, as for deleting what the change makes useless. A change that cannot be saved drops it.
     void AfterSaving(std::function<void()> step);
-    /// Takes the preferences into the change that is being collected, or else hands them to the writing thread now.
-    void StorePreferences();
+    /// Takes the preferences into the change that is being collected, or else stores them at once. False when they
+    /// could not be stored: what is to follow them only once they are on disk must not follow.
+    bool StorePreferences();
     /// Finishes what an earlier run began. Call it before any file is read; a failure is only logged.
     void Recover();
 

@@ -71,10 +71,32 @@ bool SavedFile::MayOverwrite() const
     return false;
 }
 
-void SavedFile::WriteBytes(const QByteArray& bytes) const
+bool SavedFile::SetAsideIfUnread() const
+{
+    if (!Guarded().contains(localRelativeFileName))
+        return false;
+    try {
+        Device::Data().SetAside(localRelativeFileName);
+        Guarded().erase(localRelativeFileName);
+        Debug::LogWarning(GetAbsolutePath() + " could not be read, and is set aside");
+    } catch (const FileError& error) {
+        Debug::LogWarning(error.what());
+    }
+    return true;
+}
+
+void SavedFile::RefuseUnlessOverwritable() const
 {
     if (MayOverwrite())
-        SaveJournal::instance().Write(localRelativeFileName, bytes);
+        return;
+    // The caller must not go on as if it were written, as by marking what it names.
+    throw FileError(GetAbsolutePath(), "it is not overwritten, since it could not be read");
+}
+
+void SavedFile::WriteBytes(const QByteArray& bytes) const
+{
+    RefuseUnlessOverwritable();
+    SaveJournal::instance().Write(localRelativeFileName, bytes);
 }
 
 void SavedFile::WriteBytesAtEndOfFrame(const QByteArray& bytes) const
@@ -85,8 +107,8 @@ void SavedFile::WriteBytesAtEndOfFrame(const QByteArray& bytes) const
 
 void SavedFile::WriteBytesInBackground(const QByteArray& bytes, const std::function<void()>& landed) const
 {
-    if (MayOverwrite())
-        SaveJournal::instance().WriteInBackground(localRelativeFileName, bytes, landed);
+    RefuseUnlessOverwritable();
+    SaveJournal::instance().WriteInBackground(localRelativeFileName, bytes, landed);
 }
 
 void SavedFile::MoveAside() const

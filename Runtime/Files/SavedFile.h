@@ -25,17 +25,21 @@ public:
     bool IsTaken() const;
     /// False for a file that could not be read: this run saves nothing to it.
     bool CanBeWritten() const;
+    /// For an owner that starts afresh rather than keep what it could not read: whether the file was there and could
+    /// not be read. It is then renamed to "<name>.damaged" where its folder allows, and may be overwritten; otherwise
+    /// it stays as it is, and is still not overwritten during this run. Never fails.
+    bool SetAsideIfUnread() const;
 
 protected:
     /// Throws `FileError`, also when what has the name is not a file. What is not one that could hold a record, such
     /// as a pipe or a file of gigabytes, has been set aside unread when `DamagedFile` is thrown.
     QByteArray ReadBytes() const;
-    /// Throws `FileError`.
+    /// Throws `FileError`, also for a file that may not be overwritten.
     void WriteBytes(const QByteArray& bytes) const;
     /// Written with whatever else the frame writes at its end; a failure is only logged.
     void WriteBytesAtEndOfFrame(const QByteArray& bytes) const;
-    /// Written on the writing thread, before whatever is written after; throws `FileError` for what fails at once.
-    /// `landed` is called once they are written, which a file that may not be overwritten never is.
+    /// Written on the writing thread, before whatever is written after; throws `FileError` for what fails at once, as
+    /// a file that may not be overwritten does. `landed` is called once they are written.
     void WriteBytesInBackground(const QByteArray& bytes, const std::function<void()>& landed) const;
     /// Copies what was read to "<name>.damaged", since the owner is about to start afresh.
     void KeepAside(const QByteArray& damaged) const;
@@ -45,6 +49,8 @@ protected:
 private:
     /// False, with a warning, for a file that could not be read; the refusal is reported as a failed save.
     bool MayOverwrite() const;
+    /// Throws `FileError`, and tells that a save failed, for a file that could not be read.
+    void RefuseUnlessOverwritable() const;
     /// Renames the damaged file to "<name>.damaged", since the owner is about to start afresh.
     void MoveAside() const;
 };

@@ -59,13 +59,14 @@ void MarkGameInProgress(int gameModeIndex)
 
 /// Lost preferences take the markers with them, but not the saved games, which would otherwise be offered no more and
 /// be overwritten by the next game of their modes. Marks again each mode that has a whole saved game, the one written
-/// last as the last in progress.
+/// last as the last in progress. Preferences that are not there at all may have been removed just as well: at a first
+/// start there is no saved game to find.
 void RecoverLostMarkers()
 {
     struct Recovery {
         bool done = false;
     };
-    if (std::exchange(PerRun<Recovery>().done, true) || !Preferences::WereLost())
+    if (std::exchange(PerRun<Recovery>().done, true) || !(Preferences::WereLost() || Preferences::WereAbsent()))
         return;
 
     std::vector<std::pair<QDateTime, int>> saved;
@@ -93,13 +94,12 @@ void ClearGameInProgress(int gameModeIndex)
     RecoverLostMarkers();
     Preferences::SetInt(GetGameInProgressAlias(gameModeIndex), 0);
     Preferences::DeleteKey(lastGameModeKey);
-    if (const GameModeConfig* mode = GameModeSettings::instance().GetGameMode(gameModeIndex)) {
-        // The marker goes first, so that no kill leaves one whose game is gone. At the end of a game it lands
-        // together with what the game earned.
-        SaveJournal& journal = SaveJournal::instance();
-        journal.StorePreferences();
+    // The file goes only once the cleared marker is on disk, so that neither a kill nor a full disk leaves a marker
+    // whose game is gone. At the end of a game the marker lands together with what the game earned.
+    SaveJournal& journal = SaveJournal::instance();
+    if (const GameModeConfig* mode = GameModeSettings::instance().GetGameMode(gameModeIndex);
+        mode && journal.StorePreferences())
         journal.AfterSaving([mode = *mode] { Yatzy::SavedGameSlot::Forget(mode); });
-    }
 }
 
 const GameModeConfig* FindMode(std::predicate<int> auto matchesIndex)

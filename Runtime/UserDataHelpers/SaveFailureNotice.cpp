@@ -78,4 +78,9 @@ void SaveFailureNotice::Start()
         OnStoreFailed();
 }
 
+void SaveFailureNotice::TellUnread()
+{
+    OnFailure(VL_Localization_Key::VL_Generic_Error_Message_Unread);
+}
+
 } // namespace Vorlane::UserDataHelpers

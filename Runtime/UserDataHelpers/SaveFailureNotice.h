@@ -8,6 +8,8 @@ class SaveFailureNotice {
 public:
     /// Listens for the rest of the run. The notice waits for a scene in which the player can read it.
     static void Start();
+    /// For a loss that no save reports: a saved game that could not be read, and gives way to a new one.
+    static void TellUnread();
 };
 
 } // namespace Vorlane::UserDataHelpers

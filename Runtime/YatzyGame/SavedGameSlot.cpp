@@ -5,6 +5,7 @@
 #include "Runtime/Debug/Debug.h"
 #include "Runtime/Files/JsonObjectLocalFile.h"
 #include "Runtime/Game/GameflowController.h"
+#include "Runtime/UserDataHelpers/SaveFailureNotice.h"
 #include "Runtime/YatzyGame/SavedGame.h"
 #include "Runtime/YatzyGame/YatzyStandardGameManager.h"
 
@@ -51,13 +52,19 @@ void SavedGameSlot::Forget(const Vorlane::GameModeConfig& mode)
 
 std::optional<YatzyGameData> SavedGameSlot::Load() const
 {
+    const JsonObjectLocalFile<SavedGame> file = FileOf(type);
     try {
-        const SavedGame saved = FileOf(type).Load();
-        if (saved.gamePlayType != type)
-            throw DataError("The saved game is of another mode");
-        return saved.Restore();
+        return file.Load([this](const SavedGame& saved) {
+            if (saved.gamePlayType != type)
+                throw DataError("The saved game is of another mode");
+            return saved.Restore();
+        });
     } catch (const std::exception& cause) {
         Debug::LogException(std::runtime_error(std::string("Trying to load last game state failed: ") + cause.what()));
+        // Else the next game of the mode would take its place without a word. One that stays where it is keeps the
+        // new game from being saved, which its first write tells.
+        if (file.SetAsideIfUnread() && file.CanBeWritten())
+            UserDataHelpers::SaveFailureNotice::TellUnread();
         return std::nullopt;
     }
 }

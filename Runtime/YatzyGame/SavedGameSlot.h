@@ -12,8 +12,9 @@
 namespace Yatzy {
 
 /// The one saved game of a gameplay type. A copy of the running game is kept in memory, taken only at moments from
-/// which play can go on; that copy goes to the encrypted file when a box is filled, when the player leaves and when
-/// the app is paused. The file always lands before the marker that offers it, and goes after the marker is cleared.
+/// which play can go on; that copy goes to the encrypted file after each action (a roll, a hold, a box, an undo), when
+/// the player leaves and when the app is paused. The file always lands before the marker that offers it, and goes
+/// once the cleared marker has landed.
 class SavedGameSlot {
 public:
     explicit SavedGameSlot(GameplayType gameplayType);
@@ -25,11 +26,14 @@ public:
     /// Deletes the file of a game that is over or abandoned, which lost markers would otherwise bring back.
     static void Forget(const Vorlane::GameModeConfig& mode);
 
-    /// The game in the file. When that is missing or damaged: none, and a logged exception.
+    /// The game in the file. When that is missing or damaged: none, and a logged exception. A damaged file, or one
+    /// that cannot be played, is kept aside as "<name>.damaged"; one that could not be read is renamed so where its
+    /// folder allows, and the player is told.
     [[nodiscard]] std::optional<YatzyGameData> Load() const;
     /// Takes a new copy, unless the slot is closed. An online game is never saved.
     void Remember(const YatzyGameData& game);
-    /// Writes the copy, if there is one, and marks its game as one to continue. A failure is only logged.
+    /// Writes the copy, if there is one, and marks its game as one to continue. A failure, or a file that may not be
+    /// overwritten, is only logged and sets no marker.
     void Write() const;
     /// The same on the writing thread, so that the frame does not wait for the disk; the game is marked on a later
     /// frame, once its file has landed.

@@ -172,6 +172,7 @@ Task<> YatzyBoardGameManager::SubmitCategory(int associatedRuleIndex)
 {
     busy = true;
     game.SubmitCategory(associatedRuleIndex);
+    OnGameChanged();
     co_await mainPlayerUI->SubmitHand(
         combinationManager->GetScoreTile(associatedRuleIndex, game.gamePlayType, game.activePlayer()));
     co_await UpdateCombinations(false);

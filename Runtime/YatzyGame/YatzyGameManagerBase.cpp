@@ -67,6 +67,9 @@ Task<> YatzyGameManagerBase::TurnToPlayer(YatzyActions availableActions)
     co_await WaitUntil([this] { return lastActionMade.has_value(); });
 
     game.UserActionCompleted(lastActionMade.value());
+    // A filled box changed the game when it was chosen.
+    if (lastActionMade != YatzyActionType::SubmitToCategory)
+        OnGameChanged();
     co_await OnUserActionCompleted(&player);
     game.TurnToNextPlayer();
 }

@@ -70,6 +70,9 @@ protected:
     virtual Task<> FinishGame() = 0;
     /// Not part of that course: the turn loop never runs it.
     virtual Task<> OnBeforeTurnToPlayer() { return Completed(); }
+    /// An action has changed the game, and the board has yet to show it: dice that roll change it as the step
+    /// resumes, a box as it is chosen. What must outlast the app is taken from here.
+    virtual void OnGameChanged() {}
 
     YatzyGameData game;
     /// The rule settings of the game being created, as configured when its creation began.

@@ -193,10 +193,15 @@ Task<> YatzyStandardGameManager::OnUserActionCompleted(YatzyPlayer* playerTurned
     co_await YatzyBoardGameManager::OnUserActionCompleted(playerTurnedTo);
     atLeastOneUserActionCompleted = true;
     SaveGameState(false);
-    // A crash or a kill then loses no more than the turn in progress. The last box ends the game, which is not kept.
+}
+
+void YatzyStandardGameManager::OnGameChanged()
+{
+    atLeastOneUserActionCompleted = true;
+    // The last box ends the game, which is not kept.
     const auto hasOpenBox = [](const YatzyPlayer& player) { return !player.OpenCategoryIndexes().empty(); };
-    if (UserSubmited() && std::ranges::any_of(game.gamePlayers, hasOpenBox))
-        lastGameState->WriteInBackground();
+    if (std::ranges::any_of(game.gamePlayers, hasOpenBox))
+        KeepGameAsItStands();
 }
 
 Task<> YatzyStandardGameManager::ShowYatzyAnimation(const YatzyPlayer* player)
@@ -409,7 +414,7 @@ void YatzyStandardGameManager::OnDieTapped()
     if (!HumanMayAct())
         return;
     atLeastOneUserActionCompleted = true;
-    SaveGameState(false);
+    KeepGameAsItStands();
 }
 
 void YatzyStandardGameManager::SaveGameState(bool saveToFile)
@@ -421,6 +426,12 @@ void YatzyStandardGameManager::SaveGameState(bool saveToFile)
         lastGameState->Write();
     else
         lastGameState->Remember(game);
+}
+
+void YatzyStandardGameManager::KeepGameAsItStands()
+{
+    SaveGameState(false);
+    lastGameState->WriteInBackground();
 }
 
 } // namespace Yatzy

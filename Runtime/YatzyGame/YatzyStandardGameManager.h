@@ -43,6 +43,7 @@ protected:
     Task<> OnAfterTurnToPlayer(YatzyPlayer* playerTurnedTo) override;
     Task<> PrepareForNextUserAction(YatzyPlayer* playerTurnedTo) override;
     Task<> OnUserActionCompleted(YatzyPlayer* playerTurnedTo) override;
+    void OnGameChanged() override;
     Task<> ShowYatzyAnimation(const YatzyPlayer* player) override;
     Task<> FinishGame() override;
 
@@ -77,6 +78,8 @@ private:
     void Abandon();
     void OnDieTapped();
     void SaveGameState(bool saveToFile);
+    /// Refreshes the copy and writes it on the writing thread, so that a kill gives back the game as it stands.
+    void KeepGameAsItStands();
 
     [[nodiscard]] bool IsOnline() const { return gameplayType() == GameplayType::GT_FakeOnline; }
     [[nodiscard]] QString ModeName() const { return ToString(gameplayType()); }

@@ -1,7 +1,11 @@
+#include "Platform/Device/Preferences.h"
 #include "Platform/Engine/Stage.h"
+#include "Runtime/Files/JsonObjectLocalFile.h"
 #include "Runtime/Game/GameflowController.h"
 #include "Runtime/UserDataHelpers/UserData.h"
 #include "Runtime/UserDataHelpers/UserStatistics.h"
+#include "Runtime/YatzyGame/SavedGame.h"
+#include "Runtime/YatzyGame/SavedGameSlot.h"
 #include "Runtime/YatzyGame/YatzyStandardGameManager.h"
 #include "Tests/Support/GameJourney.h"
 #include "Tests/Support/HeadlessGame.h"
@@ -19,9 +23,17 @@ using namespace Yatzy;
 using enum YatzyWinCategoryType;
 using Mode = GameJourney::Mode;
 
+constexpr auto saveNotice = "Your progress cannot be saved right now.";
+
 int Statistic(StatisticType type)
 {
     return UserData::userStats().GetStatValue(type, 0);
+}
+
+QByteArray BytesOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 class GameTest : public GameJourney {
@@ -48,6 +60,20 @@ protected:
     }
 
     QString SoloFile() const { return dataFolder.filePath("GameStates/LastGMS_GT_Solo.dat"); }
+
+    void CloseSaveNotice(const char* notice = saveNotice)
+    {
+        WaitFor([&] { return Reads(notice); }, "the notice that the game is not saved");
+        Tap("option-OK");
+    }
+
+    /// The roll is the first action that writes the game.
+    void RollAndCloseTheSaveNotice()
+    {
+        Tap("btnRoll");
+        CloseSaveNotice();
+        WaitForDice();
+    }
 };
 
 class EveryModeTest : public GameTest, public testing::WithParamInterface<Mode> {};
@@ -93,6 +119,50 @@ TEST_P(EveryModeTest, ClosingTheAppKeepsTheGame)
     ContinueGame(GetParam());
     WaitForDice();
     EXPECT_EQ(Board(), before);
+}
+
+// A phone kills the app at any moment: a kill must give back neither a fresh roll nor dice that can be held anew.
+TEST_F(GameTest, AKillAfterEachActionGivesBackTheGameAsItStood)
+{
+    const std::vector<std::pair<const char*, std::function<void()>>> actions{
+        {"a roll", [&] { Roll(); }},
+        {"a hold",
+         [&] {
+             Tap("die-1");
+             Tap("die-3");
+         }},
+        {"a roll of the other dice", [&] { Roll(); }},
+    };
+    StartGame(Mode::Solo);
+    for (const auto& [action, take] : actions) {
+        take();
+        const QStringList before = Board();
+        PowerOff();
+        StartAtHome();
+        ContinueGame(Mode::Solo);
+        WaitForDice();
+        EXPECT_EQ(Board(), before) << action;
+    }
+}
+
+// The player leaves as the dice fly to the box just chosen.
+TEST_F(GameTest, ABoxJustFilledOutlastsAKillAndAClose)
+{
+    const std::vector<std::pair<const char*, std::function<void()>>> endings{
+        {"killed", [&] { PowerOff(); }},
+        {"closed", [&] { Close(); }},
+    };
+    StartGame(Mode::Solo);
+    for (int boxes = 0; const auto& [ending, end] : endings) {
+        Roll();
+        Assign(0, boxes++);
+        Frames(2);
+        end();
+        StartAtHome();
+        ContinueGame(Mode::Solo);
+        EXPECT_TRUE(WaitForTurn());
+        EXPECT_EQ(RunningGame().mainPlayer().GetRulesSubmitedCount(), boxes) << ending;
+    }
 }
 
 TEST_F(GameTest, EachModeKeepsItsOwnGame)
@@ -365,40 +435,93 @@ TEST_F(GameTest, OnlyAGameThatWasBegunAndNotAbandonedIsOfferedAgain)
     EXPECT_FALSE(HasGameToContinue()) << "replaced from outside the board, as by a change of the rules";
 }
 
-TEST_F(GameTest, ADamagedSaveGivesANewGame)
+TEST_F(GameTest, ADamagedSaveGivesANewGameAndIsKeptAside)
 {
-    StartGame(Mode::Solo);
-    PlayTurn();
-    WaitForTurn();
-    GoHome();
-    ASSERT_TRUE(QFile::resize(SoloFile(), 100));
+    const std::vector<std::pair<const char*, std::function<void()>>> damages{
+        {"cut short", [&] { QFile::resize(SoloFile(), 100); }},
+        {"deciphered but impossible",
+         [&] {
+             const HeadlessGame table;
+             SavedGame saved = SavedGame::Of(table.game);
+             saved.gamePlayers.front().TotalRollsLeft = -1;
+             JsonObjectLocalFile<SavedGame>(SavedGameSlot::GetRelativeGameStateFileName(GameplayType::GT_Solo), true)
+                 .Save(saved);
+         }},
+    };
+    for (const auto& [damage, spoil] : damages) {
+        StartGame(Mode::Solo);
+        PlayTurn();
+        WaitForTurn();
+        GoHome();
+        spoil();
+        const QByteArray spoilt = BytesOf(SoloFile());
 
-    ExpectLog("Trying to load last game state failed");
-    ContinueGame(Mode::Solo);
-    EXPECT_TRUE(WaitForTurn());
-    EXPECT_EQ(TextOf("P1ScoreTxt"), "0");
+        ExpectLog("Trying to load last game state failed");
+        ContinueGame(Mode::Solo);
+        EXPECT_TRUE(WaitForTurn());
+        EXPECT_EQ(TextOf("P1ScoreTxt"), "0") << damage;
+        EXPECT_EQ(BytesOf(SoloFile() + ".damaged"), spoilt) << damage;
+        GoHome();
+    }
 }
 
 TEST_F(GameTest, AGameThatCannotBeWrittenCanStillBeLeft)
 {
     ASSERT_TRUE(QDir().mkpath(SoloFile()));
     StartGame(Mode::Solo);
-    Roll();
-
     ExpectLog("LastGMS_GT_Solo.dat");
+    RollAndCloseTheSaveNotice();
+
     GoHome();
     EXPECT_FALSE(HasGameToContinue());
+}
+
+// A folder in the place of the saved game cannot be read, and is set aside where the disk allows. Where it is not, the
+// app must not overwrite it, and then nothing may offer a game whose file was never written.
+TEST_F(GameTest, AFileThatCouldNotBeReadIsSetAsideOrNeverOfferedAgain)
+{
+    for (const bool canBeSetAside : {true, false}) {
+        SCOPED_TRACE(canBeSetAside);
+        ASSERT_TRUE(QDir().mkpath(SoloFile()));
+        if (!canBeSetAside)
+            ASSERT_TRUE(QDir().mkpath(SoloFile() + ".damaged/taken")); // A rename replaces no folder that holds files.
+        Preferences::SetInt("GameModePending_0", 1);
+
+        ExpectLog("Trying to load last game state failed");
+        ContinueGame(Mode::Solo);
+        if (canBeSetAside) {
+            CloseSaveNotice("Your saved game could not be opened, so a new one begins.");
+            Roll();
+        } else {
+            ExpectLog("it is not overwritten, since it could not be read");
+            RollAndCloseTheSaveNotice();
+        }
+        GoHome();
+        EXPECT_EQ(HasGameToContinue(), canBeSetAside);
+
+        PowerOff();
+        StartAtHome();
+        EXPECT_EQ(HasGameToContinue(), canBeSetAside);
+        if (canBeSetAside) {
+            ContinueGame(Mode::Solo);
+            WaitForDice();
+            GameflowController::StartOrContinueGame(ContinuePolicy::FORCE_NEW_GAME, GameflowController::anyMode);
+            StartAtHome();
+        }
+        ASSERT_TRUE(QDir(SoloFile() + ".damaged").removeRecursively());
+    }
 }
 
 TEST_F(GameTest, ABoxWhoseGameCannotBeWrittenLeavesNoGameToContinue)
 {
     ASSERT_TRUE(QDir().mkpath(SoloFile()));
     StartGame(Mode::Solo);
-    Roll();
-
     ExpectLog("LastGMS_GT_Solo.dat");
+    RollAndCloseTheSaveNotice();
+
+    const int failedWrites = Logged("LastGMS_GT_Solo.dat");
     Assign(0, CategoryIndexOf(CHANCE));
-    WaitFor([&] { return Logged("LastGMS_GT_Solo.dat") > 0; }, "the failed write");
+    WaitFor([&] { return Logged("LastGMS_GT_Solo.dat") > failedWrites; }, "the failed write");
     PowerOff();
     StartAtHome();
     EXPECT_FALSE(HasGameToContinue());

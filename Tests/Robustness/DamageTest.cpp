@@ -1,6 +1,8 @@
 #include "Platform/Device/Preferences.h"
 #include "Platform/Services/Local/LocalStore.h"
+#include "Runtime/Game/GameflowController.h"
 #include "Runtime/RemoteConfig/RemoteConfigKey.h"
+#include "Runtime/YatzyGame/YatzyGameData.h"
 #include "Tests/Driver/Monkey.h"
 #include "Tests/Robustness/Effort.h"
 #include "Tests/Support/GameJourney.h"
@@ -239,6 +241,27 @@ TEST_F(DamageTest, LostPreferencesBringBackNoGameThatIsOver)
     EXPECT_FALSE(HasGameToContinue()) << "The game left half-way before its end was written";
 }
 
+// Where a damaged file is seen, these give no sign: the file of the markers is simply not there.
+TEST_F(DamageTest, PreferencesThatAreMissingOrLeadNowhereLeaveTheGameInProgressToContinue)
+{
+    LiveIn();
+    const QByteArray preferences = QFile::encodeName(dataFolder.filePath("preferences.json"));
+    const std::vector<std::pair<const char*, std::function<void()>>> losses{
+        {"missing", [] {}},
+        {"a link to nothing", [&] { symlink(QFile::encodeName(dataFolder.filePath("gone")), preferences); }},
+        {"a link to itself", [&] { symlink(preferences, preferences); }},
+    };
+    for (const auto& [loss, lose] : losses) {
+        QFile::remove(preferences);
+        lose();
+        StartAtHome();
+        EXPECT_TRUE(HasGameToContinue()) << loss;
+        ContinueGame(Mode::Robot);
+        EXPECT_EQ(Logged("Sending evt Game_Resume"), 1) << loss;
+        Close();
+    }
+}
+
 TEST_F(DamageTest, AFolderInThePlaceOfAFileIsReportedAndAGameCanBePlayed)
 {
     LiveIn();
@@ -306,7 +329,24 @@ protected:
         return qScopeGuard([before] { setrlimit(RLIMIT_FSIZE, &before); });
     }
 
+    /// Until the result is destroyed, root too may read and write only what file permissions allow.
+    [[nodiscard]] static auto BoundByPermissions()
+    {
+        SetOverriding(false);
+        return qScopeGuard([] { SetOverriding(true); });
+    }
+
 private:
+    static void SetOverriding(bool overriding)
+    {
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> sets{};
+        syscall(SYS_capget, &header, sets.data());
+        const auto overrides = CAP_TO_MASK(CAP_DAC_OVERRIDE) | CAP_TO_MASK(CAP_DAC_READ_SEARCH);
+        sets[0].effective = sets[0].permitted & ~(overriding ? 0 : overrides);
+        syscall(SYS_capset, &header, sets.data());
+    }
+
     void SetWritable(bool writable)
     {
         constexpr auto readable = QFile::ReadOwner | QFile::ExeOwner;
@@ -419,6 +459,55 @@ TEST_F(UnwritableFolderTest, OnAFullDiskThePlayerIsToldOnceThatTheGameIsNotSaved
     PlayTurn();
     Wait(1);
     EXPECT_FALSE(Reads(notice));
+}
+
+TEST_F(UnwritableFolderTest, ASavedGameThatCannotBeReadIsSetAsideAndThePlayerIsTold)
+{
+    constexpr auto notice = "Your saved game could not be opened, so a new one begins.";
+    const Folder data(dataFolder.path());
+    const QString file = "GameStates/LastGMS_GT_Solo.dat";
+    StartAtHome();
+    StartGame(Mode::Solo);
+    PlayTurn();
+    WaitForTurn();
+    Tap("backButton");
+    WaitForScene("Home");
+    Close();
+    const QByteArray saved = data.Read(file);
+    QFile::setPermissions(data.PathOf(file), {});
+
+    {
+        const auto bound = BoundByPermissions();
+        StartAtHome();
+        ContinueGame(Mode::Solo);
+        WaitFor([&] { return Reads(notice); }, "the notice");
+        Tap("option-OK");
+        PlayTurn();
+        WaitForTurn();
+    }
+    QFile::setPermissions(data.PathOf(file + ".damaged"), QFile::ReadOwner | QFile::WriteOwner);
+    EXPECT_EQ(data.Read(file + ".damaged"), saved);
+    EXPECT_NE(data.Read(file), saved) << "the new game takes its place";
+}
+
+// The cleared marker of a game that is given up cannot be stored, so that its file must stay for the marker that is.
+TEST_F(UnwritableFolderTest, AGameGivenUpOnAFullDiskLeavesItsFileToTheMarkerThatStays)
+{
+    StartAtHome();
+    StartGame(Mode::Solo);
+    PlayTurn();
+    WaitForTurn();
+    {
+        const auto fullDisk = FillTheDisk();
+        GameflowController::StartOrContinueGame(ContinuePolicy::FORCE_NEW_GAME, GameflowController::anyMode);
+        PowerOff();
+    }
+    StartAtHome();
+    ASSERT_TRUE(HasGameToContinue());
+    ContinueGame(Mode::Solo);
+    EXPECT_TRUE(WaitForTurn());
+    EXPECT_EQ(Logged("Trying to load last game state failed"), 0);
+    EXPECT_EQ(RunningGame().mainPlayer().GetRulesSubmitedCount(), 1);
 }
 
 TEST_F(UnwritableFolderTest, AFullDiskCostsNoRecord)

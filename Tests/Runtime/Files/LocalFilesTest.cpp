@@ -207,7 +207,9 @@ TEST_F(LocalFilesTest, AFileThatFailedToOpenIsNotOverwritten)
         const NoFileHandles noFileHandles;
         EXPECT_TRUE(file.LoadOrCreate());
     }
-    file.instance->Save();
+    // As any save that fails, so that nothing goes on as if it were written.
+    ExpectLog("it is not overwritten, since it could not be read");
+    EXPECT_THROW(file.instance->Save(), FileError);
 
     Restart();
     EXPECT_EQ(ReadDiary(), "Precious");
