@@ -19,6 +19,19 @@ double ShownOpacity(const QQuickItem* item)
     return opacity;
 }
 
+/// Where the item can be seen in the window, after the clips of the items around it: empty when nowhere.
+QRectF ShownArea(const QQuickItem* item)
+{
+    QRectF area = item->mapRectToScene(item->boundingRect());
+    for (const QQuickItem* outer = item->parentItem(); outer; outer = outer->parentItem()) {
+        if (outer->clip())
+            area &= outer->mapRectToScene(outer->boundingRect());
+    }
+    if (const QQuickWindow* window = item->window())
+        area &= QRectF(QPointF(), window->size());
+    return area;
+}
+
 /// Qt's view of an item, with the role, name, state and actions of our controls and labels.
 class AccessibleWidget final : public QAccessibleQuickItem {
 public:
@@ -43,8 +56,10 @@ public:
 
     QAccessible::State state() const override
     {
+        // Qt Quick's own state says nothing of an item without Qt's attached accessibility properties.
         QAccessible::State state = QAccessibleQuickItem::state();
-        state.invisible = state.invisible || ShownOpacity(item()) < faintestOpacity;
+        state.invisible = !item()->isVisible() || ShownOpacity(item()) < faintestOpacity;
+        state.offscreen = ShownArea(item()).isEmpty();
         if (const Control* control = AsControl()) {
             state.disabled = !control->IsInteractable();
             state.focusable = true;

@@ -17,6 +17,7 @@ struct Exposed {
     QString name;
     QStringList actions;
     bool invisible = false;
+    bool offscreen = false;
     bool disabled = false;
 };
 
@@ -44,7 +45,7 @@ protected:
             const QAccessible::State state = child->state();
             tree.push_back({qobject_cast<QQuickItem*>(child->object()), child->role(), child->text(QAccessible::Name),
                             actions ? actions->actionNames() : QStringList(), state.invisible != 0,
-                            state.disabled != 0});
+                            state.offscreen != 0, state.disabled != 0});
             Walk(child, tree);
         }
     }
@@ -82,6 +83,17 @@ protected:
                 EXPECT_THAT(exposed->actions, testing::Contains(QAccessibleActionInterface::pressAction())) << what;
         }
         EXPECT_GT(controls, 0) << qPrintable(screen);
+
+        // Nor does it hear of what cannot be seen, such as a window that waits hidden or off the screen.
+        const std::vector<ScreenItem> seen = Phone().See();
+        for (const Exposed& each : tree) {
+            if (each.invisible || each.offscreen || !each.item)
+                continue;
+            const bool isSeen = std::ranges::any_of(seen, [&](const ScreenItem& shown) {
+                return each.item->objectName() == shown.name && WindowRect(each.item) == shown.rect;
+            });
+            EXPECT_TRUE(isSeen) << qPrintable(screen + ": " + each.item->objectName() + " '" + each.name + "'");
+        }
     }
 
     /// Presses the control as a screen reader does, through its entry in the tree.
