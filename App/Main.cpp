@@ -1,6 +1,5 @@
 #include "Platform/Device/DesktopPhone.h"
 #include "Platform/Device/Installation.h"
-#include "Platform/Engine/Engine.h"
 #include "Platform/Engine/Log.h"
 #include "Platform/Services/Local/LocalStore.h"
 #include "Platform/Services/Native/NativeAlert.h"
@@ -66,15 +65,6 @@ void SpareTheShaderCacheOnAFullDisk()
     }
 }
 
-/// Says in the window, where a desktop user looks, what the console says too, and then quits.
-Task<> SayThatItIsRunning(std::unique_ptr<NativeAlert> alert)
-{
-    co_await alert->Show("Yatzy is already running",
-                         "Only one Yatzy at a time can keep your games and gems. Carry on in the window that is open.",
-                         {"OK"});
-    Engine::Current().QuitRequested.Raise();
-}
-
 int Play()
 {
     const DeviceSetup device{
@@ -95,7 +85,7 @@ int Play()
     } catch (const LocalStore::DataFolderInUse& inUse) {
         std::cerr << "Yatzy is already running, and only one can use its saved data at a time. " << inUse.what()
                   << '\n';
-        SayThatItIsRunning(NativeAlert::CreateLocal()).Forget();
+        Vorlane::SayThatItIsRunning(NativeAlert::CreateLocal()).Forget();
         phone.Run();
         return EXIT_FAILURE;
     }

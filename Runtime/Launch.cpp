@@ -2,14 +2,18 @@
 
 #include "Platform/Device/Device.h"
 #include "Platform/Engine/Clock.h"
+#include "Platform/Engine/Engine.h"
 #include "Platform/Engine/Scenes.h"
 #include "Platform/Engine/TemplatePreloading.h"
 #include "Platform/Services/Ads/LocalPictureHost.h"
 #include "Platform/Services/Consent/LocalConsentService.h"
 #include "Platform/Services/Geo/LocalGeoService.h"
 #include "Platform/Services/Local/LocalStore.h"
+#include "Platform/Services/Native/NativeAlert.h"
 #include "Runtime/Debug/DebugInternal.h"
 #include "Runtime/Files/SaveJournal.h"
+#include "Runtime/Localization/LocalizationController.h"
+#include "Runtime/Localization/LocalizationKeys.h"
 #include "Runtime/Misc/ProjectSettings.h"
 #include "Runtime/Misc/SettingsAssets.h"
 #include "Runtime/State/SceneController.h"
@@ -35,6 +39,15 @@ void Launch(const std::map<QString, QString>& remoteConfig)
     Scenes::Open(ToString(GameScene::Preloader));
     if (!Clock::IsSteppedByHand()) // A stepped clock waits for a slow frame.
         PreloadTemplates({"LoadingScreenScene", "HomeScene"});
+}
+
+Task<> SayThatItIsRunning(std::unique_ptr<NativeAlert> alert)
+{
+    const auto text = [](const LocalizationKeyGroup& key) { return LocalizationController::GetPackagedString(key); };
+    co_await alert->Show(text(GM_Localization_Key::GM_SecondStart_Title),
+                         text(GM_Localization_Key::GM_SecondStart_Message),
+                         {text(VL_Localization_Key::VL_Generic_Button_OK)});
+    Engine::Current().QuitRequested.Raise();
 }
 
 } // namespace Vorlane

@@ -9,8 +9,8 @@
 static_assert(QT_VERSION >= QT_VERSION_CHECK(6, 4, 0) && QT_VERSION < QT_VERSION_CHECK(6, 5, 0),
               "Qt's private types are used as Qt 6.4 has them: check their use before building with another Qt");
 
+#include <private/qaccessiblequickitem_p.h>
 #include <private/qhooks_p.h>
-#include <private/qquickaccessibleattached_p.h>
 #include <private/qquickanchors_p.h>
 #include <private/qquickflickable_p.h>
 #include <private/qquickitem_p.h>

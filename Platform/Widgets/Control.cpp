@@ -1,8 +1,8 @@
 #include "Platform/Widgets/Control.h"
 
 #include "Platform/Engine/Log.h"
-#include "Platform/Engine/QtInternals.h"
 #include "Platform/Engine/TemplateType.h"
+#include "Platform/Widgets/Accessibility.h"
 #include "Platform/Widgets/Label.h"
 
 namespace Platform {
@@ -25,6 +25,7 @@ QString FirstText(const QQuickItem* item)
 Control::Control(QQuickItem* parent) : Node(parent)
 {
     setAcceptedMouseButtons(Qt::LeftButton);
+    ExposeToAccessibility(this);
 }
 
 void Control::SetInteractable(bool value)
@@ -45,10 +46,14 @@ void Control::SetAccessibleName(const QString& value)
 {
     if (std::exchange(givenName, value) == value)
         return;
-    if (auto* accessible =
-            qobject_cast<QQuickAccessibleAttached*>(qmlAttachedPropertiesObject<QQuickAccessibleAttached>(this)))
-        accessible->setName(value);
+    AccessibleNameChanged(this);
     Q_EMIT accessibleNameChanged();
+}
+
+void Control::Press()
+{
+    if (RespondsToInput())
+        Log::Guard([&] { OnClicked(boundingRect().center()); });
 }
 
 void Control::SetPressed(bool value)

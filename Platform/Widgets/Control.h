@@ -3,6 +3,8 @@
 #include "Platform/Engine/Event.h"
 #include "Platform/Engine/Node.h"
 
+#include <QAccessible>
+
 namespace Platform {
 
 /// Something the player presses. It takes the press even while it is not interactable, and gives it up to a scroll
@@ -24,6 +26,12 @@ public:
     /// What a screen reader calls it: the name that was set, else its first visible text.
     QString AccessibleName() const;
     void SetAccessibleName(const QString& value);
+    /// What it is to a screen reader.
+    virtual QAccessible::Role AccessibleRole() const { return QAccessible::Button; }
+    /// Whether a screen reader may press it, to the effect of a tap at its centre.
+    virtual bool IsPressable() const { return true; }
+    /// A screen reader's press: what a tap at its centre does, when a tap would count.
+    void Press();
 
 Q_SIGNALS:
     void interactableChanged();

@@ -24,6 +24,8 @@ public:
     TEMPLATE_REF(QQmlComponent, itemTemplate)
 
     explicit Dropdown(QQuickItem* parent = nullptr);
+
+    QAccessible::Role AccessibleRole() const override { return QAccessible::ComboBox; }
     ~Dropdown() override;
 
     Event<int> ValueChanged;

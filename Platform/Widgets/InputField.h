@@ -24,6 +24,8 @@ class InputField : public Control {
 public:
     explicit InputField(QQuickItem* parent = nullptr);
 
+    QAccessible::Role AccessibleRole() const override { return QAccessible::EditableText; }
+
     Event<QString> ValueChanged;
     Event<QString> EditEnded;
 

@@ -3,6 +3,7 @@
 #include "Platform/Engine/Log.h"
 #include "Platform/Engine/QtInternals.h"
 #include "Platform/Engine/TemplateType.h"
+#include "Platform/Widgets/Accessibility.h"
 #include "Platform/Widgets/InlineSprites.h"
 #include "Platform/Widgets/LayoutElement.h"
 #include "Platform/Widgets/LayoutGroup.h"
@@ -45,6 +46,7 @@ Label::Label(QQuickItem* parent)
     connect(this, &Label::styleChanged, this, [this] { Retypeset(); });
     connect(this, &Label::fontSizeChanged, this, [this] { Retypeset(); });
     SetColor(Theme::Color("text"));
+    ExposeToAccessibility(this);
 }
 
 void Label::SetText(const QString& value)
@@ -56,6 +58,7 @@ void Label::SetText(const QString& value)
                          .arg(mostCharacters)
                          .arg(value.size()));
     Retypeset();
+    AccessibleNameChanged(this);
     Q_EMIT textChanged();
 }
 

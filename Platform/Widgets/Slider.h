@@ -19,6 +19,10 @@ class Slider : public Control {
 public:
     explicit Slider(QQuickItem* parent = nullptr);
 
+    QAccessible::Role AccessibleRole() const override { return QAccessible::Slider; }
+    /// A tap sets the value under the finger, which a press has not.
+    bool IsPressable() const override { return false; }
+
     Event<double> ValueChanged;
 
     double Value() const { return Allowed(wanted); }

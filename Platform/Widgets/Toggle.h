@@ -39,6 +39,12 @@ class Toggle : public Control {
 public:
     explicit Toggle(QQuickItem* parent = nullptr);
 
+    /// One of a group is a choice among them; one alone is switched on or off.
+    QAccessible::Role AccessibleRole() const override
+    {
+        return owningGroup ? QAccessible::RadioButton : QAccessible::CheckBox;
+    }
+
     Event<bool> ValueChanged;
 
     bool IsOn() const { return switchedOn; }

@@ -59,6 +59,22 @@ Task<> LocalizationController::ApplyLanguage(SystemLanguage language, bool apply
     return ApplyLanguage(LocalizationCommon::LanguageToIso(language), applyRemote);
 }
 
+QString LocalizationController::GetPackagedString(const LocalizationKeyGroup& text)
+{
+    for (const QString& isoCode : {SystemLanguageISO(), QString(fallbackIsoCode)}) {
+        std::vector<LocalFileLanguage> files;
+        for (const LocalizationSource source : sources) {
+            if (LocalFileLanguage file(isoCode, source); file.Exists())
+                files.push_back(std::move(file));
+        }
+        LocalizationData packaged(std::move(files), {});
+        packaged.Load().Forget(); // Without documents it is done before it returns.
+        if (std::optional<QString> found = packaged.GetString(text.key, text.args))
+            return *found;
+    }
+    return text.key;
+}
+
 QString LocalizationController::SystemLanguageISO()
 {
     return LocalizationCommon::LanguageToIso(LocalizationCommon::DeviceLanguage());

@@ -37,6 +37,10 @@ public:
     static const QStringList& AvailableLanguages() { return instance().availableLanguages; }
     static void SetAvailableLanguages(QStringList isoCodes) { instance().availableLanguages = std::move(isoCodes); }
 
+    /// The packaged text of the phone's language, else of English, else the key itself. Needs nothing but the device,
+    /// so that it serves before the service has set up, as when the launch is refused.
+    static QString GetPackagedString(const LocalizationKeyGroup& text);
+
     static QString SystemLanguageISO();
     static QString selectedLanguageIsoCode();
 

@@ -212,6 +212,8 @@ NAMED_ENUM(GM_Localization_Key,
     GM_Onboarding_RollAgain,
     GM_Onboarding_RollLast,
     GM_Rules_Score_FullText,
+    GM_SecondStart_Message,
+    GM_SecondStart_Title,
     GM_VCStore_ExtraRollPack_Bonus,
     GM_VCStore_WelcomePack_Bonus);
 // clang-format on

@@ -36,7 +36,7 @@ void LocalizedText::UpdateText()
 
 void LocalizedText::OnLanguageFilesChanged()
 {
-    if (!isVisible()) {
+    if (!isVisible() && !forScreenReader) {
         languageChangedWhileHidden = true;
         return;
     }

@@ -14,6 +14,9 @@ class LocalizedText : public Label {
     Q_OBJECT
     Q_PROPERTY(QString key READ Key WRITE Set NOTIFY keyChanged)
     Q_PROPERTY(QStringList args READ Args WRITE SetArgs NOTIFY keyChanged)
+    /// The text is never shown but read out: the name of a control for a screen reader. It follows every language at
+    /// once, where a hidden label waits until it shows.
+    Q_PROPERTY(bool forScreenReader MEMBER forScreenReader)
 
 public:
     explicit LocalizedText(QQuickItem* parent = nullptr);
@@ -47,6 +50,7 @@ protected:
 private:
     LocalizationKeyGroup shown;
     bool languageChangedWhileHidden = false;
+    bool forScreenReader = false;
 };
 
 } // namespace Vorlane

@@ -15,6 +15,7 @@
 
 #include <numeric>
 #include <random>
+#include <set>
 
 namespace Testing {
 namespace {
@@ -74,6 +75,37 @@ protected:
         CloseSaveNotice();
         WaitForDice();
     }
+
+    /// Steps frames until the condition holds, and in each checks that Roll, Extra roll and Assign stand where they
+    /// stood when they were first seen: a finger on its way to one of them must not meet another.
+    void WatchTheButtonsUntil(const std::function<bool()>& condition, const QString& what)
+    {
+        WaitFor(
+            [&] {
+                for (const QString& name : {"btnRoll", "btnExtraRoll", "btnSubmit"}) {
+                    if (const std::optional<ScreenItem> item = Phone().Find(name)) {
+                        const auto [place, isNew] = buttonPlaces.try_emplace(name, item->rect);
+                        if (item->rect != place->second)
+                            buttonMoves.insert((name + " moved " + what).toStdString());
+                    }
+                }
+                return condition();
+            },
+            what);
+    }
+    void TapWatchingTheButtons(const QString& name)
+    {
+        WatchTheButtonsUntil([&] { return CanTap(name); }, "before " + name);
+        Phone().Tap(name);
+    }
+    void WatchTheButtonsFor(double seconds, const QString& what)
+    {
+        const double end = Platform::Clock::RealTime() + seconds;
+        WatchTheButtonsUntil([&] { return Platform::Clock::RealTime() >= end; }, what);
+    }
+
+    std::map<QString, QRectF> buttonPlaces;
+    std::set<std::string> buttonMoves;
 };
 
 class EveryModeTest : public GameTest, public testing::WithParamInterface<Mode> {};
@@ -222,6 +254,54 @@ TEST_P(EveryModeTest, WildTappingNeitherStallsTheGameNorFillsTwoBoxes)
         Phone().Tap(targets[fingers() % targets.size()]);
     EXPECT_EQ(game.RoundsCompletedCount(), game.rulesCount) << "an undo reopened the finished game";
     EXPECT_EQ(Statistic(UserGameStatisticType::GamesPlayed), 1);
+}
+
+TEST_P(EveryModeTest, TheMainButtonsStayPutAtEveryStepOfATurn)
+{
+    StartGame(GetParam());
+    const int player = RunningGame().activePlayerIndex;
+    WatchTheButtonsFor(0.5, "before the first roll");
+    TapWatchingTheButtons("btnRoll");
+    WatchTheButtonsFor(1.5, "as the first roll lands");
+    TapWatchingTheButtons(Tile(player, CategoryIndexOf(CHANCE)));
+    TapWatchingTheButtons("btnSubmit");
+    // Against the robot, its move follows at once, and no undo reaches back over it.
+    if (GetParam() != Mode::Robot) {
+        TapWatchingTheButtons("btnUndo");
+        WatchTheButtonsFor(1.5, "after the undo");
+        TapWatchingTheButtons("btnSubmit");
+    }
+    // The next turn: the robot's, the second grid's, the other player's, or the same player's again.
+    WatchTheButtonsUntil([&] { return CanTap("btnRoll") && RunningGame().activePlayer().BeforeFirstRoll(); },
+                         "through the next turn");
+    for (int roll = 0; roll < 3; ++roll) {
+        TapWatchingTheButtons("btnRoll");
+        WatchTheButtonsUntil([&] { return CanTap("die-0"); }, "as a roll lands");
+    }
+    WatchTheButtonsUntil([&] { return Sees("btnExtraRoll"); }, "after the last roll");
+    WatchTheButtonsFor(1, "after the last roll");
+
+    EXPECT_THAT(buttonMoves, testing::IsEmpty());
+    ASSERT_TRUE(buttonPlaces.contains("btnRoll") && buttonPlaces.contains("btnSubmit"));
+    EXPECT_FALSE(buttonPlaces["btnRoll"].intersects(buttonPlaces["btnSubmit"]));
+    EXPECT_EQ(buttonPlaces["btnExtraRoll"], buttonPlaces["btnRoll"]) << "the extra roll takes the place of the roll";
+}
+
+TEST_F(GameTest, AFingerOnItsWayToAssignJustAfterAnUndoReachesAssign)
+{
+    StartGame(Mode::Solo);
+    Roll();
+    Tap("die-0");
+    const QPointF assign = Phone().Find("btnSubmit")->rect.center();
+    Assign(0, CategoryIndexOf(CHANCE));
+    Tap("btnUndo");
+    // The tile is still chosen, so Assign is live again as soon as the turn is back; the tap must not roll.
+    for (int frame = 0; frame < 2; ++frame)
+        Phone().Tap(assign);
+    Wait(1);
+    EXPECT_FALSE(RunningGame().mainPlayer().Category(CategoryIndexOf(CHANCE)).CanBeFilled());
+    EXPECT_EQ(TextOf("P1ScoreTxt").toInt(), CountedTotal(0));
+    EXPECT_EQ(TextOf("txtRollsLeft"), "3");
 }
 
 TEST_F(GameTest, HeldDiceStayAndFiveOfThemRefuseTheRoll)

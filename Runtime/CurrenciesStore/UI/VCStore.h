@@ -17,8 +17,8 @@ public:
     static const IAP::UI::VCStoreConfig& Config();
     static void TryShowFreeVCPromoPopup();
 
-    /// Opens on the page of `vcFocused`, by default that of the default currency, or on the first if there is no such
-    /// page. Null, after an error prompt, while offline, without prices or with nothing to sell.
+    /// Opens on the page of `vcFocused`, by default that of the default currency. Null, after an error prompt, while
+    /// offline, without prices, for a currency that it has no page for, or when a tab or a page cannot be made.
     Task<VCStore*> Show(std::optional<Currencies::VirtualCurrencyType> vcFocused);
     Task<> PurchaseProduct(QString productId);
 

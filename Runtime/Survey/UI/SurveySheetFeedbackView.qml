@@ -13,7 +13,7 @@ SurveySheet {
         maxLength: 500
         placeholder: feedbackHint.text
 
-        LocalizedText { id: feedbackHint; active: false; key: "VL_Survey_Feedback_Placeholder" }
+        LocalizedText { id: feedbackHint; active: false; forScreenReader: true; key: "VL_Survey_Feedback_Placeholder" }
     }
     LocalizedText { Layout.topMargin: Theme.gap; key: "VL_Survey_Question_Email"; fontWeight: Font.Bold }
     ThemedInput {
@@ -21,6 +21,6 @@ SurveySheet {
         maxLength: 254
         placeholder: emailHint.text
 
-        LocalizedText { id: emailHint; active: false; key: "VL_Survey_Email_Placeholder" }
+        LocalizedText { id: emailHint; active: false; forScreenReader: true; key: "VL_Survey_Email_Placeholder" }
     }
 }

@@ -30,6 +30,17 @@ Sprite AcceptablePicture(const QString& url, const QByteArray& bytes)
     return Sprite::IsBitmap(bytes) || url.startsWith("local:") ? Sprite::FromBytes(bytes) : Sprite();
 }
 
+/// Throws what keeps the file from being shown: that it is no regular file, is far too large, or is not a picture.
+Sprite ReadPicture(const QString& filePath)
+{
+    const QFileInfo file(filePath);
+    // Through the folder, which refuses unread what is no file or far larger than any picture.
+    const Sprite sprite = Sprite::FromBytes(Folder(file.absolutePath()).Read(file.fileName(), largestPicture));
+    if (!sprite)
+        throw FileError(filePath, "not a picture");
+    return sprite;
+}
+
 /// Also once a download has landed, as if the file had been looked for again.
 void LogFound(const QString& fullPath)
 {
@@ -77,10 +88,8 @@ void ImageFromWeb::TryToLoadSprite()
 
 Sprite ImageFromWeb::LoadTexture(const QString& filePath)
 {
-    const QFileInfo file(filePath);
     try {
-        // Through the folder, which refuses unread what is no file or far larger than any picture.
-        return Sprite::FromBytes(Folder(file.absolutePath()).Read(file.fileName(), largestPicture));
+        return ReadPicture(filePath);
     } catch (const FileError&) {
         return Sprite();
     }
@@ -92,14 +101,15 @@ bool ImageFromWeb::ShowCachedFile()
         return false;
     const QString fullPath = Cache().PathOf(filename);
     LogFound(fullPath);
-    const Sprite sprite = LoadNewSprite(fullPath);
-    if (!sprite) {
+    try {
+        Show(ReadPicture(fullPath));
+        return true;
+    } catch (const FileError& fault) {
         Debug::LogError("Creating sprite from path " + fullPath);
+        Debug::LogException(fault);
         QFile::remove(fullPath);
         return false;
     }
-    Show(sprite);
-    return true;
 }
 
 void ImageFromWeb::Show(const Sprite& sprite)

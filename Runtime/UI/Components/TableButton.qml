@@ -10,5 +10,5 @@ IconButton {
     iconSize: 22
     accessibleName: name.text
 
-    LocalizedText { id: name; active: false }
+    LocalizedText { id: name; active: false; forScreenReader: true }
 }

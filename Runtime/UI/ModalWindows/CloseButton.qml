@@ -8,5 +8,5 @@ IconButton {
     color: Theme.surfaceSunken
     accessibleName: name.text
 
-    LocalizedText { id: name; active: false; key: "VL_Generic_Button_Close" }
+    LocalizedText { id: name; active: false; forScreenReader: true; key: "VL_Generic_Button_Close" }
 }

@@ -69,7 +69,7 @@ Node {
                 color: hint.interactable ? Theme.text : Theme.textDisabled
             }
             CheatButtonCostMarkerView { anchors.right: parent.right; anchors.rightMargin: -Theme.gapTiny; y: -Theme.gap; cheatName: "PWR_HINT" }
-            LocalizedText { id: hintName; active: false; key: "GM_GamePlay_Hint" }
+            LocalizedText { id: hintName; active: false; forScreenReader: true; key: "GM_GamePlay_Hint" }
         }
         Blocker { id: shield; anchors.fill: parent; anchors.topMargin: board.sheetArea.y }
         HorizontalGroup {

@@ -5,7 +5,8 @@
 
 namespace Yatzy::UI {
 
-/// Gives the Roll button the whole row until the first roll of a turn, and then slides Assign in beside it.
+/// Fades Assign in beside Roll after the first roll of a turn, and out until the next one. It only fades: Roll keeps
+/// its width meanwhile, since a tap meant for Assign must never land on a Roll that reaches into its place.
 class MainButtonsAnimator : public Behaviour {
     Q_OBJECT
     /// How far Assign is in, from 0 to 1.

@@ -1,7 +1,8 @@
 import QtQuick
 import Vorlane
 
-// Roll, which turns into Extra roll when the rolls are spent, and Assign beside it.
+// Roll, which turns into Extra roll when the rolls are spent, and Assign beside it. Each keeps its place and size at every
+// moment of a game, so that a finger on its way to one never meets the other.
 Node {
     id: root
 
@@ -46,7 +47,7 @@ Node {
     }
     RaisedButton {
         id: roll
-        width: root.width - slide.assignShown * (assign.width + Theme.gap)
+        width: root.width - assign.width - Theme.gap
         active: !extraRoll.active
         interactable: false
 
@@ -54,7 +55,7 @@ Node {
         Caption {
             anchors.fill: parent
             anchors.leftMargin: Theme.gap
-            anchors.rightMargin: Theme.gap + slide.assignShown * (countCircle.width + Theme.gap)
+            anchors.rightMargin: Theme.gap + countCircle.width + Theme.gap
             key: "GM_Generic_Button_Roll"
             fontSize: Theme.sizeTitle
             color: roll.interactable ? Theme.textOnFill : Theme.textDisabled

@@ -126,6 +126,19 @@ TEST_F(LocalizationTest, ALabelFollowsTheLanguageWhileItHasAKey)
     EXPECT_EQ(label->Text(), "forced");
 }
 
+TEST_F(LocalizationTest, ANameForAScreenReaderFollowsTheLanguageThoughItIsNeverShown)
+{
+    Package("gmlocalization_en", R"({"menu": "Menu"})");
+    Package("gmlocalization_fr", R"({"menu": "Menu principal"})");
+    // Built hidden before there is a language, as the top bar is.
+    auto* name =
+        Build(R"(LocalizedText { key: "menu"; active: false; forScreenReader: true })")->GetComponent<LocalizedText>();
+    Start();
+    EXPECT_EQ(name->Text(), "Menu");
+    Apply("fr");
+    EXPECT_EQ(name->Text(), "Menu principal");
+}
+
 TEST_F(LocalizationTest, EveryKeyThatTheCodeNamesHasAnEnglishText)
 {
     Start();

@@ -62,17 +62,20 @@ TEST_F(ImageFromWebTest, NothingButAPictureUnderAPlainNameIsCached)
     EXPECT_FALSE(Device::Data().Exists("a"));
 }
 
-TEST_F(ImageFromWebTest, ADamagedCacheFileIsReplaced)
+TEST_F(ImageFromWebTest, ADamagedCacheFileIsReplacedAndTheReasonLogged)
 {
     // A picture 3 wide that is followed by far more bytes than any picture holds is read no more than garbage is.
     QByteArray huge;
     QBuffer buffer(&huge);
     QImage(3, 1, QImage::Format_RGB32).save(&buffer, "PNG");
     huge.append(QByteArray(17 * 1024 * 1024, '\0'));
-    for (const QByteArray& damaged : {QByteArray("damaged"), huge}) {
+    for (const auto& [damaged, reason] :
+         {std::pair(QByteArray("damaged"), "not a picture"), {huge, "more than such a file ever does"}}) {
         cache.Write("a", damaged);
-        ExpectLog("Creating sprite from path");
-        EXPECT_EQ(WidthAfterSetting("a", "local://web/7"), 7);
+        ExpectLog("Creating sprite from path " + cache.PathOf("a"));
+        ExpectLog(reason);
+        EXPECT_EQ(WidthAfterSetting("a", "local://web/7"), 7) << reason;
+        EXPECT_EQ(WidthAfterSetting("a", ""), 7) << reason;
     }
 }
 

@@ -56,7 +56,7 @@ HorizontalGroup {
             color: Theme.surfaceSunken
             accessibleName: name.text
 
-            LocalizedText { id: name; active: false; key: "VL_VCStore_RemoveAds_MrecPopup_Title" }
+            LocalizedText { id: name; active: false; forScreenReader: true; key: "VL_VCStore_RemoveAds_MrecPopup_Title" }
         }
     }
 }

@@ -6,5 +6,5 @@ Node {
 
     Panel { id: veil; anchors.fill: parent; color: Theme.tableWell }
     Button { id: skip; anchors.fill: parent; accessibleName: skipText.text }
-    LocalizedText { id: skipText; active: false; key: "GM_GamePlay_Skip" }
+    LocalizedText { id: skipText; active: false; forScreenReader: true; key: "GM_GamePlay_Skip" }
 }
