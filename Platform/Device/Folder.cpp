@@ -389,6 +389,9 @@ QByteArray Folder::Read(const QString& name, qint64 largest) const
     // Opened without waiting for a writer, and only then asked what it is, since a look before opening could be
     // answered by something else than what is opened.
     const int handle = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    // What cannot be opened at all, such as a socket, or a device without its hardware.
+    if (handle < 0 && errno == ENXIO)
+        throw DamagedFile(path, "it is no regular file");
     if (handle < 0)
         throw FileError(path, qt_error_string(errno));
     QFile file;
