@@ -10,6 +10,7 @@
 #include <QMetaObject>
 #include <QObject>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QScopeGuard>
 
 #include <fcntl.h>
@@ -462,6 +463,22 @@ void Folder::SyncWrittenFiles()
     const FramePhases::Measured measured(FramePhases::Phase::Files, "the sync");
     LaterWrites::Instance().Finish();
     Syncing.Raise();
+}
+
+void Folder::RemoveUnfinishedWrites() const
+{
+    LaterWrites::Instance().Finish();
+    static const QRegularExpression unfinished(
+        QString(R"(.\.[0-9A-Za-z]{%1}\Q%2\E$)").arg(randomLetters).arg(unfinishedEnding));
+    // Links are not followed: what they lead to may be another's.
+    QDirIterator files(PathOf("."), QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString path = files.next();
+        if (!unfinished.match(files.fileName()).hasMatch())
+            continue;
+        if (Calls().Unlink(QFile::encodeName(path).constData()) == 0)
+            qInfo("Removed %s, left by a write that did not finish", qUtf8Printable(path)); // The log takes Qt's lines.
+    }
 }
 
 void Folder::WriteText(const QString& name, const QString& text) const

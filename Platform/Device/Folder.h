@@ -103,6 +103,10 @@ public:
     static void SyncWrittenFiles();
     static inline Event<> Syncing;
 
+    /// Removes what writes of a run that was killed in their midst left beside the files that they were to replace,
+    /// in this folder and its subfolders. Only for a folder that no other run of the app writes to.
+    void RemoveUnfinishedWrites() const;
+
     /// A file that is already missing is no failure.
     void Remove(const QString& name) const;
 

@@ -158,6 +158,8 @@ class Connection {
 public:
     Connection()
     {
+        // Only now that no other run can be writing to the folder.
+        Device::Data().RemoveUnfinishedWrites();
         Folder::Syncing.Subscribe(&timerContext, [this] { Sync(); });
     }
     Connection(const Connection&) = delete;
