@@ -21,6 +21,7 @@
 #include <cerrno>
 #include <condition_variable>
 #include <deque>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <system_error>
@@ -88,6 +89,7 @@ public:
     void Add(QString path, QByteArray bytes, Failed failed, Landed landed)
     {
         std::unique_lock lock(mutex);
+        ++pending[path];
         jobs.push_back({std::move(path), std::move(bytes), std::move(failed), std::move(landed), &Courier(), &Calls()});
         if (writing)
             return;
@@ -110,6 +112,15 @@ public:
         const FramePhases::Measured measured(FramePhases::Phase::Files, "the writes under way");
         std::unique_lock lock(mutex);
         done.wait(lock, [this] { return !writing; });
+    }
+
+    /// Until no write of this file, or of one in this folder, is under way: a reader need not wait for others, which
+    /// keep their order among themselves and with every change made at once.
+    void FinishUnder(const QString& path)
+    {
+        const FramePhases::Measured measured(FramePhases::Phase::Files, "the writes under way");
+        std::unique_lock lock(mutex);
+        done.wait(lock, [&] { return !Writes(path); });
     }
 
 private:
@@ -159,6 +170,16 @@ private:
 
     static FailureCourier& Courier() { return PerRun<FailureCourier>(); }
 
+    /// Under the lock.
+    [[nodiscard]] bool Writes(const QString& path) const
+    {
+        for (auto each = pending.lower_bound(path); each != pending.end() && each->first.startsWith(path); ++each) {
+            if (each->first.size() == path.size() || each->first[path.size()] == '/')
+                return true;
+        }
+        return false;
+    }
+
     void Run()
     {
         std::unique_lock lock(mutex);
@@ -175,10 +196,13 @@ private:
                 error = FileError(job.path, fault.what());
             }
             lock.lock();
+            if (--pending[job.path] == 0)
+                pending.erase(job.path);
             if (error)
                 job.courier->Post([error = *error, failed = std::move(job.failed)] { failed(error); });
             else if (job.landed)
                 job.courier->Post(std::move(job.landed));
+            done.notify_all();
         }
         writing = false;
         done.notify_all();
@@ -187,6 +211,8 @@ private:
     std::mutex mutex;
     std::condition_variable done;
     std::deque<Job> jobs;
+    /// How many writes of each file are handed over and have not yet landed or failed.
+    std::map<QString, int> pending;
     /// Whether the thread has work, or is about to.
     bool writing = false;
     std::jthread worker;
@@ -360,15 +386,16 @@ Folder Folder::Subfolder(const QString& name) const
 bool Folder::Exists(const QString& name) const
 {
     const FramePhases::Measured measured(FramePhases::Phase::Files, name);
-    LaterWrites::Instance().Finish();
-    return QFileInfo(PathOf(name)).isFile();
+    const QString path = PathOf(name);
+    LaterWrites::Instance().FinishUnder(path);
+    return QFileInfo(path).isFile();
 }
 
 QStringList Folder::Files() const
 {
     const FramePhases::Measured measured(FramePhases::Phase::Files, root);
-    LaterWrites::Instance().Finish();
     const QDir folder(PathOf("."));
+    LaterWrites::Instance().FinishUnder(folder.path());
     QStringList names;
     QDirIterator files(folder.path(), QDir::Files, QDirIterator::Subdirectories | QDirIterator::FollowSymlinks);
     while (files.hasNext())
@@ -380,8 +407,8 @@ QStringList Folder::Files() const
 QByteArray Folder::Read(const QString& name, qint64 largest) const
 {
     const FramePhases::Measured measured(FramePhases::Phase::Files, name);
-    LaterWrites::Instance().Finish();
     const QString path = PathOf(name);
+    LaterWrites::Instance().FinishUnder(path);
     // Opened without waiting for a writer, and only then asked what it is, since a look before opening could be
     // answered by something else than what is opened.
     const int handle = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);

@@ -85,12 +85,12 @@ public:
     /// write that failed, since the system may drop the bytes that it could not bring onto the disk.
     void Write(const QString& name, const QByteArray& bytes) const;
     void WriteText(const QString& name, const QString& text) const;
-    /// Writes as `Write` does, but on a thread of its own, so that no frame waits for the disk: a rename that replaces
-    /// a file can take a good part of a frame, and far more while the disk is busy. The writes land in the order in
-    /// which they were made, and every other operation on files waits for those still under way, so that a reader,
-    /// or an app that is killed, finds each file as if it had been written at once. `failed`, or else `landed`, is
-    /// called on this thread, from its event loop, while the run lasts; a run that ends leaves its owners to write at
-    /// once. For the main thread alone.
+    /// Writes as `Write` does, but on a thread of its own, so that no frame waits for the disk: a sync can take a good
+    /// part of a frame, and far more while the disk is busy. The writes land in the order in which they were made;
+    /// a read waits for those of its own file, or folder, still under way, and every other operation for all of them,
+    /// so that a reader, or an app that is killed, finds each file as if it had been written at once. `failed`, or else
+    /// `landed`, is called on this thread, from its event loop, while the run lasts; a run that ends leaves its owners
+    /// to write at once. For the main thread alone.
     void WriteLater(const QString& name, QByteArray bytes, std::function<void(const FileError&)> failed,
                     std::function<void()> landed = {}) const;
 
