@@ -159,10 +159,12 @@ int ModelDisk::Open(const char* path, int flags, mode_t mode)
     const int handle = DiskCalls::Open(path, flags, mode);
     if (handle < 0)
         return handle;
+    const QString name = Clean(path);
+    if (!Inside(name))
+        return handle;
     const std::scoped_lock lock(mutex);
     ++calls;
-    if (const QString name = Clean(path); !Inside(name)) {
-    } else if ((flags & O_DIRECTORY) != 0) {
+    if ((flags & O_DIRECTORY) != 0) {
         folderHandles[handle] = name;
     } else if ((flags & O_CREAT) != 0 && (flags & O_EXCL) != 0) {
         const int node = Add({.whole = true});
