@@ -49,11 +49,9 @@ DesktopPhone::DesktopPhone(const DeviceSetup& device) : engine(Prepare(window, d
     connect(&frameTimer, &QTimer::timeout, this, &DesktopPhone::Frame);
     connect(&window, &QWindow::windowStateChanged, this,
             [this](Qt::WindowState state) { SetPaused(state == Qt::WindowMinimized); });
-    connect(&window, &QWindow::activeChanged, this, [this] {
-        engine.SetFocused(window.isActive());
-        if (!window.isActive())
-            Folder::SyncWrittenFiles();
-    });
+    // A window without the focus is still on the screen and runs its frames, which must not wait for the disk: only
+    // a pause and a quit sync.
+    connect(&window, &QWindow::activeChanged, this, [this] { engine.SetFocused(window.isActive()); });
     window.installEventFilter(this);
     engine.QuitRequested.Subscribe(this, [] { QCoreApplication::exit(); });
     for (const int signal : {SIGINT, SIGTERM})

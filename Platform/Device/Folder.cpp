@@ -9,7 +9,9 @@
 #include <QFileInfo>
 #include <QMetaObject>
 #include <QObject>
-#include <QTemporaryFile>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QScopeGuard>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -18,8 +20,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <condition_variable>
-#include <cstdio>
 #include <deque>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <system_error>
@@ -52,107 +54,21 @@ void WarnOfNoThread(const std::exception& refusal)
         qWarning("Files are written and synced at once, since no thread can be had for them: %s", refusal.what());
 }
 
-/// Brings written files and their entries in their folders onto the disk itself, one name after another, whenever
-/// the app asks for it. A killed app loses nothing that has reached the system; only a power cut would. Syncing while
-/// frames are busy would cost them dearly: on a busy disk a sync holds the file system's journal for a good part of a
-/// second, and the next rename in the frame waits for it; even a screen at rest may be touched at any moment. So the
-/// app asks when it is paused, loses focus or quits: when it leaves the screen, which is also when a phone may stop
-/// it. A thread of its own, rather than Qt's, needs no file handles to start; where the system refuses any thread,
-/// the files are synced at once.
-class DiskSync {
-public:
-    static DiskSync& Instance()
-    {
-        static DiskSync sync;
-        return sync;
-    }
+DiskCalls& SystemCalls()
+{
+    static DiskCalls calls;
+    return calls;
+}
 
-    void Add(const QString& path)
-    {
-        const QByteArray name = QFile::encodeName(path);
-        const std::scoped_lock lock(mutex);
-        if (std::ranges::find(queue, name) == queue.end())
-            queue.push_back(name);
-    }
+/// Set by tests alone, while no write is under way; each write takes it when it is handed over.
+DiskCalls* standIn = nullptr;
 
-    void Start()
-    {
-        {
-            const std::scoped_lock lock(mutex);
-            if (queue.empty())
-                return;
-            requested = true;
-        }
-        if (!worker.joinable()) {
-            try {
-                worker = StartThread([this](const std::stop_token& stop) { Run(stop); });
-            } catch (const std::exception& refusal) { // Refused, or no memory for its state.
-                WarnOfNoThread(refusal);
-                SyncQueued();
-                return;
-            }
-        }
-        asked.notify_one();
-    }
+DiskCalls& Calls()
+{
+    return standIn ? *standIn : SystemCalls();
+}
 
-    DiskSync(const DiskSync&) = delete;
-    DiskSync& operator=(const DiskSync&) = delete;
-    // A running thread syncs what is queued once it is stopped; without one, that is done here.
-    ~DiskSync()
-    {
-        if (!worker.joinable())
-            SyncQueued();
-    }
-
-private:
-    DiskSync() = default;
-
-    void SyncQueued()
-    {
-        std::unique_lock lock(mutex);
-        while (!queue.empty()) {
-            const QByteArray name = queue.front();
-            queue.pop_front();
-            lock.unlock();
-            Sync(name);
-            lock.lock();
-        }
-        requested = false;
-    }
-
-    void Run(const std::stop_token& stop)
-    {
-        // Once asked to stop, it still syncs what is queued.
-        while (true) {
-            {
-                std::unique_lock lock(mutex);
-                if (!asked.wait(lock, stop, [this] { return requested; }) && queue.empty())
-                    return;
-            }
-            SyncQueued();
-        }
-    }
-
-    static void Sync(const QByteArray& name)
-    {
-        // Whatever has taken the name meanwhile, a pipe is not to hold up the thread.
-        const int handle = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-        if (handle < 0)
-            return; // Replaced or removed meanwhile: whatever took its place is queued itself.
-        if (::fsync(handle) != 0)
-            qWarning("%s may not have reached the disk", name.constData()); // The log takes Qt's warnings.
-        ::close(handle);
-    }
-
-    std::mutex mutex;
-    std::condition_variable_any asked;
-    std::deque<QByteArray> queue;
-    bool requested = false;
-    /// Started when it is first asked for, so that an app that the system refuses it can still start.
-    std::jthread worker;
-};
-
-void WriteAtOnce(const QString& path, const QByteArray& bytes);
+void WriteAtOnce(DiskCalls& disk, const QString& path, const QByteArray& bytes);
 
 /// Carries out `Folder::WriteLater`, one write after another, and hands failures back to the thread that asked.
 ///
@@ -173,7 +89,8 @@ public:
     void Add(QString path, QByteArray bytes, Failed failed, Landed landed)
     {
         std::unique_lock lock(mutex);
-        jobs.push_back({std::move(path), std::move(bytes), std::move(failed), std::move(landed), &Courier()});
+        ++pending[path];
+        jobs.push_back({std::move(path), std::move(bytes), std::move(failed), std::move(landed), &Courier(), &Calls()});
         if (writing)
             return;
         writing = true;
@@ -197,6 +114,15 @@ public:
         done.wait(lock, [this] { return !writing; });
     }
 
+    /// Until no write of this file, or of one in this folder, is under way: a reader need not wait for others, which
+    /// keep their order among themselves and with every change made at once.
+    void FinishUnder(const QString& path)
+    {
+        const FramePhases::Measured measured(FramePhases::Phase::Files, "the writes under way");
+        std::unique_lock lock(mutex);
+        done.wait(lock, [&] { return !Writes(path); });
+    }
+
 private:
     class FailureCourier;
 
@@ -206,6 +132,7 @@ private:
         Failed failed;
         Landed landed;
         FailureCourier* courier;
+        DiskCalls* disk;
     };
 
     /// Lives on the asking thread for one run, and calls the handlers of failures and landings there, in the order of
@@ -239,10 +166,19 @@ private:
         std::vector<std::function<void()>> news;
     };
 
-    // The writes of an app that is ending are synced as well: the syncing thread is to outlive this one.
-    LaterWrites() { DiskSync::Instance(); }
+    LaterWrites() = default;
 
     static FailureCourier& Courier() { return PerRun<FailureCourier>(); }
+
+    /// Under the lock.
+    [[nodiscard]] bool Writes(const QString& path) const
+    {
+        for (auto each = pending.lower_bound(path); each != pending.end() && each->first.startsWith(path); ++each) {
+            if (each->first.size() == path.size() || each->first[path.size()] == '/')
+                return true;
+        }
+        return false;
+    }
 
     void Run()
     {
@@ -253,17 +189,20 @@ private:
             lock.unlock();
             std::optional<FileError> error;
             try {
-                WriteAtOnce(job.path, job.bytes);
+                WriteAtOnce(*job.disk, job.path, job.bytes);
             } catch (const FileError& fault) {
                 error = fault;
             } catch (const std::exception& fault) {
                 error = FileError(job.path, fault.what());
             }
             lock.lock();
+            if (--pending[job.path] == 0)
+                pending.erase(job.path);
             if (error)
                 job.courier->Post([error = *error, failed = std::move(job.failed)] { failed(error); });
             else if (job.landed)
                 job.courier->Post(std::move(job.landed));
+            done.notify_all();
         }
         writing = false;
         done.notify_all();
@@ -272,6 +211,8 @@ private:
     std::mutex mutex;
     std::condition_variable done;
     std::deque<Job> jobs;
+    /// How many writes of each file are handed over and have not yet landed or failed.
+    std::map<QString, int> pending;
     /// Whether the thread has work, or is about to.
     bool writing = false;
     std::jthread worker;
@@ -302,29 +243,110 @@ mode_t ModeFor(const QString& path)
     return readableAndWritable & ~mask;
 }
 
-void WriteAtOnce(const QString& path, const QByteArray& bytes)
+/// Ends the name of a file that is written beside the one it is to replace, after six random letters or digits, so
+/// that one that a kill left behind is told from any file that the app saves.
+constexpr QLatin1StringView unfinishedEnding(".unfinished");
+constexpr int randomLetters = 6;
+
+[[nodiscard]] QString Fault(const char* what)
 {
-    if (!QFileInfo(path).dir().mkpath("."))
+    return QString::fromLatin1(what) + ": " + qt_error_string(errno);
+}
+
+/// Brings the folder's entries onto the disk, such as the name that a file was just renamed to. A file system that
+/// cannot sync a folder on its own (EINVAL) brings them there with its files.
+void SyncFolder(DiskCalls& disk, const QByteArray& folder, const QString& path)
+{
+    const int handle = disk.Open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+    if (handle < 0)
+        throw FileError(path, Fault("its folder cannot be opened to sync it"));
+    const bool synced = disk.Sync(handle) == 0 || errno == EINVAL;
+    const int fault = errno;
+    disk.Close(handle);
+    errno = fault;
+    if (!synced)
+        throw FileError(path, Fault("its folder could not be synced"));
+}
+
+/// Each folder that is made is synced into the one that holds it, since a file in a folder that a power cut takes
+/// back is lost with it.
+void MakeFolders(DiskCalls& disk, const QString& folder, const QString& path)
+{
+    if (QFileInfo(folder).isDir())
+        return;
+    const QString parent = QFileInfo(folder).path();
+    if (parent == folder)
         throw FileError(path, "its folder cannot be created");
+    MakeFolders(disk, parent, path);
+    if (disk.MakeFolder(QFile::encodeName(folder).constData(), S_IRWXU | S_IRWXG | S_IRWXO) != 0 && errno != EEXIST)
+        throw FileError(path, Fault("its folder cannot be created"));
+    if (!QFileInfo(folder).isDir())
+        throw FileError(path, "its folder cannot be created: a file has its name");
+    SyncFolder(disk, QFile::encodeName(parent), path);
+}
+
+void WriteAll(DiskCalls& disk, int handle, const QByteArray& bytes, const QString& path)
+{
+    for (qsizetype written = 0; written < bytes.size();) {
+        const ssize_t part = disk.Write(handle, bytes.constData() + written, bytes.size() - written);
+        if (part < 0 && errno == EINTR)
+            continue;
+        if (part <= 0)
+            throw FileError(path, part < 0 ? Fault("it could not be written") : "the disk took none of it");
+        written += part;
+    }
+}
+
+/// A new file of its owner's alone, beside `path`, and its name.
+std::pair<int, QByteArray> CreateBeside(DiskCalls& disk, const QString& path)
+{
+    static constexpr QLatin1StringView letters("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789");
+    constexpr int attempts = 100;
+    for (int attempt = 0; attempt < attempts; ++attempt) {
+        QString name = path + '.';
+        for (int letter = 0; letter < randomLetters; ++letter)
+            name += letters[QRandomGenerator::global()->bounded(static_cast<int>(letters.size()))];
+        QByteArray encoded = QFile::encodeName(name + unfinishedEnding);
+        const int handle =
+            disk.Open(encoded.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, S_IRUSR | S_IWUSR);
+        if (handle >= 0)
+            return {handle, std::move(encoded)};
+        if (errno != EEXIST)
+            break;
+    }
+    throw FileError(path, Fault("no file can be made beside it"));
+}
+
+void WriteAtOnce(DiskCalls& disk, const QString& path, const QByteArray& bytes)
+{
     const QFileInfo existing(path);
     if (existing.isDir())
         throw FileError(path, "a folder has its name");
     if (existing.exists() && !existing.isWritable())
         throw FileError(path, "the file is read-only");
+    MakeFolders(disk, existing.absolutePath(), path);
 
     // Written beside it and renamed over it, so that whoever reads it, even after a kill, finds all the old bytes or
-    // all the new ones.
-    QTemporaryFile file(path + ".XXXXXX");
-    if (!file.open() || file.write(bytes) != bytes.size() || !file.flush())
-        throw FileError(path, file.errorString());
-    if (::fchmod(file.handle(), ModeFor(path)) != 0)
-        throw FileError(path, qt_error_string(errno));
-    file.close();
-    if (std::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(path).constData()) != 0)
-        throw FileError(path, qt_error_string(errno));
-    file.setAutoRemove(false);
-    DiskSync::Instance().Add(path);
-    DiskSync::Instance().Add(existing.absolutePath());
+    // all the new ones; and synced before the rename, since the new name may otherwise reach the disk before the
+    // bytes that it names, and a power cut would leave an empty file in place of the old one.
+    auto [handle, temporary] = CreateBeside(disk, path);
+    auto removeTemporary = qScopeGuard([&disk, &handle, &temporary] {
+        if (handle >= 0)
+            disk.Close(handle);
+        disk.Unlink(temporary.constData());
+    });
+    WriteAll(disk, handle, bytes, path);
+    if (::fchmod(handle, ModeFor(path)) != 0)
+        throw FileError(path, Fault("its mode cannot be set"));
+    if (disk.Sync(handle) != 0)
+        throw FileError(path, Fault("it could not be synced"));
+    const int closed = disk.Close(std::exchange(handle, -1));
+    if (closed != 0 && errno != EINTR)
+        throw FileError(path, Fault("it could not be written"));
+    if (disk.Rename(temporary.constData(), QFile::encodeName(path).constData()) != 0)
+        throw FileError(path, Fault("it could not be renamed into place"));
+    removeTemporary.dismiss();
+    SyncFolder(disk, QFile::encodeName(existing.absolutePath()), path);
 }
 
 } // namespace
@@ -364,15 +386,16 @@ Folder Folder::Subfolder(const QString& name) const
 bool Folder::Exists(const QString& name) const
 {
     const FramePhases::Measured measured(FramePhases::Phase::Files, name);
-    LaterWrites::Instance().Finish();
-    return QFileInfo(PathOf(name)).isFile();
+    const QString path = PathOf(name);
+    LaterWrites::Instance().FinishUnder(path);
+    return QFileInfo(path).isFile();
 }
 
 QStringList Folder::Files() const
 {
     const FramePhases::Measured measured(FramePhases::Phase::Files, root);
-    LaterWrites::Instance().Finish();
     const QDir folder(PathOf("."));
+    LaterWrites::Instance().FinishUnder(folder.path());
     QStringList names;
     QDirIterator files(folder.path(), QDir::Files, QDirIterator::Subdirectories | QDirIterator::FollowSymlinks);
     while (files.hasNext())
@@ -384,11 +407,14 @@ QStringList Folder::Files() const
 QByteArray Folder::Read(const QString& name, qint64 largest) const
 {
     const FramePhases::Measured measured(FramePhases::Phase::Files, name);
-    LaterWrites::Instance().Finish();
     const QString path = PathOf(name);
+    LaterWrites::Instance().FinishUnder(path);
     // Opened without waiting for a writer, and only then asked what it is, since a look before opening could be
     // answered by something else than what is opened.
     const int handle = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    // What cannot be opened at all, such as a socket, or a device without its hardware.
+    if (handle < 0 && errno == ENXIO)
+        throw DamagedFile(path, "it is no regular file");
     if (handle < 0)
         throw FileError(path, qt_error_string(errno));
     QFile file;
@@ -424,7 +450,7 @@ void Folder::SetAside(const QString& name) const
     const QString path = PathOf(name);
     const QString aside = PathOf(name + ".damaged");
     // A rename replaces a file, but not a folder.
-    if (std::rename(QFile::encodeName(path).constData(), QFile::encodeName(aside).constData()) != 0)
+    if (Calls().Rename(QFile::encodeName(path).constData(), QFile::encodeName(aside).constData()) != 0)
         throw FileError(path, "it cannot be set aside: " + qt_error_string(errno));
 }
 
@@ -433,12 +459,18 @@ void Folder::RefuseThreads()
     PerRun<Threads>().refused = true;
 }
 
+void Folder::UseDiskCalls(DiskCalls* replacement)
+{
+    LaterWrites::Instance().Finish();
+    standIn = replacement;
+}
+
 void Folder::Write(const QString& name, const QByteArray& bytes) const
 {
     const FramePhases::Measured measured(FramePhases::Phase::Files, name);
     const QString path = PathOf(name);
     LaterWrites::Instance().Finish();
-    WriteAtOnce(path, bytes);
+    WriteAtOnce(Calls(), path, bytes);
 }
 
 void Folder::WriteLater(const QString& name, QByteArray bytes, std::function<void(const FileError&)> failed,
@@ -457,7 +489,23 @@ void Folder::SyncWrittenFiles()
 {
     const FramePhases::Measured measured(FramePhases::Phase::Files, "the sync");
     LaterWrites::Instance().Finish();
-    DiskSync::Instance().Start();
+    Syncing.Raise();
+}
+
+void Folder::RemoveUnfinishedWrites() const
+{
+    LaterWrites::Instance().Finish();
+    static const QRegularExpression unfinished(
+        QString(R"(.\.[0-9A-Za-z]{%1}\Q%2\E$)").arg(randomLetters).arg(unfinishedEnding));
+    // Links are not followed: what they lead to may be another's.
+    QDirIterator files(PathOf("."), QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString path = files.next();
+        if (!unfinished.match(files.fileName()).hasMatch())
+            continue;
+        if (Calls().Unlink(QFile::encodeName(path).constData()) == 0)
+            qInfo("Removed %s, left by a write that did not finish", qUtf8Printable(path)); // The log takes Qt's lines.
+    }
 }
 
 void Folder::WriteText(const QString& name, const QString& text) const
@@ -469,9 +517,44 @@ void Folder::Remove(const QString& name) const
 {
     const FramePhases::Measured measured(FramePhases::Phase::Files, name);
     LaterWrites::Instance().Finish();
-    QFile file(PathOf(name));
-    if (file.exists() && !file.remove())
-        throw FileError(file.fileName(), file.errorString());
+    const QString path = PathOf(name);
+    if (Calls().Unlink(QFile::encodeName(path).constData()) != 0 && errno != ENOENT)
+        throw FileError(path, qt_error_string(errno));
+}
+
+int DiskCalls::Open(const char* path, int flags, mode_t mode)
+{
+    return ::open(path, flags, mode);
+}
+
+ssize_t DiskCalls::Write(int handle, const char* bytes, size_t size)
+{
+    return ::write(handle, bytes, size);
+}
+
+int DiskCalls::Sync(int handle)
+{
+    return ::fsync(handle);
+}
+
+int DiskCalls::Close(int handle)
+{
+    return ::close(handle);
+}
+
+int DiskCalls::Rename(const char* from, const char* to)
+{
+    return ::rename(from, to);
+}
+
+int DiskCalls::Unlink(const char* path)
+{
+    return ::unlink(path);
+}
+
+int DiskCalls::MakeFolder(const char* path, mode_t mode)
+{
+    return ::mkdir(path, mode);
 }
 
 } // namespace Platform

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "Platform/Engine/Event.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+
+#include <sys/types.h>
 
 #include <functional>
 #include <limits>
@@ -21,6 +25,26 @@ public:
 class DamagedFile : public FileError {
 public:
     using FileError::FileError;
+};
+
+/// The calls through which `Folder` changes what is on the disk, each as the system's call of that name: -1 and
+/// `errno` on failure. The app keeps the system's own; a test stands in for them to learn what a power cut after any
+/// of them would leave behind.
+class DiskCalls {
+public:
+    DiskCalls() = default;
+    DiskCalls(const DiskCalls&) = delete;
+    DiskCalls& operator=(const DiskCalls&) = delete;
+    virtual ~DiskCalls() = default;
+
+    virtual int Open(const char* path, int flags, mode_t mode);
+    virtual ssize_t Write(int handle, const char* bytes, size_t size);
+    /// Brings a file's bytes, or a folder's entries, onto the disk itself.
+    virtual int Sync(int handle);
+    virtual int Close(int handle);
+    virtual int Rename(const char* from, const char* to);
+    virtual int Unlink(const char* path);
+    virtual int MakeFolder(const char* path, mode_t mode);
 };
 
 /// A folder whose files are reached by relative names such as "GameStates/Last.dat".
@@ -56,25 +80,32 @@ public:
     void SetAside(const QString& name) const;
 
     /// Replaces the whole file or leaves the old one untouched, and refuses a read-only one. Missing folders are
-    /// created. Once it returns, a reader sees the new bytes even if the app is killed; they reach the disk itself
-    /// with the next `SyncWrittenFiles`.
+    /// created. Once it returns, the new bytes are on the disk itself, and not even a power cut takes them back: they
+    /// are written to a file beside it, synced, renamed over it, and its folder is synced. A sync that fails is a
+    /// write that failed, since the system may drop the bytes that it could not bring onto the disk.
     void Write(const QString& name, const QByteArray& bytes) const;
     void WriteText(const QString& name, const QString& text) const;
-    /// Writes as `Write` does, but on a thread of its own, so that no frame waits for the disk: a rename that replaces
-    /// a file can take a good part of a frame, and far more while the disk is busy. The writes land in the order in
-    /// which they were made, and every other operation on files waits for those still under way, so that a reader,
-    /// or an app that is killed, finds each file as if it had been written at once. `failed`, or else `landed`, is
-    /// called on this thread, from its event loop, while the run lasts; a run that ends leaves its owners to write at
-    /// once. For the main thread alone.
+    /// Writes as `Write` does, but on a thread of its own, so that no frame waits for the disk: a sync can take a good
+    /// part of a frame, and far more while the disk is busy. The writes land in the order in which they were made;
+    /// a read waits for those of its own file, or folder, still under way, and every other operation for all of them,
+    /// so that a reader, or an app that is killed, finds each file as if it had been written at once. `failed`, or else
+    /// `landed`, is called on this thread, from its event loop, while the run lasts; a run that ends leaves its owners
+    /// to write at once. For the main thread alone.
     void WriteLater(const QString& name, QByteArray bytes, std::function<void(const FileError&)> failed,
                     std::function<void()> landed = {}) const;
 
     /// Waits until what `WriteLater` was given has landed.
     static void FinishWrites();
 
-    /// Brings what was written so far onto the disk itself, in the background, so that not even a power cut loses
-    /// it. For the moments when no frame is busy: a sync holds up every write that meets it.
+    /// Waits until what `WriteLater` was given is on the disk itself, and has whatever keeps files of its own, such
+    /// as a database, bring its changes there too (`Syncing`). For the moments when the app leaves the screen, which
+    /// are when a phone may stop it or lose its power, and no frame waits.
     static void SyncWrittenFiles();
+    static inline Event<> Syncing;
+
+    /// Removes what writes of a run that was killed in their midst left beside the files that they were to replace,
+    /// in this folder and its subfolders. Only for a folder that no other run of the app writes to.
+    void RemoveUnfinishedWrites() const;
 
     /// A file that is already missing is no failure.
     void Remove(const QString& name) const;
@@ -82,6 +113,9 @@ public:
     /// For tests: until the run ends, the system refuses every thread that files would be written or synced on, as
     /// it does once the user's processes have reached their limit.
     static void RefuseThreads();
+    /// For tests: from now on, across runs, files are changed through `calls`, or through the system's own again for
+    /// none.
+    static void UseDiskCalls(DiskCalls* calls);
 
     static constexpr qint64 anySize = std::numeric_limits<qint64>::max();
     /// Far more than any file that the app saves: the largest, the statistics of a month of play, holds some 30 KB.

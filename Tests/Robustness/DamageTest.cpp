@@ -510,6 +510,42 @@ TEST_F(UnwritableFolderTest, AGameGivenUpOnAFullDiskLeavesItsFileToTheMarkerThat
     EXPECT_EQ(RunningGame().mainPlayer().GetRulesSubmitedCount(), 1);
 }
 
+/// Takes what is written, and fails to bring any of it onto the disk itself, as a failing disk does.
+class UnsyncableDisk : public DiskCalls {
+public:
+    int Sync(int /*handle*/) override
+    {
+        errno = EIO;
+        return -1;
+    }
+};
+
+TEST_F(UnwritableFolderTest, ADiskThatFailsItsSyncsIsToldOnceAndNoMarkerNamesTheGameThatItDidNotKeep)
+{
+    constexpr auto notice = "Your progress cannot be saved right now.";
+    StartAtHome();
+    Close();
+    UnsyncableDisk failing;
+    Folder::UseDiskCalls(&failing);
+    const auto heal = [] { Folder::UseDiskCalls(nullptr); };
+    auto healed = qScopeGuard(heal);
+    StartAtHome();
+    Wait(1);
+    ASSERT_TRUE(Reads(notice));
+    Tap("option-OK");
+    StartGame(Mode::Solo);
+    PlayTurn();
+    Wait(1);
+    EXPECT_FALSE(Reads(notice));
+    EXPECT_TRUE(Complained("could not be synced"));
+    Close();
+
+    heal();
+    healed.dismiss();
+    StartAtHome();
+    EXPECT_FALSE(HasGameToContinue());
+}
+
 TEST_F(UnwritableFolderTest, AFullDiskCostsNoRecord)
 {
     LiveIn();

@@ -250,6 +250,9 @@ TEST_F(KillTest, ASecondStartOnTheSameDataChangesNothingAndLeavesTheFirstToPlayO
         }
         return files;
     };
+    // As a write of the first run leaves it between making its file and renaming it into place.
+    const QString unfinished = "Wallet.Qx7b2K.unfinished";
+    ASSERT_TRUE(QFile(data.PathOf(unfinished)).open(QIODevice::WriteOnly));
     const auto before = contents();
 
     ExpectASecondStartRefused();
@@ -275,6 +278,30 @@ TEST_F(KillTest, ASecondStartIsRefusedOnADataFolderMadeAnewUnderTheFirst)
     StartAtHome();
     ASSERT_TRUE(QDir(setup.dataFolder).removeRecursively() && QDir().mkpath(setup.dataFolder));
     ExpectASecondStartRefused();
+}
+
+TEST_F(KillTest, AStartRemovesWhatWritesCutShortByAKillLeftAndNothingElse)
+{
+    StartAtHome();
+    Close();
+    PlayAndKill(
+        {"wait 5", "tap mode-0", "wait 3", "tap btnRoll", "wait 3", "tap " + Tile(0, 0), "tap btnSubmit", "wait 2"});
+    const Folder data(setup.dataFolder);
+    const QStringList games = data.Files().filter("GameStates/");
+    ASSERT_THAT(games, testing::SizeIs(1));
+    const QStringList leftovers{"Wallet.Qx7b2K.unfinished", games[0] + ".09azAZ.unfinished"};
+    const QStringList kept{"Wallet.damaged", "Notes.unfinished", "Notes.Qx7b2K", "Notes.Qx7b2K.unfinished.txt"};
+    for (const QString& file : leftovers + kept)
+        data.Write(file, "x");
+
+    StartAtHome();
+    for (const QString& file : leftovers)
+        EXPECT_FALSE(data.Exists(file)) << file.toStdString();
+    for (const QString& file : kept)
+        EXPECT_TRUE(data.Exists(file)) << file.toStdString();
+    ASSERT_TRUE(HasGameToContinue());
+    ContinueGame(Mode::Solo);
+    EXPECT_EQ(RunningGame().mainPlayer().GetRulesSubmitedCount(), 1);
 }
 
 TEST_F(KillTest, ASecondStartIsRefusedWhileTheFirstKeepsItsLocalServicesInMemory)

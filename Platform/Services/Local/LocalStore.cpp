@@ -73,9 +73,12 @@ SqliteDatabase Open(const QString& path)
         Log::Warning(path + " takes no more, and the local services keep nothing of this run: " + reason);
         KeepNothingFromNowOn(/*diskIsFull=*/true);
     });
-    // Reports are written in the middle of frames, which must not wait for the disk.
-    database.Execute("PRAGMA synchronous = OFF");
+    // Reports are written in the middle of frames, which must not wait for the disk: a commit only adds to the
+    // write-ahead log, unsynced, and the log is synced when it is carried over into the file, which is done when the
+    // app leaves the screen (`Folder::Syncing`). A power cut takes back at most what was changed since then, and
+    // never leaves the file damaged, as it could without any sync.
     database.Execute("PRAGMA journal_mode = WAL");
+    database.Execute("PRAGMA synchronous = NORMAL");
     // The journals are written far more than read, and the system keeps the file's pages anyway: without a bound of
     // its own, SQLite would hold up to 2 MiB of them, a little more with each game, until the journals are full.
     database.Execute("PRAGMA cache_size = -256");
@@ -203,7 +206,12 @@ private:
 /// with its locks and its writes to the log; so those of one pass of the event loop share one.
 class Connection {
 public:
-    Connection() = default;
+    Connection()
+    {
+        // Only now that no other run can be writing to the folder.
+        Device::Data().RemoveUnfinishedWrites();
+        Folder::Syncing.Subscribe(&timerContext, [this] { Sync(); });
+    }
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
     ~Connection() { EndBatch(); }
@@ -226,6 +234,15 @@ public:
     }
 
 private:
+    void Sync()
+    {
+        try {
+            Alone().Execute("PRAGMA wal_checkpoint(PASSIVE)");
+        } catch (const std::runtime_error& error) {
+            Log::Warning(QString("What the local services changed may not have reached the disk: ") + error.what());
+        }
+    }
+
     void EndBatch()
     {
         if (!std::exchange(batchOpen, false))

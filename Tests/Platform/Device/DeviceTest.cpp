@@ -8,10 +8,14 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QThread>
 #include <gmock/gmock.h>
 #include <sys/stat.h>
+
+#include <condition_variable>
+#include <mutex>
 
 namespace Platform {
 namespace {
@@ -128,6 +132,46 @@ TEST_F(DeviceTest, WritesLeftForLaterLandInTheirOrderBeforeAnyOtherUseOfFiles)
     ASSERT_EQ(failures.size(), 1);
     EXPECT_THAT(failures[0].first, HasSubstr("a folder has its name"));
     EXPECT_TRUE(failures[0].second);
+}
+
+TEST_F(DeviceTest, AReadWaitsOnlyForTheWritesOfItsOwnFile)
+{
+    /// Holds the sync of a write until the test has read another file, so that a read that waited for it would only
+    /// go on once the hold gives up.
+    class HeldDisk : public DiskCalls {
+    public:
+        int Sync(int handle) override
+        {
+            std::unique_lock lock(mutex);
+            released = read.wait_for(lock, std::chrono::seconds(20), [this] { return otherRead; });
+            return DiskCalls::Sync(handle);
+        }
+        void Release()
+        {
+            const std::scoped_lock lock(mutex);
+            otherRead = true;
+            read.notify_all();
+        }
+
+        std::mutex mutex;
+        std::condition_variable read;
+        bool otherRead = false;
+        bool released = true;
+    };
+
+    const Folder data = Device::Data();
+    data.Write("settings", "kept");
+    data.Write("games/first", "kept");
+    HeldDisk held;
+    Folder::UseDiskCalls(&held);
+    const auto restored = qScopeGuard([] { Folder::UseDiskCalls(nullptr); });
+    data.WriteLater("games/second", "new", [](const FileError&) {});
+
+    EXPECT_EQ(data.Read("settings"), "kept");
+    EXPECT_TRUE(data.Exists("games/first"));
+    held.Release();
+    EXPECT_EQ(data.Read("games/second"), "new");
+    EXPECT_TRUE(held.released) << "The reads of other files waited for the write";
 }
 
 TEST_F(DeviceTest, WithoutAThreadWritesLeftForLaterAreMadeAtOnceAndStillFailThroughTheEventLoop)
