@@ -175,7 +175,11 @@ Task<> PlayerProfileController::CrossLevels(bool reward, bool animate)
 
 XPProgress PlayerProfileController::GainXPAtOnce(int xp)
 {
-    XPProgress progress{.levelBefore = CurrentLevel(), .xpBefore = XP(), .gain = std::max(xp, 0)};
+    XPProgress progress{
+        .levelBefore = CurrentLevel(), .xpBefore = XP(), .gain = std::max(xp, 0), .levelAfter = CurrentLevel()};
+    // As with any grant: no gain, no level, even where a changed table of levels has left the experience past one.
+    if (progress.gain == 0)
+        return progress;
     SaveJournal::instance().SaveTogetherOrLog([&] {
         Profile().Experience = SaturatingAdd(XP(), progress.gain);
         const int count = GetLevelUpCount(CurrentLevel(), XP());

@@ -1,6 +1,8 @@
 #include "Runtime/YatzyGame/YatzyGameData.h"
 #include "Tests/Support/GameJourney.h"
 
+#include <QDir>
+
 namespace Testing {
 namespace {
 
@@ -33,14 +35,8 @@ void PrintTo(const Leaving& leaving, std::ostream* out)
     *out << Describe(leaving);
 }
 
-class EndOfGameTest : public GameJourney, public testing::WithParamInterface<Leaving> {
+class FinishingJourney : public GameJourney {
 protected:
-    EndOfGameTest()
-    {
-        SetKnownEarnings();
-        StartAtHome();
-    }
-
     /// Continues a game of the mode in which only the last box is open, and fills it.
     void FillTheLastBox(Mode mode)
     {
@@ -58,6 +54,15 @@ protected:
                 });
             },
             "the last box");
+    }
+};
+
+class EndOfGameTest : public FinishingJourney, public testing::WithParamInterface<Leaving> {
+protected:
+    EndOfGameTest()
+    {
+        SetKnownEarnings();
+        StartAtHome();
     }
 };
 
@@ -119,6 +124,34 @@ std::string NameOf(const testing::TestParamInfo<Leaving>& info)
 }
 
 INSTANTIATE_TEST_SUITE_P(, EndOfGameTest, testing::ValuesIn(leavings), NameOf);
+
+// A table of levels changed between runs can leave the experience above what the level takes: only a gain crosses it.
+TEST_F(FinishingJourney, AGameThatEarnsNoExperienceCrossesNoLevel)
+{
+    config["RCVL_GAME_REWARD_CONFIG"] = "{}";
+    config["RCVL_PLAYERPROFILE_REWARDS"] = R"([{"BaseReward": {"Currencies": {"GEMS": 5}}}])";
+    for (const char* gains : {"{}", R"({"GameEnd": -20})"}) {
+        SCOPED_TRACE(gains);
+        // A new player each time.
+        Close();
+        QDir(dataFolder.path()).removeRecursively();
+        config["RCVL_PLAYERPROFILE_LEVELS"] = R"({"LevelXPRequirements": [1000], "XPGains": {"GameEnd": 150}})";
+        StartAtHome();
+        FillTheLastBox(Mode::Solo);
+        WaitToTap("NewGameButton");
+        const Earnings before = EarningsNow();
+        ASSERT_EQ(std::pair(before.level, before.xp), std::pair(1, 150));
+
+        config["RCVL_PLAYERPROFILE_LEVELS"] = QString(R"({"LevelXPRequirements": [100], "XPGains": %1})").arg(gains);
+        StartAtHome();
+        FillTheLastBox(Mode::Solo);
+        WaitToTap("NewGameButton");
+        StartAtHome();
+        Earnings after = before;
+        after.gamesPlayed += 1;
+        EXPECT_EQ(EarningsNow(), after);
+    }
+}
 
 } // namespace
 } // namespace Testing
