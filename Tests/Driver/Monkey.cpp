@@ -69,6 +69,24 @@ void Monkey::FinishAGame()
     Repeat(&Monkey::Play, "NewGameButton");
 }
 
+const QStringList& Monkey::RightfulComplaints()
+{
+    static const QStringList complaints{"failed to load.",
+                                        "the device is offline",
+                                        "No network connection",
+                                        "HTTP status 404",
+                                        "Trying to Update notifications",
+                                        "Firestore plugin is not usable",
+                                        "Updating user data on firestore",
+                                        "An exception occured during",
+                                        "AF invite failed",
+                                        "Download cancelled",
+                                        "Another purchase for this item is in progress",
+                                        "could not be resumed within time",
+                                        "null value for CONTENT"};
+    return complaints;
+}
+
 QString Monkey::Trail() const
 {
     return QStringList(trail.begin(), trail.end()).join(", ");

@@ -27,6 +27,10 @@ public:
     /// The last actions, for a report.
     QString Trail() const;
 
+    /// What the app rightly logs when it is used so: the network taken away, a purchase cut short by the end of a
+    /// session, a rating without a comment.
+    static const QStringList& RightfulComplaints();
+
 private:
     void Roam();
     void TapAnyControl();

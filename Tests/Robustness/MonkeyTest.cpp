@@ -24,16 +24,8 @@ protected:
         setup.profile = devices.at(Effort::Seed() % devices.size());
         setup.seed = random();
 
-        // What the app rightly reports when the network fails it.
-        for (const char* text :
-             {"failed to load.", "the device is offline", "No network connection", "HTTP status 404",
-              "Trying to Update notifications", "Firestore plugin is not usable", "Updating user data on firestore",
-              "An exception occured during", "AF invite failed", "Download cancelled"})
+        for (const QString& text : Monkey::RightfulComplaints())
             AllowLog(text);
-        // A purchase that the end of a session has cut short.
-        AllowLog("Another purchase for this item is in progress");
-        AllowLog("could not be resumed within time");
-        AllowLog("null value for CONTENT"); // A rating without a comment.
     }
 
     /// One run of the app. It ends in the middle of anything, or after the proof that Home can still be reached.

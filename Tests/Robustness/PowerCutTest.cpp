@@ -5,11 +5,18 @@
 #include "Runtime/UserDataHelpers/UserData.h"
 #include "Runtime/UserDataHelpers/UserUniqueID.h"
 #include "Runtime/YatzyGame/YatzyGameData.h"
+#include "Tests/Driver/Monkey.h"
+#include "Tests/Robustness/Effort.h"
 #include "Tests/Runtime/IAP/StoreJourney.h"
 #include "Tests/Support/GameJourney.h"
 #include "Tests/Support/ModelDisk.h"
 
 #include <QTemporaryDir>
+
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <random>
 
 using namespace Testing;
 using namespace Vorlane;
@@ -120,5 +127,68 @@ TEST_P(StoreOnAModelDisk, ASubscriptionBoughtSurvivesACutOnceTheAppIsLeft)
 
 INSTANTIATE_TEST_SUITE_P(, StoreOnAModelDisk, testing::ValuesIn(Platform::EnumValues<Leaving>()),
                          [](const auto& leaving) { return Platform::ToString(leaving.param).toStdString(); });
+
+/// The long form, for the soak: the app is used at random on a model of the disk, and the power is cut at a random
+/// moment, again and again, each time starting on what the cut left at worst.
+class PowerCutAgainAndAgain : public Journey {
+protected:
+    PowerCutAgainAndAgain()
+    {
+        setup.seed = random();
+        for (const QString& text : Monkey::RightfulComplaints())
+            AllowLog(text);
+    }
+    ~PowerCutAgainAndAgain() override
+    {
+        Platform::EndRun();
+        Platform::Folder::UseDiskCalls(nullptr);
+    }
+
+    std::mt19937_64 random{static_cast<std::uint64_t>(Effort::Seed())};
+    std::optional<ModelDisk> disk;
+    std::vector<std::unique_ptr<QTemporaryDir>> folders;
+};
+
+TEST_F(PowerCutAgainAndAgain, EveryStartAfterACutFindsThePlayersRecordsWhole)
+{
+    constexpr int mostActions = 250;
+    StartAtHome();
+    const QString userId = UserData::uniqueId().KTRID;
+    const QString deviceId = Platform::Device::Id();
+    Close();
+    int cuts = 0;
+    for (; cuts < Effort::Setting("YATZY_CUTS", 2) && !HasFailure(); ++cuts) {
+        disk.emplace(setup.dataFolder);
+        Platform::Folder::UseDiskCalls(&*disk);
+        Start();
+        Monkey monkey(Phone(), random());
+        const int actions = 1 + static_cast<int>(random() % mostActions);
+        for (int action = 0; action < actions; ++action) {
+            monkey.Act();
+            for (const LogLine& line : Phone().TakeLog())
+                EXPECT_FALSE(IsUnexpected(line))
+                    << line.text.toStdString() << "\nafter " << monkey.Trail().toStdString();
+        }
+        for (const ModelDisk::Loss& loss : disk->Losses())
+            ADD_FAILURE() << "A cut after call " << loss.call << " leaves " << loss.name.toStdString() << " with "
+                          << loss.kept << " of its " << loss.written << " bytes, after "
+                          << monkey.Trail().toStdString();
+
+        const auto& afterCut = folders.emplace_back(std::make_unique<QTemporaryDir>());
+        disk->CutInto(afterCut->path());
+        PowerOff();
+        Platform::Folder::UseDiskCalls(nullptr);
+        disk.reset();
+        setup.dataFolder = afterCut->path();
+        StartAtHome();
+        EXPECT_EQ(UserData::uniqueId().KTRID, userId);
+        EXPECT_EQ(Platform::Device::Id(), deviceId);
+        EXPECT_THAT(Platform::Device::Data().Files().filter(".damaged"), testing::IsEmpty());
+        EXPECT_EQ(Logged("afresh"), 0);
+        EXPECT_EQ(Logged("Trying to load last game state failed"), 0);
+        Close();
+    }
+    std::cout << cuts << " cuts\n";
+}
 
 } // namespace
