@@ -5,8 +5,11 @@
 #include <QGuiApplication>
 #include <nlohmann/json.hpp>
 
+#include <csignal>
 #include <fstream>
 #include <iostream>
+
+#include <unistd.h>
 
 using namespace Testing;
 
@@ -32,6 +35,22 @@ PhoneSetup ReadSetup(const QCommandLineParser& options)
             throw std::invalid_argument("--seed takes a whole number");
     }
     return setup;
+}
+
+volatile std::sig_atomic_t askedToQuit = 0;
+
+/// As the app's window does, SIGINT and SIGTERM pause the app and then quit it, once the command under way has been
+/// answered. Closing the input ends the wait for the next command, even one that has only just begun.
+void QuitOnSignals()
+{
+    struct sigaction quit = {};
+    quit.sa_handler = [](int) {
+        askedToQuit = 1;
+        close(STDIN_FILENO);
+    };
+    sigemptyset(&quit.sa_mask);
+    for (const int signal : {SIGINT, SIGTERM})
+        sigaction(signal, &quit, nullptr);
 }
 
 ConfigOverrides ReadConfig(const QString& path)
@@ -69,7 +88,8 @@ int main(int argc, char** argv)
     try {
         Driver driver(ReadSetup(options),
                       options.isSet("config") ? ReadConfig(options.value("config")) : ConfigOverrides{});
-        for (std::string line; !driver.HasQuit() && std::getline(std::cin, line);)
+        QuitOnSignals();
+        for (std::string line; !driver.HasQuit() && askedToQuit == 0 && std::getline(std::cin, line);)
             std::cout << driver.Execute(QString::fromStdString(line).trimmed()) << '\n' << std::flush;
         driver.Quit();
         return EXIT_SUCCESS;
