@@ -37,15 +37,13 @@ PhoneSetup ReadSetup(const QCommandLineParser& options)
     return setup;
 }
 
-volatile std::sig_atomic_t askedToQuit = 0;
-
-/// As the app's window does, SIGINT and SIGTERM pause the app and then quit it, once the command under way has been
-/// answered. Closing the input ends the wait for the next command, even one that has only just begun.
+/// As the app's window does, SIGINT and SIGTERM pause the app and then quit it. Closing the input ends the wait for the
+/// next command, even one that has only just begun.
 void QuitOnSignals()
 {
     struct sigaction quit = {};
     quit.sa_handler = [](int) {
-        askedToQuit = 1;
+        Driver::AskToStop();
         close(STDIN_FILENO);
     };
     sigemptyset(&quit.sa_mask);
@@ -89,7 +87,7 @@ int main(int argc, char** argv)
         Driver driver(ReadSetup(options),
                       options.isSet("config") ? ReadConfig(options.value("config")) : ConfigOverrides{});
         QuitOnSignals();
-        for (std::string line; !driver.HasQuit() && askedToQuit == 0 && std::getline(std::cin, line);)
+        for (std::string line; !driver.HasQuit() && std::getline(std::cin, line);)
             std::cout << driver.Execute(QString::fromStdString(line).trimmed()) << '\n' << std::flush;
         driver.Quit();
         return EXIT_SUCCESS;

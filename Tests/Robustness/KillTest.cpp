@@ -55,9 +55,10 @@ protected:
         app.waitForFinished(-1);
     }
 
-    static void AwaitAnswers(QProcess& app, const QStringList& commands)
+    /// Then hands it `next`, which it begins as soon as the last command has been answered.
+    static void AwaitAnswers(QProcess& app, const QStringList& commands, const QByteArray& next = {})
     {
-        app.write(commands.join('\n').toUtf8() + '\n');
+        app.write(commands.join('\n').toUtf8() + '\n' + next);
         for (qsizetype answered = 0; answered < commands.size();) {
             if (!app.canReadLine() && !app.waitForReadyRead(60'000)) {
                 ADD_FAILURE() << "No answer to " << commands.at(answered).toStdString();
@@ -81,7 +82,7 @@ protected:
     }
 
     /// Answers the commands with this journey's settings, and leaves the app running.
-    void Play(QProcess& app, const QStringList& commands)
+    void Play(QProcess& app, const QStringList& commands, const QByteArray& next = {})
     {
         QJsonObject keys;
         for (const auto& [key, value] : config)
@@ -91,7 +92,7 @@ protected:
         overrides.write(QJsonDocument(keys).toJson());
         overrides.flush();
         Launch(app, {"--config", overrides.fileName()});
-        AwaitAnswers(app, commands);
+        AwaitAnswers(app, commands, next);
     }
 
     /// In milliseconds, on this machine and in this build.
@@ -251,27 +252,32 @@ TEST_F(KillTest, AFinishedGameKilledAtAnyMomentIsKeptWholeOrNotAtAll)
 }
 
 // Whoever stops the app with a signal, rather than kills it, lets it end as closing its window does: paused, with the
-// turn as it stands saved and the local store closed.
+// turn as it stands saved and the local store closed, whether it waits for a command or steps through a long one.
 TEST_F(KillTest, AStopBySignalPausesAndQuitsAsClosingTheWindowDoes)
 {
     const QString storeLog = QString(Platform::LocalStore::fileName) + "-wal";
-    for (const int signal : {SIGTERM, SIGINT}) {
+    const struct {
+        int signal;
+        QByteArray underWay;
+    } stops[] = {{SIGTERM, ""}, {SIGINT, ""}, {SIGTERM, "wait 1000000\n"}};
+    for (const auto& [signal, underWay] : stops) {
+        const auto stop = QString("%1 during \"%2\"").arg(signal).arg(underWay.trimmed()).toStdString();
         const QTemporaryDir player;
         setup.dataFolder = player.path();
         StartAtHome();
         Close();
         QProcess app;
-        Play(app, {"wait 5", "tap mode-0", "wait 3", "tap btnRoll", "wait 3"});
+        Play(app, {"wait 5", "tap mode-0", "wait 3", "tap btnRoll", "wait 3"}, underWay);
         ASSERT_EQ(::kill(static_cast<pid_t>(app.processId()), signal), 0);
-        ASSERT_TRUE(app.waitForFinished(30'000)) << signal;
-        EXPECT_EQ(app.exitStatus(), QProcess::NormalExit) << signal;
-        EXPECT_EQ(app.exitCode(), EXIT_SUCCESS) << signal;
-        EXPECT_FALSE(Folder(setup.dataFolder).Exists(storeLog)) << signal;
+        ASSERT_TRUE(app.waitForFinished(30'000)) << stop;
+        EXPECT_EQ(app.exitStatus(), QProcess::NormalExit) << stop;
+        EXPECT_EQ(app.exitCode(), EXIT_SUCCESS) << stop;
+        EXPECT_FALSE(Folder(setup.dataFolder).Exists(storeLog)) << stop;
 
         StartAtHome();
-        ASSERT_TRUE(HasGameToContinue()) << signal;
+        ASSERT_TRUE(HasGameToContinue()) << stop;
         ContinueGame(Mode::Solo);
-        EXPECT_FALSE(RunningGame().mainPlayer().BeforeFirstRoll()) << signal;
+        EXPECT_FALSE(RunningGame().mainPlayer().BeforeFirstRoll()) << stop;
         Close();
     }
 }
