@@ -42,7 +42,10 @@ Answer Wait(Driver& driver, const QString& arguments)
     const auto seconds = ParseNumbers(arguments, 1);
     if (!seconds || seconds->front() < 0)
         throw std::invalid_argument("Usage: wait SECONDS");
-    driver.Wait(seconds->front());
+    // A stop ends it, as the app answers one at its next frame.
+    for (auto frames = qRound64(seconds->front() / HeadlessPhone::frameSeconds); frames > 0 && !driver.HasQuit();
+         --frames)
+        driver.Frame();
     return Done();
 }
 
@@ -85,7 +88,7 @@ Answer RunMonkey(Driver& driver, const QString& arguments)
     if (!actions)
         throw std::invalid_argument("Usage: monkey ACTIONS");
     Monkey monkey(driver, Random::Generator()());
-    for (int action = 0; action < actions->front(); ++action)
+    for (int action = 0; action < actions->front() && !driver.HasQuit(); ++action)
         monkey.Act();
     return Done();
 }

@@ -2,6 +2,7 @@
 
 #include "Tests/Driver/HeadlessPhone.h"
 
+#include <csignal>
 #include <map>
 #include <string>
 
@@ -17,10 +18,14 @@ public:
 
     /// Carries out one command line and answers with one line of JSON.
     std::string Execute(const QString& line);
-    bool HasQuit() const { return hasQuit; }
+    /// Also once a stop was asked for, which ends a `wait` or a `monkey` under way.
+    bool HasQuit() const { return hasQuit || stopAsked != 0; }
+    /// Asks the run to stop as closing the window does. Safe within a signal handler.
+    static void AskToStop() { stopAsked = 1; }
 
 private:
     bool hasQuit = false;
+    static inline volatile std::sig_atomic_t stopAsked = 0;
 };
 
 } // namespace Testing

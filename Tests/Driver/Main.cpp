@@ -5,8 +5,11 @@
 #include <QGuiApplication>
 #include <nlohmann/json.hpp>
 
+#include <csignal>
 #include <fstream>
 #include <iostream>
+
+#include <unistd.h>
 
 using namespace Testing;
 
@@ -32,6 +35,20 @@ PhoneSetup ReadSetup(const QCommandLineParser& options)
             throw std::invalid_argument("--seed takes a whole number");
     }
     return setup;
+}
+
+/// As the app's window does, SIGINT and SIGTERM pause the app and then quit it. Closing the input ends the wait for the
+/// next command, even one that has only just begun.
+void QuitOnSignals()
+{
+    struct sigaction quit = {};
+    quit.sa_handler = [](int) {
+        Driver::AskToStop();
+        close(STDIN_FILENO);
+    };
+    sigemptyset(&quit.sa_mask);
+    for (const int signal : {SIGINT, SIGTERM})
+        sigaction(signal, &quit, nullptr);
 }
 
 ConfigOverrides ReadConfig(const QString& path)
@@ -69,6 +86,7 @@ int main(int argc, char** argv)
     try {
         Driver driver(ReadSetup(options),
                       options.isSet("config") ? ReadConfig(options.value("config")) : ConfigOverrides{});
+        QuitOnSignals();
         for (std::string line; !driver.HasQuit() && std::getline(std::cin, line);)
             std::cout << driver.Execute(QString::fromStdString(line).trimmed()) << '\n' << std::flush;
         driver.Quit();

@@ -16,6 +16,8 @@
 #include <QProcess>
 #include <QTemporaryFile>
 
+#include <csignal>
+
 #include <iostream>
 #include <map>
 #include <random>
@@ -48,7 +50,15 @@ protected:
     /// Kills the app once it has answered every command. Its input stays open, or it would quit on its end.
     static void KillOnceAnswered(QProcess& app, const QStringList& commands)
     {
-        app.write(commands.join('\n').toUtf8() + '\n');
+        AwaitAnswers(app, commands);
+        app.kill();
+        app.waitForFinished(-1);
+    }
+
+    /// Then hands it `next`, which it begins as soon as the last command has been answered.
+    static void AwaitAnswers(QProcess& app, const QStringList& commands, const QByteArray& next = {})
+    {
+        app.write(commands.join('\n').toUtf8() + '\n' + next);
         for (qsizetype answered = 0; answered < commands.size();) {
             if (!app.canReadLine() && !app.waitForReadyRead(60'000)) {
                 ADD_FAILURE() << "No answer to " << commands.at(answered).toStdString();
@@ -60,12 +70,19 @@ protected:
                     << commands.at(answered).toStdString() << ": " << answer.toStdString();
             }
         }
-        app.kill();
-        app.waitForFinished(-1);
     }
 
     /// Plays from Home with this journey's settings, then kills the app.
     void PlayAndKill(const QStringList& commands)
+    {
+        QProcess app;
+        Play(app, commands);
+        app.kill();
+        app.waitForFinished(-1);
+    }
+
+    /// Answers the commands with this journey's settings, and leaves the app running.
+    void Play(QProcess& app, const QStringList& commands, const QByteArray& next = {})
     {
         QJsonObject keys;
         for (const auto& [key, value] : config)
@@ -74,9 +91,8 @@ protected:
         ASSERT_TRUE(overrides.open());
         overrides.write(QJsonDocument(keys).toJson());
         overrides.flush();
-        QProcess app;
         Launch(app, {"--config", overrides.fileName()});
-        KillOnceAnswered(app, commands);
+        AwaitAnswers(app, commands, next);
     }
 
     /// In milliseconds, on this machine and in this build.
@@ -231,6 +247,37 @@ TEST_F(KillTest, AFinishedGameKilledAtAnyMomentIsKeptWholeOrNotAtAll)
         EXPECT_THAT(EarningsNow(), testing::AnyOf(testing::Eq(before), testing::Eq(after))) << moment << " ms";
         if (moment >= 1000)
             EXPECT_EQ(EarningsNow(), after) << moment << " ms";
+        Close();
+    }
+}
+
+// Whoever stops the app with a signal, rather than kills it, lets it end as closing its window does: paused, with the
+// turn as it stands saved and the local store closed, whether it waits for a command or steps through a long one.
+TEST_F(KillTest, AStopBySignalPausesAndQuitsAsClosingTheWindowDoes)
+{
+    const QString storeLog = QString(Platform::LocalStore::fileName) + "-wal";
+    const struct {
+        int signal;
+        QByteArray underWay;
+    } stops[] = {{SIGTERM, ""}, {SIGINT, ""}, {SIGTERM, "wait 1000000\n"}};
+    for (const auto& [signal, underWay] : stops) {
+        const auto stop = QString("%1 during \"%2\"").arg(signal).arg(underWay.trimmed()).toStdString();
+        const QTemporaryDir player;
+        setup.dataFolder = player.path();
+        StartAtHome();
+        Close();
+        QProcess app;
+        Play(app, {"wait 5", "tap mode-0", "wait 3", "tap btnRoll", "wait 3"}, underWay);
+        ASSERT_EQ(::kill(static_cast<pid_t>(app.processId()), signal), 0);
+        ASSERT_TRUE(app.waitForFinished(30'000)) << stop;
+        EXPECT_EQ(app.exitStatus(), QProcess::NormalExit) << stop;
+        EXPECT_EQ(app.exitCode(), EXIT_SUCCESS) << stop;
+        EXPECT_FALSE(Folder(setup.dataFolder).Exists(storeLog)) << stop;
+
+        StartAtHome();
+        ASSERT_TRUE(HasGameToContinue()) << stop;
+        ContinueGame(Mode::Solo);
+        EXPECT_FALSE(RunningGame().mainPlayer().BeforeFirstRoll()) << stop;
         Close();
     }
 }
