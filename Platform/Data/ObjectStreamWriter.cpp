@@ -1,6 +1,7 @@
 #include "Platform/Data/NrbfTypes.h"
 #include "Platform/Data/ObjectStream.h"
 
+#include <QHash>
 #include <QtEndian>
 
 #include <algorithm>
@@ -182,10 +183,12 @@ private:
 
     void WriteClass(ObjectId id, const Type& type, const std::vector<Member>& members)
     {
-        if (const auto [first, isFirst] = firstOfClass.try_emplace(type.name, id); isFirst)
+        if (const auto first = firstOfClass.constFind(type.name); first != firstOfClass.constEnd()) {
+            Put(RecordType::ClassWithId, id, *first);
+        } else {
+            firstOfClass.insert(type.name, id);
             WriteClassInfo(id, type, members);
-        else
-            Put(RecordType::ClassWithId, id, first->second);
+        }
 
         for (const Member& member : members) {
             if (member.form == Form::Itself)
@@ -319,7 +322,8 @@ private:
     ObjectId lastId = libraryId;
     std::map<Identity, ObjectId> ids;
     std::deque<Pending> pending;
-    std::map<QString, ObjectId> firstOfClass;
+    /// Hashed: the names of a record's classes share long beginnings, which an ordered map compares again and again.
+    QHash<QString, ObjectId> firstOfClass;
     /// Gives the sizes of collections an address, so that they can be members.
     std::deque<std::int32_t> numbers;
 };
