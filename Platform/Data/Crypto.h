@@ -7,7 +7,7 @@
 
 namespace Platform::Crypto {
 
-QByteArray Sha256(const QByteArray& data);
+QByteArray Sha256(QByteArrayView data);
 
 /// PBKDF2 (RFC 2898) with HMAC-SHA1.
 QByteArray Pbkdf2(const QByteArray& password, const QByteArray& salt, int iterations, int length);

@@ -1,10 +1,12 @@
 #include "Platform/Data/NrbfTypes.h"
 #include "Platform/Data/ObjectStream.h"
 
+#include <QHash>
 #include <QtEndian>
 
 #include <algorithm>
 #include <deque>
+#include <string>
 #include <tuple>
 
 namespace Platform {
@@ -54,7 +56,7 @@ public:
             WriteObject(pending.front());
 
         Put(RecordType::MessageEnd);
-        return std::move(bytes);
+        return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
     }
 
 private:
@@ -83,10 +85,14 @@ private:
         for (; length >= lengthContinues; length >>= lengthBitsPerByte)
             Put(static_cast<std::uint8_t>(length | lengthContinues));
         Put(static_cast<std::uint8_t>(length));
-        bytes.append(QByteArrayView(utf8));
+        bytes.append(utf8);
     }
 
-    void Put(const QString& text) { Put(std::string_view(text.toStdString())); }
+    void Put(const QString& text)
+    {
+        const QByteArray utf8 = text.toUtf8();
+        Put(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
+    }
 
     void Put(const auto& first, const auto& second, const auto&... more)
     {
@@ -119,13 +125,14 @@ private:
 
     static BinaryType BinaryTypeOf(const Type& type)
     {
+        // Against UTF-16 literals: a narrow one is converted at each comparison, and a record's every member asks.
         if (type.primitive)
-            return type.name.endsWith("[]") ? BinaryType::PrimitiveArray : BinaryType::Primitive;
-        if (type.name == "System.String")
+            return type.name.endsWith(u"[]") ? BinaryType::PrimitiveArray : BinaryType::Primitive;
+        if (type.name == u"System.String")
             return BinaryType::String;
-        if (type.name == "System.String[]")
+        if (type.name == u"System.String[]")
             return BinaryType::StringArray;
-        if (type.name == "System.Object")
+        if (type.name == u"System.Object")
             return BinaryType::Object;
         return type.isSystem ? BinaryType::SystemClass : BinaryType::Class;
     }
@@ -176,10 +183,12 @@ private:
 
     void WriteClass(ObjectId id, const Type& type, const std::vector<Member>& members)
     {
-        if (const auto [first, isFirst] = firstOfClass.try_emplace(type.name, id); isFirst)
+        if (const auto first = firstOfClass.constFind(type.name); first != firstOfClass.constEnd()) {
+            Put(RecordType::ClassWithId, id, *first);
+        } else {
+            firstOfClass.insert(type.name, id);
             WriteClassInfo(id, type, members);
-        else
-            Put(RecordType::ClassWithId, id, first->second);
+        }
 
         for (const Member& member : members) {
             if (member.form == Form::Itself)
@@ -193,12 +202,16 @@ private:
     {
         Put(type.isSystem ? RecordType::SystemClassWithMembersAndTypes : RecordType::ClassWithMembersAndTypes, id,
             type.name, static_cast<std::int32_t>(members.size()));
-        for (const Member& member : members)
+        std::vector<Type> memberTypes;
+        memberTypes.reserve(members.size());
+        for (const Member& member : members) {
             Put(member.name);
-        for (const Member& member : members)
-            Put(BinaryTypeOf(TypeOf(member)));
-        for (const Member& member : members)
-            WriteTypeDetails(TypeOf(member));
+            memberTypes.push_back(TypeOf(member));
+        }
+        for (const Type& memberType : memberTypes)
+            Put(BinaryTypeOf(memberType));
+        for (const Type& memberType : memberTypes)
+            WriteTypeDetails(memberType);
         if (!type.isSystem)
             Put(libraryId);
     }
@@ -304,11 +317,13 @@ private:
 
     const TypeBinder& binder;
     Types types;
-    QByteArray bytes;
+    /// Grown a few bytes at a time, tens of thousands of times for the statistics: cheaper than a QByteArray.
+    std::string bytes;
     ObjectId lastId = libraryId;
     std::map<Identity, ObjectId> ids;
     std::deque<Pending> pending;
-    std::map<QString, ObjectId> firstOfClass;
+    /// Hashed: the names of a record's classes share long beginnings, which an ordered map compares again and again.
+    QHash<QString, ObjectId> firstOfClass;
     /// Gives the sizes of collections an address, so that they can be members.
     std::deque<std::int32_t> numbers;
 };

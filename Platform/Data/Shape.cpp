@@ -15,6 +15,7 @@ void FieldList::AddAll(FieldNames names, std::initializer_list<Slot> values)
 {
     constexpr std::string_view separators = ", ";
     std::string_view rest = names.list;
+    fields.reserve(fields.size() + values.size());
     for (const Slot& value : values) {
         rest.remove_prefix(rest.find_first_not_of(separators));
         const std::string_view name = rest.substr(0, rest.find_first_of(separators));

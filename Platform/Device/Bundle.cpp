@@ -1,6 +1,7 @@
 #include "Platform/Device/Bundle.h"
 
-#include <QCryptographicHash>
+#include "Platform/Data/Crypto.h"
+
 #include <QtEndian>
 
 #include <algorithm>
@@ -12,11 +13,6 @@ using Length = quint32_le;
 
 constexpr QByteArrayView magic = "VLB1";
 constexpr qsizetype digestSize = 32;
-
-QByteArray Digest(QByteArrayView body)
-{
-    return QCryptographicHash::hash(body, QCryptographicHash::Sha256);
-}
 
 /// Walks through bytes without ever leaving them.
 class Reader {
@@ -66,7 +62,7 @@ Bundle Bundle::Parse(const QByteArray& file)
     if (reader.Take(magic.size()) != magic)
         throw BundleError("The file is not a bundle");
     const QByteArrayView digest = reader.Take(digestSize);
-    if (digest != Digest(reader.Rest()))
+    if (digest != Crypto::Sha256(reader.Rest()))
         throw BundleError("The bundle does not match its checksum");
 
     std::vector<Entry> content;
@@ -88,7 +84,7 @@ QByteArray Bundle::Serialize() const
 
 QByteArray Bundle::Seal(const QByteArray& body)
 {
-    return magic.toByteArray() + Digest(body) + body;
+    return magic.toByteArray() + Crypto::Sha256(body) + body;
 }
 
 bool Bundle::Contains(const QString& name) const

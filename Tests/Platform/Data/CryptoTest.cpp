@@ -13,6 +13,12 @@ namespace {
 
 TEST(Crypto, MatchesThePublishedVectors)
 {
+    // FIPS 180-2, B.1 and B.2, and the digest of nothing
+    EXPECT_EQ(Crypto::Sha256("abc").toHex(), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+    EXPECT_EQ(Crypto::Sha256("abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq").toHex(),
+              "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1");
+    EXPECT_EQ(Crypto::Sha256({}).toHex(), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
+
     // RFC 6070
     EXPECT_EQ(Crypto::Pbkdf2("password", "salt", 2, 20).toHex(), "ea6c014dc72d6f8ccd1ed92ace1d41f0d8de8957");
 
