@@ -89,7 +89,9 @@ public:
     void Add(QString path, QByteArray bytes, Failed failed, Landed landed)
     {
         std::unique_lock lock(mutex);
-        ++pending[path];
+        auto& waiting = pending[path];
+        ++waiting.writes;
+        waiting.newest = bytes;
         jobs.push_back({std::move(path), std::move(bytes), std::move(failed), std::move(landed), &Courier(), &Calls()});
         if (writing)
             return;
@@ -123,8 +125,28 @@ public:
         done.wait(lock, [&] { return !Writes(path); });
     }
 
+    /// The newest bytes handed over for this file that have yet to land, which are what a reader is to find.
+    [[nodiscard]] std::optional<QByteArray> Newest(const QString& path)
+    {
+        const std::scoped_lock lock(mutex);
+        const auto waiting = pending.find(path);
+        return waiting != pending.end() ? std::optional(waiting->second.newest) : std::nullopt;
+    }
+
+    /// Whether a write of this file, or of one in this folder, is under way.
+    [[nodiscard]] bool IsWriting(const QString& path)
+    {
+        const std::scoped_lock lock(mutex);
+        return Writes(path);
+    }
+
 private:
     class FailureCourier;
+
+    struct Pending {
+        int writes = 0;
+        QByteArray newest;
+    };
 
     struct Job {
         QString path;
@@ -196,7 +218,7 @@ private:
                 error = FileError(job.path, fault.what());
             }
             lock.lock();
-            if (--pending[job.path] == 0)
+            if (--pending[job.path].writes == 0)
                 pending.erase(job.path);
             if (error)
                 job.courier->Post([error = *error, failed = std::move(job.failed)] { failed(error); });
@@ -211,8 +233,8 @@ private:
     std::mutex mutex;
     std::condition_variable done;
     std::deque<Job> jobs;
-    /// How many writes of each file are handed over and have not yet landed or failed.
-    std::map<QString, int> pending;
+    /// The writes of each file that are handed over and have not yet landed or failed.
+    std::map<QString, Pending> pending;
     /// Whether the thread has work, or is about to.
     bool writing = false;
     std::jthread worker;
@@ -385,10 +407,22 @@ Folder Folder::Subfolder(const QString& name) const
 
 bool Folder::Exists(const QString& name) const
 {
+    return Find(name) == Occupant::File;
+}
+
+Folder::Occupant Folder::Find(const QString& name) const
+{
     const FramePhases::Measured measured(FramePhases::Phase::Files, name);
     const QString path = PathOf(name);
-    LaterWrites::Instance().FinishUnder(path);
-    return QFileInfo(path).isFile();
+    // What is under way is what the disk will hold, and is the same for the reader whether or not it has landed.
+    if (LaterWrites::Instance().Newest(path))
+        return Occupant::File;
+    if (LaterWrites::Instance().IsWriting(path))
+        return Occupant::Folder;
+    const QFileInfo found(path);
+    if (!found.exists())
+        return Occupant::None;
+    return found.isDir() ? Occupant::Folder : found.isFile() ? Occupant::File : Occupant::Other;
 }
 
 QStringList Folder::Files() const
@@ -408,6 +442,11 @@ QByteArray Folder::Read(const QString& name, qint64 largest) const
 {
     const FramePhases::Measured measured(FramePhases::Phase::Files, name);
     const QString path = PathOf(name);
+    if (auto newest = LaterWrites::Instance().Newest(path)) {
+        if (newest->size() > largest)
+            throw DamagedFile(path, QString("it holds %1 bytes, more than such a file ever does").arg(newest->size()));
+        return *std::move(newest);
+    }
     LaterWrites::Instance().FinishUnder(path);
     // Opened without waiting for a writer, and only then asked what it is, since a look before opening could be
     // answered by something else than what is opened.

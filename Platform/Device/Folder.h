@@ -65,6 +65,10 @@ public:
     [[nodiscard]] QString PathOf(const QString& name) const;
     [[nodiscard]] Folder Subfolder(const QString& name) const;
 
+    /// What has the name, counting what the writing thread has been given: a file, a folder, or something else
+    /// such as a pipe or a link.
+    enum class Occupant { None, File, Folder, Other };
+    [[nodiscard]] Occupant Find(const QString& name) const;
     [[nodiscard]] bool Exists(const QString& name) const;
     /// The sorted names of the files in the folder and its subfolders; none when the folder is missing.
     [[nodiscard]] QStringList Files() const;
@@ -87,8 +91,9 @@ public:
     void WriteText(const QString& name, const QString& text) const;
     /// Writes as `Write` does, but on a thread of its own, so that no frame waits for the disk: a sync can take a good
     /// part of a frame, and far more while the disk is busy. The writes land in the order in which they were made;
-    /// a read waits for those of its own file, or folder, still under way, and every other operation for all of them,
-    /// so that a reader, or an app that is killed, finds each file as if it had been written at once. `failed`, or else
+    /// a read of the file is given its newest bytes from memory until they have landed, a listing of a folder waits
+    /// for the writes in it, and every other change of files for all of them, so that a reader, or an app that is
+    /// killed, finds each file as if it had been written at once. `failed`, or else
     /// `landed`, is called on this thread, from its event loop, while the run lasts; a run that ends leaves its owners
     /// to write at once. For the main thread alone.
     void WriteLater(const QString& name, QByteArray bytes, std::function<void(const FileError&)> failed,

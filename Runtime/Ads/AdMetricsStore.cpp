@@ -135,7 +135,8 @@ void AdMetricsStore::TrySaveMetricsHistory()
 void AdMetricsStore::Save() const
 {
     try {
-        HistoryFile().Save(adMetricsHistory);
+        // In the midst of a game, whose frames must not wait for the disk.
+        HistoryFile().SaveInBackground(ToJson(adMetricsHistory), [] {});
     } catch (const std::exception& error) {
         Debug::LogException(error);
     }

@@ -38,9 +38,9 @@ bool LocalFile::Exists() const
     case InternalFileLocation::PersistentDataPath: {
         // Whatever else than a folder has a record's name stands for the record, so that reading it reports what it
         // is, rather than a fresh record taking its place unseen.
-        Folder::FinishWrites();
-        const QFileInfo file(GetAbsolutePath());
-        return (file.exists() && !file.isDir()) || SaveJournal::instance().Holds(relativeFileName());
+        const auto found = Device::Data().Find(relativeFileName());
+        return (found != Folder::Occupant::None && found != Folder::Occupant::Folder) ||
+               SaveJournal::instance().Holds(relativeFileName());
     }
     case InternalFileLocation::RemoteConfigValue: return true;
     case InternalFileLocation::Resources: break;

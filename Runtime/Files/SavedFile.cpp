@@ -5,8 +5,6 @@
 #include "Runtime/Debug/Debug.h"
 #include "Runtime/Files/SaveJournal.h"
 
-#include <QFileInfo>
-
 #include <set>
 
 namespace Vorlane {
@@ -38,9 +36,9 @@ void SavedFile::DeleteLocalFile() const
 
 bool SavedFile::IsTaken() const
 {
-    // A folder of that name takes it too, so the disk is asked rather than `Folder::Exists`.
-    Folder::FinishWrites();
-    return QFileInfo::exists(GetAbsolutePath()) || SaveJournal::instance().Holds(localRelativeFileName);
+    // A folder of that name takes it too.
+    return Device::Data().Find(localRelativeFileName) != Folder::Occupant::None ||
+           SaveJournal::instance().Holds(localRelativeFileName);
 }
 
 QByteArray SavedFile::ReadBytes() const

@@ -33,7 +33,7 @@ DeviceSetup DeviceFor(const PhoneSetup& setup)
 
 } // namespace
 
-HeadlessPhone::HeadlessPhone(const PhoneSetup& setup)
+HeadlessPhone::HeadlessPhone(const PhoneSetup& setup) : writesLandEachFrame(setup.writesLandEachFrame)
 {
     EndRun();
     Log::Written.Subscribe(this, [this](Log::Level level, const QString& text) { log.push_back({level, text}); });
@@ -80,8 +80,8 @@ void HeadlessPhone::Frame(double seconds)
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     engine->Frame(seconds);
-    // A stepped phone sees each frame's writes land before the next, so that a test finds them on the disk.
-    Folder::FinishWrites();
+    if (writesLandEachFrame)
+        Folder::FinishWrites();
 }
 
 void HeadlessPhone::Wait(double seconds)

@@ -28,6 +28,9 @@ struct PhoneSetup {
     std::optional<std::uint64_t> seed;
     /// The shipped content when empty.
     QString contentFolder;
+    /// Whether each frame's writes land before the next, so that a test finds them on the disk. Else they lag behind
+    /// the frames as on a phone, for tests of what a frame waits for.
+    bool writesLandEachFrame = true;
 };
 
 struct LogLine {
@@ -74,6 +77,7 @@ public:
 private:
     std::vector<LogLine> log;
     bool needsDrawing = true;
+    bool writesLandEachFrame = true;
     QImage picture;
     std::unique_ptr<QQuickRenderControl> renderControl;
     std::unique_ptr<QQuickWindow> window;

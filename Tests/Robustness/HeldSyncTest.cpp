@@ -1,0 +1,98 @@
+#include "Platform/Device/Folder.h"
+#include "Platform/Engine/PerRun.h"
+#include "Tests/Support/GameJourney.h"
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+using namespace Testing;
+
+namespace {
+
+/// The system's own calls on a disk so busy that a sync takes for ever: each is held until the test lets it go. A
+/// frame that waits for one would wait as long, so a sync on the main thread while they are held, or one that is
+/// still held when the longest wait is up, is a frame that waited for the disk. A test that waits for none takes
+/// far less than that wait.
+class HeldSyncs : public Platform::DiskCalls {
+public:
+    int Sync(int handle) override
+    {
+        std::unique_lock lock(mutex);
+        if (holding && std::this_thread::get_id() == mainThread)
+            ++syncsInFrames;
+        else if (!released.wait_for(lock, longestWait, [this] { return !holding; })) {
+            // The frame that waits for it is told once, and goes on.
+            ++syncsWaitedFor;
+            holding = false;
+        }
+        lock.unlock();
+        return DiskCalls::Sync(handle);
+    }
+
+    void Hold()
+    {
+        const std::scoped_lock lock(mutex);
+        holding = true;
+    }
+
+    void Release()
+    {
+        {
+            const std::scoped_lock lock(mutex);
+            holding = false;
+        }
+        released.notify_all();
+    }
+
+    int syncsInFrames = 0;
+    /// Far more than any step of a test takes without waiting for a sync.
+    static constexpr std::chrono::seconds longestWait{10};
+    int syncsWaitedFor = 0;
+
+private:
+    const std::thread::id mainThread = std::this_thread::get_id();
+    std::mutex mutex;
+    std::condition_variable released;
+    bool holding = false;
+};
+
+class HeldSyncTest : public GameJourney {
+protected:
+    HeldSyncTest()
+    {
+        setup.writesLandEachFrame = false;
+        Platform::Folder::UseDiskCalls(&disk);
+    }
+    ~HeldSyncTest() override
+    {
+        disk.Release();
+        Platform::EndRun();
+        Platform::Folder::UseDiskCalls(nullptr);
+    }
+
+    HeldSyncs disk;
+};
+
+TEST_F(HeldSyncTest, ARobotGameGoesOnWhileTheDiskHoldsItsSyncs)
+{
+    // Long enough for the records that a game saves now and then, such as the ads' counts, to be saved.
+    constexpr int turns = 12;
+    StartAtHome();
+    disk.Hold();
+    StartGame(Mode::Robot);
+    for (int turn = 0; turn < turns; ++turn) {
+        PlayTurn();
+        ASSERT_TRUE(WaitForTurn());
+    }
+    EXPECT_EQ(disk.syncsInFrames, 0);
+    EXPECT_EQ(disk.syncsWaitedFor, 0);
+
+    disk.Release();
+    Phone().SetPaused(true);
+    Phone().SetPaused(false);
+    ASSERT_TRUE(HasGameToContinue());
+}
+
+} // namespace
