@@ -45,13 +45,18 @@ bool ObjectFile::TryRead(Slot record) const
     }
 }
 
-void ObjectFile::Write(Slot record)
+void ObjectFile::Write(Slot record, std::shared_ptr<const void> owner)
 {
     Debug::Log("Saving on: " + GetAbsolutePath());
+    const bool canWait = toleratesSaveErrors && owner;
+    const auto makeBytes = [record, owner = std::move(owner)] {
+        return WriteObjectStream(record, VorlaneDeserializationBinder());
+    };
+    if (canWait)
+        return WriteBytesAtEndOfFrame(makeBytes);
     try {
-        const QByteArray bytes = WriteObjectStream(record, VorlaneDeserializationBinder());
         // What the game goes on with anyway can wait for the end of the frame, which saves several records at once.
-        toleratesSaveErrors ? WriteBytesAtEndOfFrame(bytes) : WriteBytes(bytes);
+        toleratesSaveErrors ? WriteBytesAtEndOfFrame(makeBytes()) : WriteBytes(makeBytes());
     } catch (const std::exception& error) {
         Debug::LogException(error);
         if (!toleratesSaveErrors)

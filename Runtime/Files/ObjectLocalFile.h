@@ -19,7 +19,9 @@ protected:
     bool Read(Slot record) const;
     /// `Read`, with a file that cannot be opened logged like a damaged one.
     bool TryRead(Slot record) const;
-    void Write(Slot record);
+    /// A record that the game goes on with is made into bytes at the end of the frame, as it then stands, and `owner`
+    /// keeps it alive until then: several saves of one frame make it once.
+    void Write(Slot record, std::shared_ptr<const void> owner);
 };
 
 /// One `SaveableUserProperty` record as a binary object stream in the persistent-data folder.
@@ -53,7 +55,7 @@ public:
     }
 
     /// A failure is logged and thrown.
-    void Save() { Write(Slot::Of(*instance)); }
+    void Save() { Write(Slot::Of(*instance), owned ? owned : self.lock()); }
 
     void ListFields(auto& fields) { fields(FIELDS(instance, localRelativeFileName, internalFileLocation)); }
 
@@ -76,9 +78,12 @@ private:
         instance = owned.get();
         instance->objectFile = ObjectLocalFile(localRelativeFileName);
         instance->objectFile.instance = instance;
+        instance->objectFile.self = owned;
     }
 
     std::shared_ptr<T> owned;
+    /// In the record's own descriptor, which must not keep it alive.
+    std::weak_ptr<T> self;
 };
 
 } // namespace Vorlane

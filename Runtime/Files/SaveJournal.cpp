@@ -55,6 +55,7 @@ void StoreJournal(const std::map<QString, QByteArray>& files)
 SaveJournal::~SaveJournal()
 {
     // At once, since the run that would hear of a failure is ending.
+    MakeWhatWaits();
     WriteWhatWaits(/*atOnce=*/true);
 }
 
@@ -72,6 +73,7 @@ void SaveJournal::SaveTogether(const std::function<void()>& changes)
         {
             const QScopedValueRollback collecting(isCollecting, true);
             changes();
+            MakeWhatWaits();
         }
         Commit();
     } catch (...) {
@@ -131,6 +133,8 @@ void SaveJournal::Recover()
 
 QByteArray SaveJournal::Read(const QString& name) const
 {
+    if (const auto file = unmade.find(name); file != unmade.end())
+        return file->second();
     if (const auto file = waiting.find(name); file != waiting.end())
         return file->second;
     return unwritten.contains(name) ? unwritten.at(name) : Device::Data().Read(name, Folder::largestRecord);
@@ -138,18 +142,20 @@ QByteArray SaveJournal::Read(const QString& name) const
 
 bool SaveJournal::Holds(const QString& name) const
 {
-    return waiting.contains(name) || unwritten.contains(name);
+    return waiting.contains(name) || unmade.contains(name) || unwritten.contains(name);
 }
 
 void SaveJournal::Forget(const QString& name)
 {
     waiting.erase(name);
+    unmade.erase(name);
     unwritten.erase(name);
 }
 
 void SaveJournal::Write(const QString& name, const QByteArray& bytes)
 {
     waiting.erase(name);
+    unmade.erase(name);
     try {
         // A file that is still in the journal goes through it, or the next start would bring its older content back.
         if (!isCollecting && !unwritten.contains(name))
@@ -172,15 +178,34 @@ void SaveJournal::WriteAtEndOfFrame(const QString& name, const QByteArray& bytes
         }
         return;
     }
+    unmade.erase(name);
     waiting[name] = bytes;
     if (!writing.IsRunning())
         writing = WriteLater();
+}
+
+void SaveJournal::WriteAtEndOfFrame(const QString& name, std::function<QByteArray()> makeBytes)
+{
+    // Within a change, `SaveTogether` makes them before it commits.
+    if (isCollecting || !TakesItsWayAtOnce(name)) {
+        waiting.erase(name);
+        unmade[name] = std::move(makeBytes);
+        if (!isCollecting && !writing.IsRunning())
+            writing = WriteLater();
+        return;
+    }
+    try {
+        WriteAtEndOfFrame(name, makeBytes());
+    } catch (const std::exception& error) {
+        Debug::LogException(error);
+    }
 }
 
 void SaveJournal::WriteInBackground(const QString& name, const QByteArray& bytes, const std::function<void()>& landed)
 {
     // Newer than what waits for the end of the frame.
     waiting.erase(name);
+    unmade.erase(name);
     if (TakesItsWayAtOnce(name)) {
         Write(name, bytes);
         return landed();
@@ -208,6 +233,7 @@ void SaveJournal::ReportFailedLaterWrite(const FileError& error)
 Platform::Task<> SaveJournal::WriteLater()
 {
     co_await Platform::EndOfFrameOrPause();
+    MakeWhatWaits();
     WriteWhatWaits(/*atOnce=*/false);
 }
 
@@ -223,6 +249,20 @@ void SaveJournal::WriteWhatWaits(bool atOnce)
         } catch (const std::exception& error) {
             Debug::LogException(error);
             WriteFailed.Raise();
+        }
+    }
+}
+
+void SaveJournal::MakeWhatWaits()
+{
+    for (auto& [name, makeBytes] : std::exchange(unmade, {})) {
+        try {
+            if (isCollecting)
+                Write(name, makeBytes());
+            else
+                waiting[name] = makeBytes();
+        } catch (const std::exception& error) {
+            Debug::LogException(error);
         }
     }
 }

@@ -50,6 +50,9 @@ public:
     /// Writes at the end of the frame or at a pause that comes first, and at once while no engine runs: the end of a
     /// game saves the same records several times over. A failure is only logged.
     void WriteAtEndOfFrame(const QString& name, const QByteArray& bytes);
+    /// The same, with the bytes made only when they are handed over, or read, so that a record saved several times in
+    /// a frame is made once; within a change that is being collected, they are made as it ends, and belong to it.
+    void WriteAtEndOfFrame(const QString& name, std::function<QByteArray()> makeBytes);
     /// Hands the bytes to the writing thread now (`Folder::WriteLater`), so that the frame does not wait for the disk
     /// and whatever is written after them lands after them; at once while no engine runs. Throws `FileError` for what
     /// fails at once; what fails on the thread is only logged. `landed` is called once they are in the file, or in
@@ -67,6 +70,8 @@ private:
     void Commit();
     Platform::Task<> WriteLater();
     void WriteWhatWaits(bool atOnce);
+    /// Makes the bytes of what waits unmade: into the change that is being collected, or else to wait as bytes.
+    void MakeWhatWaits();
 
     /// What has yet to reach its own file, by the file's name.
     std::map<QString, QByteArray> unwritten;
@@ -75,6 +80,8 @@ private:
     std::vector<std::function<void()>> afterSaving;
     /// What waits for the end of the frame, by the file's name.
     std::map<QString, QByteArray> waiting;
+    /// What waits for the end of the frame, or of the change being collected, with its bytes yet to be made.
+    std::map<QString, std::function<QByteArray()>> unmade;
     Platform::Task<> writing;
 };
 

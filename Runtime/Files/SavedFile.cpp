@@ -103,6 +103,12 @@ void SavedFile::WriteBytesAtEndOfFrame(const QByteArray& bytes) const
         SaveJournal::instance().WriteAtEndOfFrame(localRelativeFileName, bytes);
 }
 
+void SavedFile::WriteBytesAtEndOfFrame(std::function<QByteArray()> makeBytes) const
+{
+    if (MayOverwrite())
+        SaveJournal::instance().WriteAtEndOfFrame(localRelativeFileName, std::move(makeBytes));
+}
+
 void SavedFile::WriteBytesInBackground(const QByteArray& bytes, const std::function<void()>& landed) const
 {
     RefuseUnlessOverwritable();

@@ -38,6 +38,8 @@ protected:
     void WriteBytes(const QByteArray& bytes) const;
     /// Written with whatever else the frame writes at its end; a failure is only logged.
     void WriteBytesAtEndOfFrame(const QByteArray& bytes) const;
+    /// The same, with the bytes made only when the frame's writes are handed over.
+    void WriteBytesAtEndOfFrame(std::function<QByteArray()> makeBytes) const;
     /// Written on the writing thread, before whatever is written after; throws `FileError` for what fails at once, as
     /// a file that may not be overwritten does. `landed` is called once they are written.
     void WriteBytesInBackground(const QByteArray& bytes, const std::function<void()>& landed) const;

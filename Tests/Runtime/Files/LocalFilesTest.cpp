@@ -1,6 +1,7 @@
 #include "Runtime/Files/JsonObjectLocalFile.h"
 #include "Runtime/Files/LocalFileSettings.h"
 #include "Runtime/Files/RijndaelManagedEncryption.h"
+#include "Runtime/Files/SaveJournal.h"
 #include "Runtime/Files/SaveableUserProperty.h"
 #include "Tests/Support/EngineTest.h"
 #include "Tests/Support/StandInFiles.h"
@@ -29,6 +30,18 @@ struct Diary : SaveableUserProperty<Diary> {
     void OnAfterSave() override { calls << "after"; }
 
     RECORD_FIELDS(entry, objectFile)
+};
+
+/// Counts how often its bytes are made.
+struct Tally : SaveableUserProperty<Tally> {
+    int count = 0;
+    static inline int made = 0;
+
+    void ListFields(auto& fields)
+    {
+        ++made;
+        fields(FIELDS(count, objectFile));
+    }
 };
 
 struct Ledger : SaveableUserProperty<Ledger> {
@@ -252,6 +265,55 @@ TEST_F(LocalFilesTest, ARecordThatGoesOnWithoutItsFileIsWrittenOnceAtTheEndOfThe
     file.instance->Save();
     Restart();
     EXPECT_EQ(ReadDiary(), "Hail");
+}
+
+TEST_F(LocalFilesTest, ARecordSavedSeveralTimesInAFrameIsMadeIntoBytesOnceAsItStandsAtTheEnd)
+{
+    const auto read = [] {
+        ObjectLocalFile<Tally> stored("Tally");
+        return stored.Load() ? stored.instance->count : -1;
+    };
+    // Each way in which the saves of a frame are handed over, with what must have landed once it has.
+    const std::vector<std::pair<const char*, std::function<void(const std::function<void()>&)>>> handovers{
+        {"the end of the frame",
+         [this](const auto& saves) {
+             saves();
+             Frames(1);
+         }},
+        {"a change saved together", [](const auto& saves) { SaveJournal::instance().SaveTogether(saves); }},
+        {"a pause",
+         [this](const auto& saves) {
+             saves();
+             Phone().SetPaused(true);
+             Phone().SetPaused(false);
+         }},
+        {"the end of the run",
+         [this](const auto& saves) {
+             saves();
+             Restart();
+         }},
+    };
+    EXPECT_EQ(read(), -1);
+    int expected = 0;
+    for (const auto& [moment, handOver] : handovers) {
+        SCOPED_TRACE(moment);
+        ObjectLocalFile<Tally> file("Tally");
+        file.LoadOrCreate();
+        file.instance->objectFile.toleratesSaveErrors = true;
+        Tally* tally = file.instance;
+        const int madeBefore = Tally::made;
+        handOver([&] {
+            for (int save = 0; save < 3; ++save) {
+                ++tally->count;
+                tally->Save();
+            }
+            ++tally->count;
+        });
+        expected += 4;
+        EXPECT_EQ(Tally::made - madeBefore, 1);
+        Folder::FinishWrites();
+        EXPECT_EQ(read(), expected) << "It is written as it stands when its bytes are made";
+    }
 }
 
 TEST_F(LocalFilesTest, AProcessKilledWhileSavingLeavesTheOldFile)
