@@ -329,6 +329,20 @@ protected:
         return qScopeGuard([before] { setrlimit(RLIMIT_FSIZE, &before); });
     }
 
+    /// The start tells that saves fail, and a game played after the notice is closed does not tell again.
+    void ExpectTheNoticeOnceFromHomeThroughAGame()
+    {
+        constexpr auto notice = "Your progress cannot be saved right now.";
+        StartAtHome();
+        Wait(1);
+        ASSERT_TRUE(Reads(notice));
+        Tap("option-OK");
+        StartGame(Mode::Solo);
+        PlayTurn();
+        Wait(1);
+        EXPECT_FALSE(Reads(notice));
+    }
+
     /// Until the result is destroyed, root too may read and write only what file permissions allow.
     [[nodiscard]] static auto BoundByPermissions()
     {
@@ -448,17 +462,9 @@ TEST_F(UnwritableFolderTest, AStoreThatCannotBeOpenedAtAllIsToldOnceAndTheGameIs
 
 TEST_F(UnwritableFolderTest, OnAFullDiskThePlayerIsToldOnceThatTheGameIsNotSaved)
 {
-    constexpr auto notice = "Your progress cannot be saved right now.";
     LiveIn();
     const auto fullDisk = FillTheDisk();
-    StartAtHome();
-    Wait(1);
-    ASSERT_TRUE(Reads(notice));
-    Tap("option-OK");
-    StartGame(Mode::Solo);
-    PlayTurn();
-    Wait(1);
-    EXPECT_FALSE(Reads(notice));
+    ExpectTheNoticeOnceFromHomeThroughAGame();
 }
 
 TEST_F(UnwritableFolderTest, ASavedGameThatCannotBeReadIsSetAsideAndThePlayerIsTold)
@@ -522,21 +528,13 @@ public:
 
 TEST_F(UnwritableFolderTest, ADiskThatFailsItsSyncsIsToldOnceAndNoMarkerNamesTheGameThatItDidNotKeep)
 {
-    constexpr auto notice = "Your progress cannot be saved right now.";
     StartAtHome();
     Close();
     UnsyncableDisk failing;
     Folder::UseDiskCalls(&failing);
     const auto heal = [] { Folder::UseDiskCalls(nullptr); };
     auto healed = qScopeGuard(heal);
-    StartAtHome();
-    Wait(1);
-    ASSERT_TRUE(Reads(notice));
-    Tap("option-OK");
-    StartGame(Mode::Solo);
-    PlayTurn();
-    Wait(1);
-    EXPECT_FALSE(Reads(notice));
+    ExpectTheNoticeOnceFromHomeThroughAGame();
     EXPECT_TRUE(Complained("could not be synced"));
     Close();
 
