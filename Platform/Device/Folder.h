@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Engine/Event.h"
+#include "Platform/Engine/Task.h"
 
 #include <QByteArray>
 #include <QString>
@@ -98,6 +99,10 @@ public:
     /// to write at once. For the main thread alone.
     void WriteLater(const QString& name, QByteArray bytes, std::function<void(const FileError&)> failed,
                     std::function<void()> landed = {}) const;
+
+    /// `WriteLater` for a routine that goes on only once the bytes have landed, and fails with the `FileError` of a
+    /// write that failed: a download is kept this way, and the frames go on meanwhile.
+    [[nodiscard]] Task<> WriteAsync(const QString& name, QByteArray bytes) const;
 
     /// Waits until what `WriteLater` was given has landed.
     static void FinishWrites();

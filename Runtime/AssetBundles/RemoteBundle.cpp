@@ -58,8 +58,9 @@ Task<> RemoteBundle::Transfer()
         throw BundleError("The download of " + name.toStdString() + " does not match its size and checksum");
     static_cast<void>(Bundle::Parse(file));
 
-    // Written whole or not at all, so that a bundle never counts as downloaded while its file is incomplete.
-    Device::Data().Write(localFileAB.BuildRelativeFilePath(), file);
+    // Written whole or not at all, so that a bundle never counts as downloaded while its file is incomplete, and on the
+    // writing thread: a sync can take longer than a frame, and a bundle is often downloaded while a dialog opens.
+    co_await Device::Data().WriteAsync(localFileAB.BuildRelativeFilePath(), file);
     Debug::Log("Download completed: " + name);
 }
 

@@ -95,4 +95,30 @@ TEST_F(HeldSyncTest, ARobotGameGoesOnWhileTheDiskHoldsItsSyncs)
     ASSERT_TRUE(HasGameToContinue());
 }
 
+TEST_F(HeldSyncTest, WhatIsDownloadedWhileADialogOpensIsKeptWithoutAFrameWaiting)
+{
+    // The customization store downloads the thumbnails of its bundles, and "More games" its pictures.
+    StartAtHome();
+    disk.Hold();
+    Tap("home-Customization");
+    WaitFor([&] { return Logged("Download started") > 0; }, "a download");
+    Wait(3);
+    Tap("btnClose");
+    WaitFor([&] { return !Sees("btnSave"); }, "the store to close");
+    Tap("menuButton");
+    Wait(1);
+    ScrollTo("menu-CrossPromotion");
+    Tap("menu-CrossPromotion");
+    Wait(2);
+    EXPECT_EQ(disk.syncsInFrames, 0);
+    EXPECT_EQ(disk.syncsWaitedFor, 0);
+
+    disk.Release();
+    Phone().SetPaused(true);
+    Phone().SetPaused(false);
+    Wait(1);
+    EXPECT_GT(Logged("Download completed"), 0);
+    EXPECT_EQ(Logged("File successfully downloaded"), 3);
+}
+
 } // namespace

@@ -133,7 +133,8 @@ Task<> ImageFromWeb::Download(QString cacheName, QString address)
             Debug::LogError(line);
         co_return;
     }
-    Cache().Write(cacheName, response.body);
+    // On the writing thread, since a sync can take longer than a frame.
+    co_await Cache().WriteAsync(cacheName, response.body);
     Debug::Log("File successfully downloaded to " + Cache().PathOf(cacheName));
 
     co_await NextFrame();
