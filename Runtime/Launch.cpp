@@ -10,6 +10,7 @@
 #include "Platform/Services/Geo/LocalGeoService.h"
 #include "Platform/Services/Local/LocalStore.h"
 #include "Platform/Services/Native/NativeAlert.h"
+#include "Platform/Widgets/Theme.h"
 #include "Runtime/Debug/DebugInternal.h"
 #include "Runtime/Files/SaveJournal.h"
 #include "Runtime/Localization/LocalizationController.h"
@@ -38,7 +39,7 @@ void Launch(const std::map<QString, QString>& remoteConfig)
     LocalPictureHost::Serve();
     Scenes::Open(ToString(GameScene::Preloader));
     if (!Clock::IsSteppedByHand()) // A stepped clock waits for a slow frame.
-        PreloadTemplates({"LoadingScreenScene", "HomeScene"});
+        PreloadTemplates({"LoadingScreenScene", "HomeScene"}, Theme::PreloadFonts);
 }
 
 Task<> SayThatItIsRunning(std::unique_ptr<NativeAlert> alert)

@@ -38,6 +38,7 @@ QUrl UrlOf(const QString& name)
 class Preloader : public QObject {
 public:
     QStringList waiting;
+    std::function<void()> then;
 
     // One at a time, since a template that is needed now queues up behind those that are loading.
     void LoadNext()
@@ -50,6 +51,8 @@ public:
                 return;
             }
         }
+        if (then)
+            std::exchange(then, nullptr)();
     }
 };
 
@@ -67,10 +70,11 @@ Template* Templates::Find(const QString& name)
     return found.get();
 }
 
-void PreloadTemplates(const QStringList& first)
+void PreloadTemplates(const QStringList& first, std::function<void()> then)
 {
     auto& preloader = PerRun<Preloader>();
     preloader.waiting = first + Templates::Names();
+    preloader.then = std::move(then);
     preloader.LoadNext();
 }
 

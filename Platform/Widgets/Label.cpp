@@ -285,10 +285,7 @@ void Label::ApplyStyle()
 void Label::DrawAt(int pixelSize)
 {
     drawnSize = std::max(pixelSize, 1);
-    QFont font = Theme::Font();
-    font.setFamilies({Theme::FamilyFor(family, plain)});
-    font.setPixelSize(drawnSize);
-    font.setWeight(static_cast<QFont::Weight>(weight));
+    QFont font = Theme::FontOf(Theme::FamilyFor(family, plain), drawnSize, weight);
     font.setLetterSpacing(QFont::AbsoluteSpacing, letterSpacing);
     glyphs->setFont(font);
     const QString shown = LaidOutPart(source);

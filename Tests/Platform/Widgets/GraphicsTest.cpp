@@ -7,10 +7,12 @@
 #include "Platform/Widgets/Panel.h"
 #include "Platform/Widgets/Particles.h"
 #include "Platform/Widgets/Picture.h"
+#include "Platform/Widgets/Theme.h"
 #include "Tests/Support/EngineTest.h"
 
 #include <QBuffer>
 #include <QFont>
+#include <QLoggingCategory>
 #include <QtMath>
 
 using namespace Platform;
@@ -181,6 +183,69 @@ TEST_F(GraphicsTest, AStyledLabelMeasuresItsTextAnewInANewBox)
     auto* label = OnBlack(qml.arg(0))->GetComponent<Label>();
     label->setWidth(300);
     EXPECT_EQ(label->PreferredWidth(), atOnce);
+}
+
+/// Counts the fonts that Qt looks for in the system, as it does for each size and weight it has not drawn yet.
+class FontLookups {
+public:
+    FontLookups()
+    {
+        previousFilter = QLoggingCategory::installFilter(&Filter);
+        previousHandler = qInstallMessageHandler(&Handle);
+    }
+    ~FontLookups()
+    {
+        qInstallMessageHandler(previousHandler);
+        QLoggingCategory::installFilter(previousFilter);
+    }
+    FontLookups(const FontLookups&) = delete;
+    FontLookups& operator=(const FontLookups&) = delete;
+
+    static int Count() { return count; }
+
+private:
+    static constexpr auto category = "qt.text.font.match";
+
+    // Qt filters every category as the filter is installed, before it hands over the previous filter.
+    static void Filter(QLoggingCategory* each)
+    {
+        if (previousFilter)
+            previousFilter(each);
+        if (qstrcmp(each->categoryName(), category) == 0)
+            each->setEnabled(QtDebugMsg, true);
+    }
+    static void Handle(QtMsgType type, const QMessageLogContext& context, const QString& message)
+    {
+        if (qstrcmp(context.category, category) != 0)
+            previousHandler(type, context, message);
+        else if (message.startsWith("QFontDatabasePrivate::match"))
+            ++count;
+    }
+
+    static inline QLoggingCategory::CategoryFilter previousFilter = nullptr;
+    static inline QtMessageHandler previousHandler = nullptr;
+    static inline int count = 0;
+};
+
+TEST_F(GraphicsTest, ALabelInASizeAndWeightOfItsThemeFindsItsFontPreloaded)
+{
+    // Sizes and weights that nothing else here draws: of the type scale, one that a label shrinks to, a display size.
+    const std::vector<QString> labels{
+        "fontSize: Theme.sizeTitle; fontWeight: Font.DemiBold",
+        "fontSize: 11; fontWeight: Font.ExtraBold; fontFamily: Theme.titleFont",
+        "fontSize: Theme.sizeHero; fontWeight: Font.Medium",
+    };
+    Theme::PreloadFonts();
+    WaitFor(Theme::FontsPreloaded, "the fonts");
+    // The first text of all also loads the system's own font, in which a text item starts out.
+    OnBlack("Label { text: 'Yatzy' }")->GetComponent<Label>()->Settle();
+    const FontLookups lookups;
+    for (const QString& style : labels) {
+        SCOPED_TRACE(style.toStdString());
+        const int before = FontLookups::Count();
+        OnBlack("Label { text: 'Yatzy 284'; " + style + " }")->GetComponent<Label>()->Settle();
+        EXPECT_EQ(FontLookups::Count(), before);
+    }
 }
 
 TEST_F(GraphicsTest, ACyrillicTitleIsSetInTheTextFontAndItsNumbersStayInTheTitleFont)
