@@ -22,6 +22,7 @@
 #include <condition_variable>
 #include <deque>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <system_error>
@@ -69,6 +70,7 @@ DiskCalls& Calls()
 }
 
 void WriteAtOnce(DiskCalls& disk, const QString& path, const QByteArray& bytes);
+void RemoveAtOnce(DiskCalls& disk, const QString& path);
 
 /// Carries out `Folder::WriteLater`, one write after another, and hands failures back to the thread that asked.
 ///
@@ -86,14 +88,21 @@ public:
         return writes;
     }
 
-    void Add(QString path, QByteArray bytes, Failed failed, Landed landed)
+    /// The changes are made one after another, and a change that fails drops the rest of its chain: `failed` is told
+    /// once, and `landed` once the last has landed.
+    void Add(std::vector<Folder::Change> changes, Failed failed, Landed landed)
     {
+        auto chain = std::make_shared<Chain>(Chain{changes.size(), false, std::move(failed), std::move(landed)});
         std::unique_lock lock(mutex);
-        auto& waiting = pending[path];
-        ++waiting.writes;
-        waiting.newest = bytes;
-        jobs.push_back({std::move(path), std::move(bytes), std::move(failed), std::move(landed), &Courier(), &Calls()});
-        if (writing)
+        if (changes.empty() && chain->landed)
+            return Courier().Post(std::move(chain->landed));
+        for (Folder::Change& change : changes) {
+            auto& waiting = pending[change.name];
+            ++waiting.writes;
+            waiting.newest = change.bytes;
+            jobs.push_back({std::move(change.name), std::move(change.bytes), chain, &Courier(), &Calls()});
+        }
+        if (writing || jobs.empty())
             return;
         writing = true;
         lock.unlock();
@@ -125,12 +134,15 @@ public:
         done.wait(lock, [&] { return !Writes(path); });
     }
 
-    /// The newest bytes handed over for this file that have yet to land, which are what a reader is to find.
-    [[nodiscard]] std::optional<QByteArray> Newest(const QString& path)
+    /// What a reader is to find of a file with changes yet to land: the newest bytes handed over for it, or none for a
+    /// file that is to be removed. None at all for a file that nothing is to change.
+    [[nodiscard]] std::optional<std::optional<QByteArray>> Newest(const QString& path)
     {
         const std::scoped_lock lock(mutex);
         const auto waiting = pending.find(path);
-        return waiting != pending.end() ? std::optional(waiting->second.newest) : std::nullopt;
+        if (waiting == pending.end())
+            return std::nullopt;
+        return std::optional<std::optional<QByteArray>>(std::in_place, waiting->second.newest);
     }
 
     /// Whether a write of this file, or of one in this folder, is under way.
@@ -145,14 +157,22 @@ private:
 
     struct Pending {
         int writes = 0;
-        QByteArray newest;
+        std::optional<QByteArray> newest;
+    };
+
+    /// Under the lock.
+    struct Chain {
+        std::size_t left;
+        bool dropped;
+        Failed failed;
+        Landed landed;
     };
 
     struct Job {
         QString path;
-        QByteArray bytes;
-        Failed failed;
-        Landed landed;
+        /// None for a removal.
+        std::optional<QByteArray> bytes;
+        std::shared_ptr<Chain> chain;
         FailureCourier* courier;
         DiskCalls* disk;
     };
@@ -210,20 +230,32 @@ private:
             jobs.pop_front();
             lock.unlock();
             std::optional<FileError> error;
-            try {
-                WriteAtOnce(*job.disk, job.path, job.bytes);
-            } catch (const FileError& fault) {
-                error = fault;
-            } catch (const std::exception& fault) {
-                error = FileError(job.path, fault.what());
+            if (!job.chain->dropped) {
+                try {
+                    if (job.bytes)
+                        WriteAtOnce(*job.disk, job.path, *job.bytes);
+                    else
+                        RemoveAtOnce(*job.disk, job.path);
+                } catch (const FileError& fault) {
+                    error = fault;
+                } catch (const std::exception& fault) {
+                    error = FileError(job.path, fault.what());
+                }
             }
             lock.lock();
             if (--pending[job.path].writes == 0)
                 pending.erase(job.path);
-            if (error)
-                job.courier->Post([error = *error, failed = std::move(job.failed)] { failed(error); });
-            else if (job.landed)
-                job.courier->Post(std::move(job.landed));
+            Chain& chain = *job.chain;
+            --chain.left;
+            if (error) {
+                chain.dropped = true;
+                job.courier->Post([error = *error, failed = std::move(chain.failed)] {
+                    if (failed)
+                        failed(error);
+                });
+            } else if (chain.left == 0 && !chain.dropped && chain.landed) {
+                job.courier->Post(std::move(chain.landed));
+            }
             done.notify_all();
         }
         writing = false;
@@ -371,6 +403,18 @@ void WriteAtOnce(DiskCalls& disk, const QString& path, const QByteArray& bytes)
     SyncFolder(disk, QFile::encodeName(existing.absolutePath()), path);
 }
 
+/// A file that is already missing is no failure. Its folder is synced, since a removal that a power cut takes back
+/// would bring the file back behind newer ones, as a journal that is finished with would.
+void RemoveAtOnce(DiskCalls& disk, const QString& path)
+{
+    if (disk.Unlink(QFile::encodeName(path).constData()) != 0) {
+        if (errno == ENOENT)
+            return;
+        throw FileError(path, qt_error_string(errno));
+    }
+    SyncFolder(disk, QFile::encodeName(QFileInfo(path).absolutePath()), path);
+}
+
 } // namespace
 
 FileError::FileError(const QString& path, const QString& fault)
@@ -415,8 +459,8 @@ Folder::Occupant Folder::Find(const QString& name) const
     const FramePhases::Measured measured(FramePhases::Phase::Files, name);
     const QString path = PathOf(name);
     // What is under way is what the disk will hold, and is the same for the reader whether or not it has landed.
-    if (LaterWrites::Instance().Newest(path))
-        return Occupant::File;
+    if (const auto newest = LaterWrites::Instance().Newest(path))
+        return *newest ? Occupant::File : Occupant::None;
     if (LaterWrites::Instance().IsWriting(path))
         return Occupant::Folder;
     const QFileInfo found(path);
@@ -443,9 +487,12 @@ QByteArray Folder::Read(const QString& name, qint64 largest) const
     const FramePhases::Measured measured(FramePhases::Phase::Files, name);
     const QString path = PathOf(name);
     if (auto newest = LaterWrites::Instance().Newest(path)) {
-        if (newest->size() > largest)
-            throw DamagedFile(path, QString("it holds %1 bytes, more than such a file ever does").arg(newest->size()));
-        return *std::move(newest);
+        if (!*newest)
+            throw FileError(path, qt_error_string(ENOENT));
+        if ((*newest)->size() > largest)
+            throw DamagedFile(path,
+                              QString("it holds %1 bytes, more than such a file ever does").arg((*newest)->size()));
+        return **std::move(newest);
     }
     LaterWrites::Instance().FinishUnder(path);
     // Opened without waiting for a writer, and only then asked what it is, since a look before opening could be
@@ -516,7 +563,22 @@ void Folder::WriteLater(const QString& name, QByteArray bytes, std::function<voi
                         std::function<void()> landed) const
 {
     const FramePhases::Measured measured(FramePhases::Phase::Files, name);
-    LaterWrites::Instance().Add(PathOf(name), std::move(bytes), std::move(failed), std::move(landed));
+    ChangeLater({{name, std::move(bytes)}}, std::move(failed), std::move(landed));
+}
+
+void Folder::ChangeLater(std::vector<Change> changes, std::function<void(const FileError&)> failed,
+                         std::function<void()> landed) const
+{
+    const FramePhases::Measured measured(FramePhases::Phase::Files, changes.empty() ? root : changes.front().name);
+    for (Change& change : changes)
+        change.name = PathOf(change.name);
+    LaterWrites::Instance().Add(std::move(changes), std::move(failed), std::move(landed));
+}
+
+void Folder::RemoveLater(const QString& name, std::function<void(const FileError&)> failed,
+                         std::function<void()> landed) const
+{
+    ChangeLater({{name, std::nullopt}}, std::move(failed), std::move(landed));
 }
 
 void Folder::FinishWrites()
@@ -556,9 +618,7 @@ void Folder::Remove(const QString& name) const
 {
     const FramePhases::Measured measured(FramePhases::Phase::Files, name);
     LaterWrites::Instance().Finish();
-    const QString path = PathOf(name);
-    if (Calls().Unlink(QFile::encodeName(path).constData()) != 0 && errno != ENOENT)
-        throw FileError(path, qt_error_string(errno));
+    RemoveAtOnce(Calls(), PathOf(name));
 }
 
 int DiskCalls::Open(const char* path, int flags, mode_t mode)

@@ -11,7 +11,9 @@
 
 #include <functional>
 #include <limits>
+#include <optional>
 #include <stdexcept>
+#include <vector>
 
 namespace Platform {
 
@@ -104,6 +106,20 @@ public:
     /// write that failed: a download is kept this way, and the frames go on meanwhile.
     [[nodiscard]] Task<> WriteAsync(const QString& name, QByteArray bytes) const;
 
+    /// A change that `ChangeLater` makes to one file: its new bytes, or none to remove it.
+    struct Change {
+        QString name;
+        std::optional<QByteArray> bytes;
+    };
+    /// Makes the changes as `WriteLater` writes, on its thread and in its order, as one chain: the first that fails
+    /// drops the rest, and `failed` is told once; `landed` is called once the last has landed. Until then a read or a
+    /// look finds what the changes leave, a removed file missing.
+    void ChangeLater(std::vector<Change> changes, std::function<void(const FileError&)> failed,
+                     std::function<void()> landed = {}) const;
+    /// Removes the file as `Remove` does, on the writing thread: see `ChangeLater`.
+    void RemoveLater(const QString& name, std::function<void(const FileError&)> failed,
+                     std::function<void()> landed = {}) const;
+
     /// Waits until what `WriteLater` was given has landed.
     static void FinishWrites();
 
@@ -117,7 +133,7 @@ public:
     /// in this folder and its subfolders. Only for a folder that no other run of the app writes to.
     void RemoveUnfinishedWrites() const;
 
-    /// A file that is already missing is no failure.
+    /// A file that is already missing is no failure. Its folder is synced.
     void Remove(const QString& name) const;
 
     /// For tests: until the run ends, the system refuses every thread that files would be written or synced on, as

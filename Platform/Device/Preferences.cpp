@@ -135,14 +135,6 @@ public:
         return Contents();
     }
 
-    /// Whether they are on disk: a write handed over earlier may yet fail, so they are written again.
-    bool StoreAtOnce()
-    {
-        isStored = false;
-        Store();
-        return isStored;
-    }
-
 private:
     Task<> StoreAtEndOfFrame()
     {
@@ -249,11 +241,6 @@ QString Preferences::FileName()
 QByteArray Preferences::TakeForWriting()
 {
     return PerRun<PreferenceFile>().TakeForWriting();
-}
-
-bool Preferences::StoreAtOnce()
-{
-    return PerRun<PreferenceFile>().StoreAtOnce();
 }
 
 } // namespace Platform

@@ -35,9 +35,6 @@ public:
     /// What their file is to hold now, for a caller that writes it itself, together with other files that must change
     /// with it. From here on the values count as stored.
     [[nodiscard]] static QByteArray TakeForWriting();
-    /// Stores the values on this thread, after the writes under way, and says whether they are on disk: for what may
-    /// follow only once they are. A failure is logged, and the values are stored again later.
-    static bool StoreAtOnce();
 };
 
 } // namespace Platform

@@ -9,6 +9,7 @@
 #include "Platform/Engine/Waits.h"
 #include "Runtime/Debug/Debug.h"
 
+#include <QPointer>
 #include <QScopedValueRollback>
 
 namespace Vorlane {
@@ -40,14 +41,19 @@ std::map<QString, QByteArray> ParseJournal(const QString& journal)
     return files;
 }
 
+QByteArray JournalOf(const std::map<QString, QByteArray>& files)
+{
+    Base64ByName journal;
+    for (const auto& [name, bytes] : files)
+        journal[name] = QString::fromLatin1(bytes.toBase64());
+    return ToJson(journal).toUtf8();
+}
+
 void StoreJournal(const std::map<QString, QByteArray>& files)
 {
     if (files.empty())
         return Device::Data().Remove(journalName);
-    Base64ByName journal;
-    for (const auto& [name, bytes] : files)
-        journal[name] = QString::fromLatin1(bytes.toBase64());
-    Device::Data().WriteText(journalName, ToJson(journal));
+    Device::Data().Write(journalName, JournalOf(files));
 }
 
 } // namespace
@@ -66,6 +72,20 @@ SaveJournal& SaveJournal::instance()
 
 void SaveJournal::SaveTogether(const std::function<void()>& changes)
 {
+    Collect(changes, /*atOnce=*/true);
+}
+
+void SaveJournal::SaveTogetherOrLog(const std::function<void()>& changes)
+{
+    try {
+        Collect(changes, /*atOnce=*/false);
+    } catch (const FileError& error) {
+        Debug::LogException(error);
+    }
+}
+
+void SaveJournal::Collect(const std::function<void()>& changes, bool atOnce)
+{
     // Within a larger change, these belong to it.
     if (isCollecting)
         return changes();
@@ -75,38 +95,30 @@ void SaveJournal::SaveTogether(const std::function<void()>& changes)
             changes();
             MakeWhatWaits();
         }
-        Commit();
+        Commit(atOnce, {}, std::exchange(removals, {}));
     } catch (...) {
-        afterSaving.clear();
+        removals.clear();
         throw;
     }
-    for (const auto& step : std::exchange(afterSaving, {}))
-        step();
 }
 
-void SaveJournal::SaveTogetherOrLog(const std::function<void()>& changes)
-{
-    try {
-        SaveTogether(changes);
-    } catch (const FileError& error) {
-        Debug::LogException(error);
-    }
-}
-
-void SaveJournal::AfterSaving(std::function<void()> step)
+void SaveJournal::StorePreferences()
 {
     if (isCollecting)
-        afterSaving.push_back(std::move(step));
+        Write(Preferences::FileName(), Preferences::TakeForWriting());
     else
-        step();
+        Preferences::StoreNow();
 }
 
-bool SaveJournal::StorePreferences()
+void SaveJournal::Remove(const QString& name)
 {
-    if (!isCollecting)
-        return Preferences::StoreAtOnce();
-    Write(Preferences::FileName(), Preferences::TakeForWriting());
-    return true;
+    Forget(name);
+    if (isCollecting)
+        removals.push_back(name);
+    else if (Platform::Engine::Exists())
+        Device::Data().RemoveLater(name, [](const FileError&) {}); // A leftover does no harm.
+    else
+        Device::Data().Remove(name);
 }
 
 void SaveJournal::Recover()
@@ -127,7 +139,7 @@ void SaveJournal::Recover()
             return setAside(error);
         }
         const QScopedValueRollback recovery(isRecovering, true);
-        Commit();
+        Commit(/*atOnce=*/true);
     });
 }
 
@@ -161,7 +173,20 @@ void SaveJournal::Write(const QString& name, const QByteArray& bytes)
         if (!isCollecting && !unwritten.contains(name))
             return Device::Data().Write(name, bytes);
         unwritten[name] = bytes;
-        Commit();
+        Commit(/*atOnce=*/true);
+    } catch (const FileError&) {
+        WriteFailed.Raise();
+        throw;
+    }
+}
+
+void SaveJournal::KeepInBackground(const QString& name, const QByteArray& bytes, Steps then)
+{
+    waiting.erase(name);
+    unmade.erase(name);
+    unwritten[name] = bytes;
+    try {
+        Commit(/*atOnce=*/false, std::move(then));
     } catch (const FileError&) {
         WriteFailed.Raise();
         throw;
@@ -172,7 +197,11 @@ void SaveJournal::WriteAtEndOfFrame(const QString& name, const QByteArray& bytes
 {
     if (TakesItsWayAtOnce(name)) {
         try {
-            Write(name, bytes);
+            // What is still in the journal goes through it without the frame waiting for the disk.
+            if (isCollecting)
+                Write(name, bytes);
+            else
+                KeepInBackground(name, bytes, {});
         } catch (const FileError& error) {
             Debug::LogException(error);
         }
@@ -206,10 +235,12 @@ void SaveJournal::WriteInBackground(const QString& name, const QByteArray& bytes
     // Newer than what waits for the end of the frame.
     waiting.erase(name);
     unmade.erase(name);
-    if (TakesItsWayAtOnce(name)) {
+    if (isCollecting) {
         Write(name, bytes);
         return landed();
     }
+    if (TakesItsWayAtOnce(name))
+        return KeepInBackground(name, bytes, {landed});
     try {
         Device::Data().WriteLater(name, bytes, ReportFailedLaterWrite, landed);
     } catch (const FileError&) {
@@ -267,17 +298,36 @@ void SaveJournal::MakeWhatWaits()
     }
 }
 
-void SaveJournal::Commit()
+void SaveJournal::Commit(bool atOnce, Steps then, std::vector<QString> removed)
 {
-    if (isCollecting || unwritten.empty())
+    if (isCollecting)
         return;
-    // They also change outside of the journal, which must never bring back older values than theirs; at the start,
-    // what it holds of them is their newest.
-    if (const auto preferences = unwritten.find(Preferences::FileName());
-        preferences != unwritten.end() && !isRecovering)
-        preferences->second = Preferences::TakeForWriting();
-    StoreJournal(unwritten);
+    if (!unwritten.empty() || !removed.empty()) {
+        // They also change outside of the journal, which must never bring back older values than theirs; at the
+        // start, what it holds of them is their newest.
+        if (const auto preferences = unwritten.find(Preferences::FileName());
+            preferences != unwritten.end() && !isRecovering)
+            preferences->second = Preferences::TakeForWriting();
+        if (!atOnce && !isRecovering && Platform::Engine::Exists())
+            return CommitInBackground(std::move(then), removed);
+        CommitAtOnce();
+    }
+    for (const QString& name : removed) {
+        try {
+            Device::Data().Remove(name);
+        } catch (const FileError& error) {
+            Debug::LogException(error); // A leftover does no harm.
+        }
+    }
+    for (const auto& step : then)
+        step();
+}
 
+void SaveJournal::CommitAtOnce()
+{
+    if (unwritten.empty())
+        return;
+    StoreJournal(unwritten);
     std::map<QString, QByteArray> failed;
     for (const auto& [name, bytes] : unwritten) {
         try {
@@ -290,6 +340,36 @@ void SaveJournal::Commit()
     }
     StoreJournal(failed);
     unwritten = std::move(failed);
+}
+
+void SaveJournal::CommitInBackground(Steps then, const std::vector<QString>& removed)
+{
+    // As a commit at once, but a failure drops the rest: the journal, once written, finishes it at the next start,
+    // and the files stay in `unwritten` for the next save. What the change deletes goes only once it has landed.
+    std::vector<Folder::Change> changes;
+    if (!unwritten.empty()) {
+        changes.push_back({journalName, JournalOf(unwritten)});
+        for (const auto& [name, bytes] : unwritten)
+            changes.push_back({name, bytes});
+        changes.push_back({journalName, std::nullopt});
+    }
+    for (const QString& name : removed)
+        changes.push_back({name, std::nullopt});
+    const int commit = ++commits;
+    Device::Data().ChangeLater(std::move(changes), ReportFailedLaterWrite,
+                               [self = QPointer(this), commit, written = unwritten, then = std::move(then)] {
+                                   if (!self)
+                                       return;
+                                   if (commit == self->commits) {
+                                       for (const auto& [name, bytes] : written) {
+                                           if (const auto newest = self->unwritten.find(name);
+                                               newest != self->unwritten.end() && newest->second == bytes)
+                                               self->unwritten.erase(newest);
+                                       }
+                                   }
+                                   for (const auto& step : then)
+                                       step();
+                               });
 }
 
 } // namespace Vorlane

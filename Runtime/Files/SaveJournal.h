@@ -29,18 +29,20 @@ public:
 
     static SaveJournal& instance();
 
-    /// Every `SavedFile` that `changes` writes is replaced, or none is. Throws `FileError` when the journal cannot be
-    /// written.
+    /// Every `SavedFile` that `changes` writes is replaced, or none is, before it returns. Throws `FileError` when the
+    /// journal cannot be written.
     void SaveTogether(const std::function<void()>& changes);
-    /// The same for changes that the game goes on with when they cannot be saved: the failure is only logged, and
-    /// what has not been written waits in memory for the next save.
+    /// The same for changes that the game goes on with when they cannot be saved, handed to the writing thread
+    /// (`Folder::ChangeLater`) so that no frame waits for the disk; at once while no engine runs. Reads find the
+    /// change at once. A failure is only logged, `WriteFailed` is raised, and what has not been written waits in
+    /// memory for the next save, and in the journal for the next start.
     void SaveTogetherOrLog(const std::function<void()>& changes);
-    /// Runs `step` once the change that is being collected has reached its files or the journal, and at once outside
-    /// of one, as for deleting what the change makes useless. A change that cannot be saved drops it.
-    void AfterSaving(std::function<void()> step);
-    /// Takes the preferences into the change that is being collected, or else stores them at once. False when they
-    /// could not be stored: what is to follow them only once they are on disk must not follow.
-    bool StorePreferences();
+    /// Takes the preferences into the change that is being collected, or else hands them to the writing thread now.
+    void StorePreferences();
+    /// Deletes a file that the change makes useless once the change has reached its files, on the writing thread
+    /// when it is handed there; at once outside of one. A change that cannot be saved keeps it. Reads no longer find
+    /// it. Throws `FileError` for a name that is refused, or a removal at once that fails.
+    void Remove(const QString& name);
     /// Finishes what an earlier run began. Call it before any file is read; a failure is only logged.
     void Recover();
 
@@ -67,7 +69,16 @@ private:
     /// Whether a write of `name` is to be made through `Write`, now, rather than left to later.
     [[nodiscard]] bool TakesItsWayAtOnce(const QString& name) const;
     static void ReportFailedLaterWrite(const Platform::FileError& error);
-    void Commit();
+    using Steps = std::vector<std::function<void()>>;
+    /// Collects the change and commits it, at once or on the writing thread.
+    void Collect(const std::function<void()>& changes, bool atOnce);
+    /// Keeps the bytes through the journal, as `Write` does, but on the writing thread, and runs `then` once they
+    /// have landed.
+    void KeepInBackground(const QString& name, const QByteArray& bytes, Steps then);
+    /// Brings what has yet to reach its files there, through the journal, then deletes `removed` and runs `then`.
+    void Commit(bool atOnce, Steps then = {}, std::vector<QString> removed = {});
+    void CommitAtOnce();
+    void CommitInBackground(Steps then, const std::vector<QString>& removed);
     Platform::Task<> WriteLater();
     void WriteWhatWaits(bool atOnce);
     /// Makes the bytes of what waits unmade: into the change that is being collected, or else to wait as bytes.
@@ -75,9 +86,13 @@ private:
 
     /// What has yet to reach its own file, by the file's name.
     std::map<QString, QByteArray> unwritten;
+    /// How many commits were handed to the writing thread: only the newest, which holds all that the others did,
+    /// may take what it wrote out of `unwritten` once it has landed.
+    int commits = 0;
     bool isCollecting = false;
     bool isRecovering = false;
-    std::vector<std::function<void()>> afterSaving;
+    /// What the change that is being collected deletes once it has landed.
+    std::vector<QString> removals;
     /// What waits for the end of the frame, by the file's name.
     std::map<QString, QByteArray> waiting;
     /// What waits for the end of the frame, or of the change being collected, with its bytes yet to be made.

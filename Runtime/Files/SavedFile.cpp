@@ -26,8 +26,13 @@ std::set<QString>& Guarded()
 void SavedFile::DeleteLocalFile() const
 {
     try {
-        SaveJournal::instance().Forget(localRelativeFileName);
-        Device::Data().Remove(localRelativeFileName);
+        // What could not be read keeps its name taken until it is gone, which only a removal at once can tell.
+        if (Guarded().contains(localRelativeFileName)) {
+            SaveJournal::instance().Forget(localRelativeFileName);
+            Device::Data().Remove(localRelativeFileName);
+        } else {
+            SaveJournal::instance().Remove(localRelativeFileName);
+        }
         Guarded().erase(localRelativeFileName);
     } catch (const FileError&) {
         // Owners delete what they no longer need, so a leftover does no harm.

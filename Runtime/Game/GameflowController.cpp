@@ -96,10 +96,11 @@ void ClearGameInProgress(int gameModeIndex)
     Preferences::DeleteKey(lastGameModeKey);
     // The file goes only once the cleared marker is on disk, so that neither a kill nor a full disk leaves a marker
     // whose game is gone. At the end of a game the marker lands together with what the game earned.
-    SaveJournal& journal = SaveJournal::instance();
-    if (const GameModeConfig* mode = GameModeSettings::instance().GetGameMode(gameModeIndex);
-        mode && journal.StorePreferences())
-        journal.AfterSaving([mode = *mode] { Yatzy::SavedGameSlot::Forget(mode); });
+    SaveJournal::instance().SaveTogetherOrLog([&] {
+        SaveJournal::instance().StorePreferences();
+        if (const GameModeConfig* mode = GameModeSettings::instance().GetGameMode(gameModeIndex))
+            Yatzy::SavedGameSlot::Forget(*mode);
+    });
 }
 
 const GameModeConfig* FindMode(std::predicate<int> auto matchesIndex)

@@ -1,5 +1,6 @@
 #include "Platform/Device/Folder.h"
 #include "Platform/Engine/PerRun.h"
+#include "Runtime/YatzyGame/YatzyGameData.h"
 #include "Tests/Support/GameJourney.h"
 
 #include <chrono>
@@ -72,6 +73,21 @@ protected:
         Platform::Folder::UseDiskCalls(nullptr);
     }
 
+    /// No frame synced a file, nor waited for a held sync, since the disk began to hold them.
+    void ExpectNoFrameWaited()
+    {
+        EXPECT_EQ(disk.syncsInFrames, 0);
+        EXPECT_EQ(disk.syncsWaitedFor, 0);
+    }
+
+    /// What the held syncs were to bring onto the disk is there at the next start.
+    void RestartWithTheDiskFree()
+    {
+        disk.Release();
+        Close();
+        StartAtHome();
+    }
+
     HeldSyncs disk;
 };
 
@@ -119,6 +135,38 @@ TEST_F(HeldSyncTest, WhatIsDownloadedWhileADialogOpensIsKeptWithoutAFrameWaiting
     Wait(1);
     EXPECT_GT(Logged("Download completed"), 0);
     EXPECT_EQ(Logged("File successfully downloaded"), 3);
+}
+
+TEST_F(HeldSyncTest, TheEndOfAGameIsKeptWhileTheDiskHoldsItsSyncs)
+{
+    SetKnownEarnings();
+    StartAtHome();
+    const Earnings before = EarningsNow();
+    ContinueFrom(LastBoxOpen(Mode::Robot));
+    disk.Hold();
+    // The robot fills the last box, and the end screen counts up what the game earned.
+    EXPECT_FALSE(WaitForTurn());
+    Wait(4);
+    ExpectNoFrameWaited();
+
+    RestartWithTheDiskFree();
+    EXPECT_EQ(EarningsNow(), AfterKnownGame(before));
+}
+
+TEST_F(HeldSyncTest, AnAbandonedGameIsForgottenWhileTheDiskHoldsItsSyncs)
+{
+    StartAtHome();
+    StartGame(Mode::Solo);
+    Roll();
+    disk.Hold();
+    Tap("btnReplay");
+    Tap("btnRestart");
+    WaitFor([&] { return Logged("FORCE_NEW_GAME") > 0; }, "the restart");
+    Wait(1);
+    ExpectNoFrameWaited();
+
+    RestartWithTheDiskFree();
+    EXPECT_FALSE(HasGameToContinue());
 }
 
 } // namespace

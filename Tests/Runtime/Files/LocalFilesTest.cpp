@@ -130,6 +130,7 @@ TEST_F(LocalFilesTest, ARecordRunsItsHooksAroundTheWrite)
     EXPECT_EQ(ReadDiary(), "Rain");
 
     file.DeleteLocalFile();
+    Folder::FinishWrites(); // The removal lands on the writing thread.
     QDir().mkdir(file.GetAbsolutePath());
     ExpectLog("Diary");
     EXPECT_THROW(file.instance->Save(true, true), FileError);

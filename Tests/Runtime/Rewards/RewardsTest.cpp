@@ -1,3 +1,4 @@
+#include "Platform/Device/Folder.h"
 #include "Platform/Engine/Clock.h"
 #include "Runtime/Rewards/RewardController.h"
 #include "Runtime/Rewards/UI/DailyRewardItem.h"
@@ -142,6 +143,9 @@ TEST_F(CalendarTest, AKillBetweenTheClaimsSavesPaysTheDayOnceWhicheverFileWasLef
         ASSERT_TRUE(data.rename(file, "before") && data.mkdir(file));
         ExpectLog(file + ": ");
         Finish(RewardController::GrantTodayReward(false));
+        // The writing thread's failure is told on a later frame.
+        Platform::Folder::FinishWrites();
+        Wait(0.1);
         PowerOff();
         ASSERT_TRUE(data.rmdir(file) && data.rename("before", file));
 
