@@ -42,14 +42,25 @@ qsizetype ShapeCount(const QByteArray& bytes)
     return count;
 }
 
+/// As the bitmap's header says.
+QSize BitmapSize(const QByteArray& bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    return QImageReader(&buffer).size();
+}
+
+bool FitsOnASide(QSize size)
+{
+    return size.width() <= largestSide && size.height() <= largestSide;
+}
+
 /// Whether a picture is small enough to decode and draw, warning about one that is not.
 bool IsModest(const QByteArray& bytes, bool isBitmap)
 {
     if (isBitmap) {
-        QBuffer buffer;
-        buffer.setData(bytes);
-        const QSize size = QImageReader(&buffer).size();
-        if (size.width() <= largestSide && size.height() <= largestSide)
+        const QSize size = BitmapSize(bytes);
+        if (FitsOnASide(size))
             return true;
         Log::Warning(QString("A picture of %1 x %2 pixels is too large to show").arg(size.width()).arg(size.height()));
         return false;
@@ -88,6 +99,24 @@ Sprite Sprite::FromBytes(const QByteArray& bytes)
 bool Sprite::IsBitmap(const QByteArray& bytes)
 {
     return bytes.startsWith("\x89PNG") || bytes.startsWith("\xFF\xD8");
+}
+
+QImage Sprite::DecodeBitmap(const QByteArray& bytes)
+{
+    QImage bitmap;
+    if (!IsBitmap(bytes) || !FitsOnASide(BitmapSize(bytes)) || !bitmap.loadFromData(bytes))
+        return {};
+    return bitmap;
+}
+
+Sprite Sprite::FromBitmap(QImage bitmap)
+{
+    Sprite sprite;
+    if (bitmap.isNull())
+        return sprite;
+    sprite.artwork = std::make_shared<Artwork>();
+    sprite.artwork->bitmap = std::move(bitmap);
+    return sprite;
 }
 
 Sprite Sprite::FromContent(const QString& name)

@@ -19,6 +19,11 @@ public:
     static Sprite FromBytes(const QByteArray& bytes);
     /// Whether the bytes begin as PNG or JPEG do.
     static bool IsBitmap(const QByteArray& bytes);
+    /// Decodes PNG or JPEG on any thread, without a word: null wherever `FromBytes` would give a null sprite or
+    /// warn. For `FromBitmap`.
+    static QImage DecodeBitmap(const QByteArray& bytes);
+    /// What `DecodeBitmap` made, as `FromBytes` would have made it of those bytes: null for a null image.
+    static Sprite FromBitmap(QImage bitmap);
     /// A shipped picture: "Icons/close" is Content/Pictures/Icons/close.svg. Warns when there is none.
     static Sprite FromContent(const QString& name);
 

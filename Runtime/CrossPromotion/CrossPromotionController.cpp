@@ -9,6 +9,7 @@
 #include "Runtime/Misc/Utilities/VorlaneUtilities.h"
 #include "Runtime/Rating/InviteController.h"
 #include "Runtime/RemoteConfig/RemoteConfigController.h"
+#include "Runtime/UI/Components/ImageFromWeb.h"
 #include "Runtime/UI/ModalManager.h"
 
 namespace Vorlane::CrossPromotion {
@@ -21,6 +22,11 @@ const CrossPromotionSettings& CrossPromotionController::Settings()
 Task<> CrossPromotionController::SetupInternal()
 {
     LoadConfigs();
+    // The more-games sheet shows them all in the frame that makes it.
+    QStringList thumbnails;
+    for (const auto& app : GetEligibelApps())
+        thumbnails.append(app.Thumbnail.CacheFileName());
+    UI::ImageFromWeb::ReadAhead(thumbnails);
     auto* canvas = Instantiate<CrossPromotionCanvas>(Settings().CrossPromotionAdsCanvasTemplate);
     canvas->node()->KeepAcrossScenes();
     CrossPromotionBannerController::Init({.bannerDuration = static_cast<double>(adsConfig.BannerDuration),

@@ -71,16 +71,25 @@ std::optional<YatzyGameData> SavedGameSlot::Load() const
 
 void SavedGameSlot::Remember(const YatzyGameData& game)
 {
-    if (*open)
-        lastSaveGameInMemory = ToJson(SavedGame::Of(game));
+    if (!*open)
+        return;
+    lastSaveGameInMemory = std::make_shared<const SavedGame>(SavedGame::Of(game));
+    json.clear();
+}
+
+const QString& SavedGameSlot::Json() const
+{
+    if (json.isEmpty())
+        json = ToJson(*lastSaveGameInMemory);
+    return json;
 }
 
 void SavedGameSlot::Write() const
 {
-    if (lastSaveGameInMemory.isEmpty())
+    if (!lastSaveGameInMemory)
         return;
     try {
-        FileOf(type).Save(lastSaveGameInMemory);
+        FileOf(type).Save(Json());
     } catch (const std::exception&) {
         return; // The file has logged it, and the player must still be able to leave.
     }
@@ -89,7 +98,7 @@ void SavedGameSlot::Write() const
 
 void SavedGameSlot::WriteInBackground() const
 {
-    if (lastSaveGameInMemory.isEmpty())
+    if (!lastSaveGameInMemory)
         return;
     // Once the file has landed, as a write that fails sets no marker, and only while the game is still played: one
     // that has ended or was abandoned in the meantime has cleared its marker and deleted its file.
@@ -98,7 +107,7 @@ void SavedGameSlot::WriteInBackground() const
             GameflowController::RegisterGameInProgress();
     };
     try {
-        FileOf(type).SaveInBackground(lastSaveGameInMemory, marked);
+        FileOf(type).SaveInBackground(Json(), marked);
     } catch (const std::exception&) {
         // The file has logged it.
     }
@@ -107,7 +116,8 @@ void SavedGameSlot::WriteInBackground() const
 void SavedGameSlot::Close()
 {
     *open = false;
-    lastSaveGameInMemory.clear();
+    lastSaveGameInMemory.reset();
+    json.clear();
 }
 
 } // namespace Yatzy

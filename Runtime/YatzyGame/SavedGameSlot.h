@@ -11,6 +11,8 @@
 
 namespace Yatzy {
 
+struct SavedGame;
+
 /// The one saved game of a gameplay type. A copy of the running game is kept in memory, taken only at moments from
 /// which play can go on; that copy goes to the encrypted file after each action (a roll, a hold, a box, an undo), when
 /// the player leaves and when the app is paused. The file always lands before the marker that offers it, and goes
@@ -42,10 +44,15 @@ public:
     void Close();
 
 private:
+    /// Made once the copy is first written: most copies are taken again before they are, and the JSON of a game
+    /// took 2.2 million instructions, three times in the frame in which the robot filled a box.
+    [[nodiscard]] const QString& Json() const;
+
     GameplayType type;
     /// Shared with the writes on their way, which mark the game only while it is still played.
     std::shared_ptr<bool> open;
-    QString lastSaveGameInMemory;
+    std::shared_ptr<const SavedGame> lastSaveGameInMemory;
+    mutable QString json;
 };
 
 } // namespace Yatzy

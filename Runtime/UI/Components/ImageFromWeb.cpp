@@ -3,6 +3,7 @@
 #include "Platform/Device/Device.h"
 #include "Platform/Device/Folder.h"
 #include "Platform/Device/Http.h"
+#include "Platform/Engine/PerRun.h"
 #include "Platform/Engine/TemplateType.h"
 #include "Platform/Engine/Waits.h"
 #include "Runtime/Debug/Debug.h"
@@ -10,6 +11,9 @@
 
 #include <QFile>
 #include <QFileInfo>
+
+#include <future>
+#include <map>
 
 namespace Vorlane::UI {
 
@@ -38,6 +42,28 @@ Sprite ReadPicture(const QString& filePath)
     const Sprite sprite = Sprite::FromBytes(Folder(file.absolutePath()).Read(file.fileName(), largestPicture));
     if (!sprite)
         throw FileError(filePath, "not a picture");
+    return sprite;
+}
+
+/// The pictures of the cache that `ReadAhead` was asked for, by path: decoding a card's picture took more than a
+/// millisecond of the frame that opened a sheet of three.
+struct PicturesAhead {
+    std::map<QString, std::future<QImage>> underWay;
+    std::map<QString, Sprite> decoded;
+};
+
+/// Null when the picture was not read ahead, or could not be; waits for one that is still being decoded.
+Sprite ReadAheadPicture(const QString& fullPath)
+{
+    PicturesAhead& ahead = PerRun<PicturesAhead>();
+    if (const auto kept = ahead.decoded.find(fullPath); kept != ahead.decoded.end())
+        return kept->second;
+    auto underWay = ahead.underWay.extract(fullPath);
+    if (underWay.empty())
+        return {};
+    const Sprite sprite = Sprite::FromBitmap(underWay.mapped().get());
+    if (sprite)
+        ahead.decoded.emplace(fullPath, sprite);
     return sprite;
 }
 
@@ -86,6 +112,27 @@ void ImageFromWeb::TryToLoadSprite()
     }
 }
 
+void ImageFromWeb::ReadAhead(const QStringList& cacheNames)
+{
+    PicturesAhead& ahead = PerRun<PicturesAhead>();
+    const Folder cache = Cache();
+    for (const QString& name : cacheNames) {
+        if (!Folder::IsPlainName(name))
+            continue;
+        const QString fullPath = cache.PathOf(name);
+        if (ahead.decoded.contains(fullPath) || ahead.underWay.contains(fullPath))
+            continue;
+        // Quietly: what cannot be shown is told about when it is to be shown.
+        ahead.underWay.emplace(fullPath, std::async(std::launch::async, [cache, name] {
+                                   try {
+                                       return Sprite::DecodeBitmap(cache.Read(name, largestPicture));
+                                   } catch (const FileError&) {
+                                       return QImage();
+                                   }
+                               }));
+    }
+}
+
 Sprite ImageFromWeb::LoadTexture(const QString& filePath)
 {
     try {
@@ -101,6 +148,10 @@ bool ImageFromWeb::ShowCachedFile()
         return false;
     const QString fullPath = Cache().PathOf(filename);
     LogFound(fullPath);
+    if (const Sprite readAhead = ReadAheadPicture(fullPath)) {
+        Show(readAhead);
+        return true;
+    }
     try {
         Show(ReadPicture(fullPath));
         return true;

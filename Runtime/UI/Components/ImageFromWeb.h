@@ -22,6 +22,11 @@ public:
     /// Uncovers the picture's own sprite. A download under way is still cached, but no longer shown.
     void Clear();
 
+    /// Reads and decodes these pictures of the cache on threads of their own, for a screen that is to show several
+    /// of them in one frame. Each is then shown as if it had been read at that moment, and kept for the run: a file
+    /// once in the cache never changes. What is missing or does not decode there is read again when it is shown.
+    static void ReadAhead(const QStringList& cacheNames);
+
     /// The decoded picture of the file: null when the file is missing or does not decode.
     static Sprite LoadTexture(const QString& filePath);
     /// The picture to show for the file, made from its `LoadTexture`. A sprite covers its whole picture, so there is

@@ -62,6 +62,35 @@ TEST_F(ImageFromWebTest, NothingButAPictureUnderAPlainNameIsCached)
     EXPECT_FALSE(Device::Data().Exists("a"));
 }
 
+QByteArray Png(int width)
+{
+    QByteArray png;
+    QBuffer buffer(&png);
+    QImage(width, 1, QImage::Format_ARGB32).save(&buffer, "PNG");
+    return png;
+}
+
+TEST_F(ImageFromWebTest, APictureReadAheadIsShownFromWhatWasReadForTheWholeRun)
+{
+    cache.Write("ahead", Png(5));
+    cache.Write("damaged", "damaged");
+    UI::ImageFromWeb::ReadAhead({"ahead", "damaged", "missing", "../ahead"});
+    EXPECT_EQ(WidthAfterSetting("ahead", ""), 5);
+    // A file once in the cache never changes, so another showing reads and decodes it no more.
+    cache.Write("ahead", Png(6));
+    auto* another = Build("Picture { ImageFromWeb {} }")->GetComponent<UI::ImageFromWeb>();
+    another->Set("ahead", "");
+    EXPECT_EQ(another->referenceComponent()->ShownSprite().Size().width(), 5);
+    EXPECT_EQ(Logged("Image File found. Path: " + cache.PathOf("ahead")), 2);
+
+    // What could not be read ahead is read when it is shown, and what cannot be shown is told then.
+    ExpectLog("Creating sprite from path " + cache.PathOf("damaged"));
+    ExpectLog("not a picture");
+    EXPECT_EQ(WidthAfterSetting("damaged", "local://web/7"), 7);
+    EXPECT_EQ(WidthAfterSetting("missing", "local://web/8"), 8);
+    EXPECT_EQ(requests, 2);
+}
+
 TEST_F(ImageFromWebTest, ADamagedCacheFileIsReplacedAndTheReasonLogged)
 {
     // A picture 3 wide that is followed by far more bytes than any picture holds is read no more than garbage is.
