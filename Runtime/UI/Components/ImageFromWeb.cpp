@@ -14,6 +14,7 @@
 
 #include <future>
 #include <map>
+#include <system_error>
 
 namespace Vorlane::UI {
 
@@ -123,13 +124,18 @@ void ImageFromWeb::ReadAhead(const QStringList& cacheNames)
         if (ahead.decoded.contains(fullPath) || ahead.underWay.contains(fullPath))
             continue;
         // Quietly: what cannot be shown is told about when it is to be shown.
-        ahead.underWay.emplace(fullPath, std::async(std::launch::async, [cache, name] {
-                                   try {
-                                       return Sprite::DecodeBitmap(cache.Read(name, largestPicture));
-                                   } catch (const FileError&) {
-                                       return QImage();
-                                   }
-                               }));
+        const auto decode = [cache, name] {
+            try {
+                return Sprite::DecodeBitmap(cache.Read(name, largestPicture));
+            } catch (const FileError&) {
+                return QImage();
+            }
+        };
+        try {
+            ahead.underWay.emplace(fullPath, std::async(std::launch::async, decode));
+        } catch (const std::system_error&) {
+            return; // No thread can be had: each is read as it is shown.
+        }
     }
 }
 
