@@ -179,10 +179,14 @@ void ImageFromWeb::Show(const Sprite& sprite)
 Task<> ImageFromWeb::Download(QString cacheName, QString address)
 {
     const HttpResponse response = co_await Http::Send(this, {.url = address});
+    // The cache reads back no larger file: kept, it would be found damaged and downloaded again at every start.
+    const bool fits = response.body.size() <= largestPicture;
     // Decoded once: the file in the cache holds the same bytes.
-    const Sprite sprite = response.Succeeded() ? AcceptablePicture(address, response.body) : Sprite();
+    const Sprite sprite = response.Succeeded() && fits ? AcceptablePicture(address, response.body) : Sprite();
     if (!sprite) {
-        const QString fault = response.Succeeded() ? "The answer is not a picture" : response.error;
+        const QString fault = !response.Succeeded() ? response.error
+                              : fits                ? "The answer is not a picture"
+                                                    : "The answer is larger than any picture";
         const QString line = "File " + cacheName + " Download from url " + address + ", Error: " + fault;
         if (response.status == 0)
             Debug::LogWarning(line);

@@ -1,6 +1,11 @@
+#include "Platform/Device/Device.h"
+#include "Platform/Device/Http.h"
 #include "Platform/Device/UrlOpener.h"
 #include "Runtime/CrossPromotion/CrossPromotionController.h"
 #include "Tests/Runtime/Ads/AdsJourney.h"
+
+#include <QBuffer>
+#include <QImage>
 
 namespace Vorlane::CrossPromotion {
 namespace {
@@ -51,6 +56,31 @@ TEST_F(CrossPromotionTest, MoreGamesSheetShowsTheShippedAppsAndOpensAStorePage)
     ASSERT_EQ(opened.size(), 1);
     EXPECT_TRUE(opened.first().contains("com.example.hexgarden"));
     EXPECT_TRUE(CanTap("app-StarPairs"));
+}
+
+TEST_F(CrossPromotionTest, APictureTooLargeForTheCacheToReadBackIsNotKept)
+{
+    // A picture 3 wide, followed by more bytes than the cache reads back and fewer than an answer may hold.
+    QByteArray huge;
+    QBuffer buffer(&huge);
+    QImage(3, 3, QImage::Format_RGB32).save(&buffer, "PNG");
+    huge.append(QByteArray(20 * 1024 * 1024, '\0'));
+    config["RCVL_CROSS_PROMOTION_MORE_GAMES"] = R"({"MoreGameApps": [
+        {"AppName": "HexGarden", "Thumbnail": {"LocalFilename": "huge", "URL": "local://huge/hexgarden.png"}}]})";
+    ExpectLog("Download from url local://huge/hexgarden.png, Error: The answer is larger than any picture");
+
+    // Kept, it was shown once, then found damaged, removed and downloaded again at every start.
+    for (int start = 0; start < 2; ++start) {
+        StartWithAds();
+        Http::ServeLocal("huge", [huge](const HttpRequest&) { return HttpResponse{.status = 200, .body = huge}; });
+        Tap("menuButton");
+        Wait(1);
+        ScrollTo("menu-CrossPromotion");
+        Tap("menu-CrossPromotion");
+        Wait(1.5);
+        EXPECT_TRUE(CanTap("app-HexGarden"));
+        EXPECT_FALSE(Device::Data().Subfolder("vl_cache").Exists("huge.dat")) << start;
+    }
 }
 
 TEST_F(CrossPromotionTest, OnlyOtherDefinedAppsArePromotedAndTheirIdsCannotSteerTheLink)
