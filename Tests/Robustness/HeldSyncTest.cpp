@@ -169,4 +169,20 @@ TEST_F(HeldSyncTest, AnAbandonedGameIsForgottenWhileTheDiskHoldsItsSyncs)
     EXPECT_FALSE(HasGameToContinue());
 }
 
+TEST_F(HeldSyncTest, AGameLeftForHomeIsOfferedAgainWhileTheDiskHoldsItsSyncs)
+{
+    StartAtHome();
+    StartGame(Mode::Solo);
+    Roll();
+    disk.Hold();
+    Tap("backButton");
+    WaitForScene("Home");
+    Wait(1);
+    EXPECT_TRUE(HasGameToContinue());
+    ExpectNoFrameWaited();
+
+    RestartWithTheDiskFree();
+    EXPECT_TRUE(HasGameToContinue());
+}
+
 } // namespace
