@@ -28,6 +28,16 @@ void JsonFile::SaveInBackground(const QString& json, const std::function<void()>
     }
 }
 
+void JsonFile::SaveBeforePreferences(const QString& json, const std::function<void()>& failed) const
+{
+    try {
+        WriteBytesBeforePreferences(Encode(json), failed);
+    } catch (const std::exception& error) {
+        Debug::LogException(error);
+        throw;
+    }
+}
+
 QByteArray JsonFile::Encode(const QString& json) const
 {
     const QString& salt = LocalFileSettings::instance().Salt;

@@ -19,6 +19,9 @@ public:
     /// The same on the writing thread, so that the frame does not wait for the disk. A failure is logged, and one that
     /// shows at once is thrown as well; `landed` is called once the text is written.
     void SaveInBackground(const QString& json, const std::function<void()>& landed) const;
+    /// The same, with the preferences written once the text has landed, and not at all when it fails: see
+    /// `SaveJournal::WriteBeforePreferences`.
+    void SaveBeforePreferences(const QString& json, const std::function<void()>& failed) const;
 
 protected:
     /// `check` runs on what was read, and throws for what its owner cannot use: such a file is damaged too.

@@ -249,6 +249,22 @@ void SaveJournal::WriteInBackground(const QString& name, const QByteArray& bytes
     }
 }
 
+void SaveJournal::WriteBeforePreferences(const QString& name, const QByteArray& bytes,
+                                         const std::function<void()>& failed)
+{
+    if (TakesItsWayAtOnce(name) || unwritten.contains(Preferences::FileName())) {
+        Write(name, bytes);
+        return StorePreferences();
+    }
+    waiting.erase(name);
+    unmade.erase(name);
+    Device::Data().ChangeLater({{name, bytes}, {Preferences::FileName(), Preferences::TakeForWriting()}},
+                               [failed](const FileError& error) {
+                                   ReportFailedLaterWrite(error);
+                                   failed();
+                               });
+}
+
 bool SaveJournal::TakesItsWayAtOnce(const QString& name) const
 {
     // What is collected or still in the journal goes the way that `Write` takes it.

@@ -60,6 +60,11 @@ public:
     /// fails at once; what fails on the thread is only logged. `landed` is called once they are in the file, or in
     /// the journal, on a later frame or at once.
     void WriteInBackground(const QString& name, const QByteArray& bytes, const std::function<void()>& landed);
+    /// Hands the bytes, and then the preferences as they stand, to the writing thread as one chain, for a record that
+    /// the preferences name (a marker): they land after it, and not at all when it fails, which is logged, raises
+    /// `WriteFailed` and calls `failed` on a later frame. At once, as `Write` and `StorePreferences` would, while no
+    /// engine runs or the journal still holds either. Throws `FileError` for what fails at once.
+    void WriteBeforePreferences(const QString& name, const QByteArray& bytes, const std::function<void()>& failed);
     /// Whether the file's newest content has yet to reach it.
     [[nodiscard]] bool Holds(const QString& name) const;
     /// Drops what has yet to reach a file that is being deleted.

@@ -120,6 +120,12 @@ void SavedFile::WriteBytesInBackground(const QByteArray& bytes, const std::funct
     SaveJournal::instance().WriteInBackground(localRelativeFileName, bytes, landed);
 }
 
+void SavedFile::WriteBytesBeforePreferences(const QByteArray& bytes, const std::function<void()>& failed) const
+{
+    RefuseUnlessOverwritable();
+    SaveJournal::instance().WriteBeforePreferences(localRelativeFileName, bytes, failed);
+}
+
 void SavedFile::MoveAside() const
 {
     Debug::LogWarning(GetAbsolutePath() + " is damaged");

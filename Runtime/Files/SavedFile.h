@@ -43,6 +43,9 @@ protected:
     /// Written on the writing thread, before whatever is written after; throws `FileError` for what fails at once, as
     /// a file that may not be overwritten does. `landed` is called once they are written.
     void WriteBytesInBackground(const QByteArray& bytes, const std::function<void()>& landed) const;
+    /// The same, with the preferences written after them as `SaveJournal::WriteBeforePreferences` does; `failed` is
+    /// called for a write that fails on the thread.
+    void WriteBytesBeforePreferences(const QByteArray& bytes, const std::function<void()>& failed) const;
     /// Copies what was read to "<name>.damaged", since the owner is about to start afresh.
     void KeepAside(const QByteArray& damaged) const;
 

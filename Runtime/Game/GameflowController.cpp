@@ -188,6 +188,31 @@ void GameflowController::RegisterGameInProgress()
     MarkGameInProgress(CurrentGame().GameModeIndex);
 }
 
+std::function<void()> GameflowController::RegisterGameInProgressAhead()
+{
+    RecoverLostMarkers();
+    const QString alias = GetGameInProgressAlias(CurrentGame().GameModeIndex);
+    const auto restore = [](const QString& key, std::optional<QString> value) {
+        if (value)
+            Preferences::SetString(key, *value);
+        else
+            Preferences::DeleteKey(key);
+    };
+    const auto valueOf = [](const QString& key) {
+        return Preferences::HasKey(key) ? std::optional(Preferences::GetString(key)) : std::nullopt;
+    };
+    std::function<void()> unmark = [restore, alias, wasMarked = Preferences::HasKey(alias),
+                                    marked = Preferences::GetInt(alias), last = valueOf(lastGameModeKey)] {
+        if (wasMarked)
+            Preferences::SetInt(alias, marked);
+        else
+            Preferences::DeleteKey(alias);
+        restore(lastGameModeKey, last);
+    };
+    MarkGameInProgress(CurrentGame().GameModeIndex);
+    return unmark;
+}
+
 void GameflowController::UnregisterGameInProgress()
 {
     ClearGameInProgress(CurrentGame().GameModeIndex);

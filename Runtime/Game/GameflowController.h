@@ -32,6 +32,9 @@ public:
     /// Marks, across runs, whether the current mode has a saved game.
     static void RegisterGameInProgress();
     static void UnregisterGameInProgress();
+    /// Marks the current mode before its saved game has landed, for a file whose marker is written after it; the call
+    /// that it returns puts the marks back as they were, should the file fail to land.
+    [[nodiscard]] static std::function<void()> RegisterGameInProgressAhead();
     /// The first mode that has a saved game, or null.
     static const GameModeConfig* GetAnyGameInProgressConfig();
     /// The mode that was saved last, or null once any game has ended since.

@@ -2,6 +2,7 @@
 
 #include "Platform/Data/Json.h"
 #include "Platform/Device/Device.h"
+#include "Platform/Engine/PerRun.h"
 #include "Runtime/Debug/Debug.h"
 #include "Runtime/Files/JsonObjectLocalFile.h"
 #include "Runtime/Game/GameflowController.h"
@@ -10,6 +11,8 @@
 #include "Runtime/YatzyGame/YatzyStandardGameManager.h"
 
 #include <QFileInfo>
+
+#include <map>
 
 namespace Yatzy {
 namespace {
@@ -22,6 +25,17 @@ JsonObjectLocalFile<SavedGame> FileOf(GameplayType type)
 GameplayType TypeOf(const Vorlane::GameModeConfig& mode)
 {
     return YatzyStandardGameManager::GameStartedTypeToGameplayType(mode.Type, mode.additionalParams);
+}
+
+/// How many writes each mode's slot has handed over in this run, so that a failure heard late knows whether a newer
+/// write has taken its place.
+struct Writes {
+    std::map<GameplayType, int> made;
+};
+
+int& WritesOf(GameplayType type)
+{
+    return PerRun<Writes>().made[type];
 }
 
 } // namespace
@@ -88,6 +102,7 @@ void SavedGameSlot::Write() const
 {
     if (!lastSaveGameInMemory)
         return;
+    ++WritesOf(type);
     try {
         FileOf(type).Save(Json());
     } catch (const std::exception&) {
@@ -102,6 +117,7 @@ void SavedGameSlot::WriteInBackground() const
         return;
     // Once the file has landed, as a write that fails sets no marker, and only while the game is still played: one
     // that has ended or was abandoned in the meantime has cleared its marker and deleted its file.
+    ++WritesOf(type);
     const auto marked = [stillOpen = std::weak_ptr(open)] {
         if (const std::shared_ptr<bool> isOpen = stillOpen.lock(); isOpen && *isOpen)
             GameflowController::RegisterGameInProgress();
@@ -110,6 +126,24 @@ void SavedGameSlot::WriteInBackground() const
         FileOf(type).SaveInBackground(Json(), marked);
     } catch (const std::exception&) {
         // The file has logged it.
+    }
+}
+
+void SavedGameSlot::WriteAsThePlayerLeaves() const
+{
+    if (!lastSaveGameInMemory)
+        return;
+    // Marked now, a new game of the mode started before the file lands clears the marker and forgets the file after
+    // it, as it would for a game that had landed.
+    const int write = ++WritesOf(type);
+    std::function<void()> unmark = GameflowController::RegisterGameInProgressAhead();
+    try {
+        FileOf(type).SaveBeforePreferences(Json(), [type = type, write, unmark] {
+            if (WritesOf(type) == write)
+                unmark();
+        });
+    } catch (const std::exception&) {
+        unmark(); // The file has logged it, and the player must still be able to leave.
     }
 }
 

@@ -40,6 +40,10 @@ public:
     /// The same on the writing thread, so that the frame does not wait for the disk; the game is marked on a later
     /// frame, once its file has landed.
     void WriteInBackground() const;
+    /// Writes the copy as the player leaves the game, without the frame waiting for the disk: the game is marked at
+    /// once, and the marker follows its file onto the disk. A file that fails to land takes the marker back, as long as
+    /// no later write of the mode has been made.
+    void WriteAsThePlayerLeaves() const;
     /// The game is over or abandoned: nothing of it is written any more.
     void Close();
 

@@ -386,7 +386,10 @@ void YatzyStandardGameManager::RequestBackToHome()
 void YatzyStandardGameManager::OnGamePaused()
 {
     GameflowController::OnGamePaused(ModeName(), game.GetRoundCompletedCount(), Score());
-    SaveGameState(true);
+    // Only a pause of the app waits for the disk; leaving for Home must not hold the frame.
+    Debug::Log("Saving Game State");
+    if (atLeastOneUserActionCompleted)
+        lastGameState->WriteAsThePlayerLeaves();
 }
 
 void YatzyStandardGameManager::OnGameAborted()

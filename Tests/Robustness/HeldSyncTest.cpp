@@ -169,4 +169,44 @@ TEST_F(HeldSyncTest, AnAbandonedGameIsForgottenWhileTheDiskHoldsItsSyncs)
     EXPECT_FALSE(HasGameToContinue());
 }
 
+TEST_F(HeldSyncTest, AGameLeftForHomeIsOfferedAgainWhileTheDiskHoldsItsSyncs)
+{
+    StartAtHome();
+    StartGame(Mode::Solo);
+    Roll();
+    disk.Hold();
+    Tap("backButton");
+    WaitForScene("Home");
+    Wait(1);
+    EXPECT_TRUE(HasGameToContinue());
+    ExpectNoFrameWaited();
+
+    RestartWithTheDiskFree();
+    EXPECT_TRUE(HasGameToContinue());
+}
+
+// The game left for Home is marked before its file lands, so that a new game of the mode started meanwhile counts it
+// as abandoned, and its cleared marker and removal land after it: the new game is the one offered.
+TEST_F(HeldSyncTest, ANewGameStartedBeforeTheOneLeftHasLandedTakesItsPlace)
+{
+    StartAtHome();
+    StartGame(Mode::Solo);
+    // Not even the roll has landed when the new game starts.
+    disk.Hold();
+    Roll();
+    Tap("backButton");
+    WaitForScene("Home");
+    Tap("mode-0");
+    Tap("btnNewGame");
+    WaitForScene("GamePlay");
+    Tap("backButton");
+    WaitForScene("Home");
+    Wait(1);
+    EXPECT_FALSE(HasGameToContinue());
+    ExpectNoFrameWaited();
+
+    RestartWithTheDiskFree();
+    EXPECT_FALSE(HasGameToContinue());
+}
+
 } // namespace
