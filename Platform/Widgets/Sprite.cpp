@@ -5,6 +5,7 @@
 #include "Platform/Engine/Stage.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
@@ -42,14 +43,25 @@ qsizetype ShapeCount(const QByteArray& bytes)
     return count;
 }
 
+/// As the bitmap's header says.
+QSize BitmapSize(const QByteArray& bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    return QImageReader(&buffer).size();
+}
+
+bool FitsOnASide(QSize size)
+{
+    return size.width() <= largestSide && size.height() <= largestSide;
+}
+
 /// Whether a picture is small enough to decode and draw, warning about one that is not.
 bool IsModest(const QByteArray& bytes, bool isBitmap)
 {
     if (isBitmap) {
-        QBuffer buffer;
-        buffer.setData(bytes);
-        const QSize size = QImageReader(&buffer).size();
-        if (size.width() <= largestSide && size.height() <= largestSide)
+        const QSize size = BitmapSize(bytes);
+        if (FitsOnASide(size))
             return true;
         Log::Warning(QString("A picture of %1 x %2 pixels is too large to show").arg(size.width()).arg(size.height()));
         return false;
@@ -82,6 +94,22 @@ Sprite Sprite::FromBytes(const QByteArray& bytes)
     Sprite sprite;
     if (isValid)
         sprite.artwork = std::move(decoded);
+    return sprite;
+}
+
+Sprite Sprite::FromBytesQuietly(const QByteArray& bytes)
+{
+    auto decoded = std::make_shared<Artwork>();
+    const bool isValid =
+        IsBitmap(bytes) ? FitsOnASide(BitmapSize(bytes)) && decoded->bitmap.loadFromData(bytes)
+                        : bytes.contains("<svg") && ShapeCount(bytes) <= mostShapes && decoded->drawing.load(bytes);
+    Sprite sprite;
+    if (!isValid)
+        return sprite;
+    // The drawing is a QObject, which would otherwise belong to a thread that may end before it is drawn.
+    if (auto* application = QCoreApplication::instance())
+        decoded->drawing.moveToThread(application->thread());
+    sprite.artwork = std::move(decoded);
     return sprite;
 }
 
