@@ -5,6 +5,7 @@
 #include "Platform/Engine/Stage.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
@@ -93,6 +94,22 @@ Sprite Sprite::FromBytes(const QByteArray& bytes)
     Sprite sprite;
     if (isValid)
         sprite.artwork = std::move(decoded);
+    return sprite;
+}
+
+Sprite Sprite::FromBytesQuietly(const QByteArray& bytes)
+{
+    auto decoded = std::make_shared<Artwork>();
+    const bool isValid =
+        IsBitmap(bytes) ? FitsOnASide(BitmapSize(bytes)) && decoded->bitmap.loadFromData(bytes)
+                        : bytes.contains("<svg") && ShapeCount(bytes) <= mostShapes && decoded->drawing.load(bytes);
+    Sprite sprite;
+    if (!isValid)
+        return sprite;
+    // The drawing is a QObject, which would otherwise belong to a thread that may end before it is drawn.
+    if (auto* application = QCoreApplication::instance())
+        decoded->drawing.moveToThread(application->thread());
+    sprite.artwork = std::move(decoded);
     return sprite;
 }
 

@@ -17,6 +17,10 @@ public:
     /// Decodes SVG, PNG or JPEG. The sprite is null when the bytes are none of these, and null with a warning when a
     /// bitmap is larger than 4096 pixels on a side or a drawing has more than 10,000 shapes.
     static Sprite FromBytes(const QByteArray& bytes);
+    /// Decodes as `FromBytes` does, on any thread and without a warning of its own: null wherever `FromBytes` would
+    /// give a null sprite or warn, so that decoding those again on the main thread tells why. The sprite is for the
+    /// main thread.
+    static Sprite FromBytesQuietly(const QByteArray& bytes);
     /// Whether the bytes begin as PNG or JPEG do.
     static bool IsBitmap(const QByteArray& bytes);
     /// Decodes PNG or JPEG on any thread, without a word: null wherever `FromBytes` would give a null sprite or

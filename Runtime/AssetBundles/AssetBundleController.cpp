@@ -104,11 +104,13 @@ AssetBundleRef* AssetBundleController::GetOrLoadAssetBundle(const QString& bundl
     if (!file)
         return nullptr;
 
-    std::optional<Bundle> content = Read(bundleName, *file);
+    std::map<QString, Sprite> pictures;
+    std::optional<Bundle> content = Read(bundleName, *file, &pictures);
+    readAhead.erase(bundleName.toLower());
     if (!content && !file->Exists())
         return nullptr;
     AssetBundleRef& bundle = dictAssetBundleRefs[bundleName.toLower()];
-    bundle.ReloadAssetBundle(std::move(content), loadAllAssets);
+    bundle.ReloadAssetBundle(std::move(content), loadAllAssets, std::move(pictures));
     return &bundle;
 }
 
@@ -126,14 +128,76 @@ std::optional<LocalFileAssetBundle> AssetBundleController::GetLocalFileAssetBund
     return std::nullopt;
 }
 
-std::optional<Bundle> AssetBundleController::Read(const QString& bundleName, const LocalFileAssetBundle& file) const
+std::optional<Bundle> AssetBundleController::Read(const QString& bundleName, const LocalFileAssetBundle& file,
+                                                  std::map<QString, Sprite>* pictures)
 {
-    std::optional<Bundle> content = file.LoadAssetBundle();
+    std::optional<Bundle> content;
+    if (auto ahead = pictures ? TakeReadAhead(bundleName, file) : std::nullopt) {
+        content = file.LoadAssetBundle([&] {
+            ReadyBundle ready = ahead->get();
+            *pictures = std::move(ready.pictures);
+            return std::move(ready.bundle);
+        });
+    } else {
+        content = file.LoadAssetBundle();
+    }
     if (content || file.Exists())
         return content;
     // A damaged download has been deleted, so the player's choice falls back on a variant that is there.
     const auto fallback = GetLocalFileAssetBundle(bundleName, GetVariant(bundleName, false));
-    return fallback ? Read(bundleName, *fallback) : std::nullopt;
+    return fallback ? Read(bundleName, *fallback, pictures) : std::nullopt;
+}
+
+AssetBundleController::ReadyBundle AssetBundleController::ReadyFrom(const std::function<Bundle()>& read)
+{
+    ReadyBundle ready{.bundle = read(), .pictures = {}};
+    for (const Bundle::Entry& entry : ready.bundle.Entries()) {
+        if (entry.kind != Bundle::Kind::Picture || ready.pictures.contains(entry.name))
+            continue;
+        if (Sprite picture = Sprite::FromBytesQuietly(entry.data))
+            ready.pictures.emplace(entry.name, std::move(picture));
+    }
+    return ready;
+}
+
+void AssetBundleController::ReadAhead(const QStringList& bundleNames)
+{
+    AssetBundleController& controller = instance();
+    for (const QString& bundleName : bundleNames) {
+        if (controller.OpenBundle(bundleName) || controller.readAhead.contains(bundleName.toLower()))
+            continue;
+        try {
+            const QString variant = ApplyScreenQualityVariant(bundleName, GetVariant(bundleName, false));
+            const LocalFileAssetBundle file = LocalFileAssetBundle::Locate(bundleName, variant);
+            // What is missing is told when it is asked for.
+            if (!file.Exists())
+                continue;
+            controller.readAhead[bundleName.toLower()] = {
+                .path = file.GetAbsolutePath(),
+                .ready = std::async(std::launch::async, ReadyFrom, file.Reading()),
+            };
+        } catch (const std::invalid_argument&) {
+            // A name that would leave its folder is told when it is asked for.
+        } catch (const std::system_error&) {
+            // Without a thread, the bundle is read when it opens, as ever.
+            return;
+        }
+    }
+}
+
+void AssetBundleController::ForgetReadAhead(const LocalFileAssetBundle& file)
+{
+    std::erase_if(instance().readAhead,
+                  [path = file.GetAbsolutePath()](const auto& ahead) { return ahead.second.path == path; });
+}
+
+std::optional<std::future<AssetBundleController::ReadyBundle>>
+AssetBundleController::TakeReadAhead(const QString& bundleName, const LocalFileAssetBundle& file)
+{
+    auto ahead = readAhead.extract(bundleName.toLower());
+    if (ahead.empty() || ahead.mapped().path != file.GetAbsolutePath())
+        return std::nullopt;
+    return std::move(ahead.mapped().ready);
 }
 
 /// None when there is nothing to swap: the file is missing, or the bundle was not open and now is.

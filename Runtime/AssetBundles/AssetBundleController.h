@@ -4,6 +4,9 @@
 #include "Runtime/AssetBundles/AssetBundleRef.h"
 #include "Runtime/BaseService.h"
 
+#include <future>
+#include <map>
+
 namespace Vorlane {
 
 class LocalFileAssetBundle;
@@ -37,6 +40,13 @@ public:
     static void LoadAssetBundle(const QString& bundleName, bool loadAllAssets);
     static void LoadAssetBundleVariant(const QString& bundleName, const QString& variant, bool loadAllAssets);
 
+    /// Reads and checks these bundles, in the player's variants, and decodes their pictures, on threads of their own,
+    /// so that the frame that opens one does not: the store's bundle took 4.5 million instructions of the frame that
+    /// made it. What is wrong with a file is still told, and a damaged download deleted, when the bundle opens.
+    static void ReadAhead(const QStringList& bundleNames);
+    /// Forgets what was read ahead of this file, which has just been replaced.
+    static void ForgetReadAhead(const LocalFileAssetBundle& file);
+
     /// These tell the bundle's listeners before and after the swap. Without a file for the variant nothing changes.
     static void ReloadAssetBundle(const QString& bundleName, bool loadAllAssets);
     static void ReloadAssetBundleVariant(const QString& bundleName, const QString& variant, bool loadAllAssets);
@@ -51,12 +61,30 @@ private:
                                          bool loadAllAssets);
     std::optional<LocalFileAssetBundle> GetLocalFileAssetBundle(const QString& bundleName,
                                                                 const QString& variant) const;
-    std::optional<Bundle> Read(const QString& bundleName, const LocalFileAssetBundle& file) const;
+    /// With `pictures`, takes what was read ahead of the file, and its pictures.
+    std::optional<Bundle> Read(const QString& bundleName, const LocalFileAssetBundle& file,
+                               std::map<QString, Sprite>* pictures = nullptr);
     std::optional<LocalFileAssetBundle> FileToSwapIn(const QString& bundleName, const QString& variant);
     Task<> ReloadAssetBundleAsyncInternal(QString bundleName, QString variant, bool loadAllAssets);
 
+    struct ReadyBundle {
+        Bundle bundle;
+        std::map<QString, Sprite> pictures;
+    };
+    struct BundleAhead {
+        /// The absolute path of the file that was read.
+        QString path;
+        std::future<ReadyBundle> ready;
+    };
+    /// On any thread: the bundle as `read` gives it, with the pictures that decode without a word.
+    static ReadyBundle ReadyFrom(const std::function<Bundle()>& read);
+    /// Waits for what was read ahead of this file, if anything was.
+    std::optional<std::future<ReadyBundle>> TakeReadAhead(const QString& bundleName, const LocalFileAssetBundle& file);
+
     /// By lower-case name. It only grows.
     std::map<QString, AssetBundleRef> dictAssetBundleRefs;
+    /// By lower-case name, until the bundle opens.
+    std::map<QString, BundleAhead> readAhead;
 };
 
 } // namespace Vorlane

@@ -63,10 +63,15 @@ void AssetBundleRef::NotifyListenersForUnload()
     InvokeAssetBundleChangeListener(&BundleListener::onAboutToChange);
 }
 
-void AssetBundleRef::ReloadAssetBundle(std::optional<Bundle> bundle, bool loadAllAssets)
+void AssetBundleRef::ReloadAssetBundle(std::optional<Bundle> bundle, bool loadAllAssets,
+                                       std::map<QString, Sprite> decoded)
 {
     assetBundle = std::move(bundle);
     assets.clear();
+    if (assetBundle) {
+        for (auto& [name, picture] : decoded)
+            assets.try_emplace({name, Bundle::Kind::Picture}, std::move(picture));
+    }
     if (assetBundle && loadAllAssets) {
         for (const Bundle::Entry& entry : assetBundle->Entries())
             Decode(entry);
@@ -88,8 +93,11 @@ std::optional<BundleAsset> AssetBundleRef::Find(const AssetId& id)
 
 void AssetBundleRef::Decode(const Bundle::Entry& entry)
 {
+    const AssetId id(entry.name, entry.kind);
+    if (assets.contains(id))
+        return;
     try {
-        assets.try_emplace({entry.name, entry.kind}, AssetOf(entry));
+        assets.try_emplace(id, AssetOf(entry));
     } catch (const std::exception& error) {
         Debug::LogException(error, entry.name);
     }

@@ -20,8 +20,9 @@ public:
     /// Assets that were loaded stay usable.
     void UnloadAssetBundle() { assetBundle.reset(); }
     /// Takes the bundle, which is none when its file did not open, and tells the listeners.
-    /// Without `loadAllAssets`, an asset is decoded when it is first asked for.
-    void ReloadAssetBundle(std::optional<Bundle> bundle, bool loadAllAssets);
+    /// Without `loadAllAssets`, an asset is decoded when it is first asked for. `decoded` are pictures of the bundle
+    /// that were decoded ahead, by name.
+    void ReloadAssetBundle(std::optional<Bundle> bundle, bool loadAllAssets, std::map<QString, Sprite> decoded = {});
 
 private:
     using AssetId = std::pair<QString, Bundle::Kind>;

@@ -28,11 +28,10 @@ LocalFileAssetBundle LocalFileAssetBundle::Locate(const QString& bundleName, con
                : LocalFileAssetBundle(InternalFileLocation::PersistentDataPath, bundleName, qualifiedVariant);
 }
 
-std::optional<Bundle> LocalFileAssetBundle::LoadAssetBundle() const
+std::optional<Bundle> LocalFileAssetBundle::LoadAssetBundle(const std::function<Bundle()>& read) const
 {
     try {
-        const auto [folder, name] = Place();
-        return Bundle::Parse(folder.Read(name, Bundle::maxFileSize));
+        return read();
     } catch (const DamagedFile& unread) {
         Debug::LogWarning(Format("{0} is not opened: {1}", relativePath, QString::fromUtf8(unread.what())));
         Discard();
@@ -43,6 +42,16 @@ std::optional<Bundle> LocalFileAssetBundle::LoadAssetBundle() const
         Debug::LogException(error);
     }
     return std::nullopt;
+}
+
+std::function<Bundle()> LocalFileAssetBundle::Reading() const
+{
+    try {
+        const auto [folder, name] = Place();
+        return [folder, name] { return Bundle::Parse(folder.Read(name, Bundle::maxFileSize)); };
+    } catch (const std::runtime_error&) {
+        return [refusal = std::current_exception()]() -> Bundle { std::rethrow_exception(refusal); };
+    }
 }
 
 std::pair<Folder, QString> LocalFileAssetBundle::Place() const

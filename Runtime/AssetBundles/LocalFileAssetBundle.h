@@ -4,6 +4,7 @@
 #include "Platform/Device/Folder.h"
 #include "Runtime/Files/LocalFile.h"
 
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -28,7 +29,11 @@ public:
 
     /// None, with the reason logged, unless the file is intact and of a bundle's size. A damaged or oversized
     /// download is deleted, to be fetched again.
-    std::optional<Bundle> LoadAssetBundle() const;
+    std::optional<Bundle> LoadAssetBundle() const { return LoadAssetBundle(Reading()); }
+    /// The same, of what `read` gives or throws, in the way of `Reading`.
+    std::optional<Bundle> LoadAssetBundle(const std::function<Bundle()>& read) const;
+    /// Reads and checks the file, on any thread, throwing what `LoadAssetBundle` tells.
+    std::function<Bundle()> Reading() const;
 
 private:
     /// The folder of the file, and its name there.

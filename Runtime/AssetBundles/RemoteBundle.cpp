@@ -61,6 +61,7 @@ Task<> RemoteBundle::Transfer()
     // Written whole or not at all, so that a bundle never counts as downloaded while its file is incomplete, and on the
     // writing thread: a sync can take longer than a frame, and a bundle is often downloaded while a dialog opens.
     co_await Device::Data().WriteAsync(localFileAB.BuildRelativeFilePath(), file);
+    AssetBundleController::ForgetReadAhead(localFileAB);
     Debug::Log("Download completed: " + name);
 }
 

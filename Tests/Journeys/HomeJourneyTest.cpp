@@ -289,6 +289,38 @@ TEST_F(HomeJourney, EveryControlOfTheStoreHasAName)
     }
 }
 
+TEST_F(HomeJourney, TheBundlesThatTheDialogsOpenAreReadBeforeTheyOpen)
+{
+    // Damaged under the running app once Home shows, a bundle that the dialog's frame still read would be told as cut
+    // short there.
+    const EditableContent content;
+    setup.contentFolder = content.Path();
+    const auto filesOf = [&](const QString& bundle) {
+        QStringList files;
+        for (const QString& quality : {"sd", "md", "hd"})
+            files.append(Format("Packaged/assetbundles/android/{0}.default_{1}", bundle, quality));
+        return files;
+    };
+    for (const auto& [button, bundle, text] : {std::tuple("add-GEMS", "store", "Store"),
+                                               {"home-PlayerProfile", "avatar", "Profile"},
+                                               {"home-Rules", "rules", "The goal"}}) {
+        std::map<QString, QByteArray> shipped;
+        for (const QString& file : filesOf(bundle))
+            shipped[file] = content.Read(file);
+        StartAtHome();
+        Wait(0.5);
+        for (const QString& file : filesOf(bundle))
+            content.WriteText(file, "VLB1");
+        Tap(button);
+        Wait(1);
+        Shot(QString("read-ahead-") + bundle);
+        EXPECT_TRUE(Reads(text)) << bundle;
+        EXPECT_EQ(Logged("The bundle is cut short"), 0) << bundle;
+        for (const auto& [file, bytes] : shipped)
+            content.Write(file, bytes);
+    }
+}
+
 TEST_F(HomeJourney, MarkupInTheConfigurationOrTheStoreIsShownAsWritten)
 {
     EditableContent content;

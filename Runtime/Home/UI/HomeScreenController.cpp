@@ -4,6 +4,8 @@
 #include "Platform/Engine/TemplateType.h"
 #include "Platform/Engine/Waits.h"
 #include "Runtime/Ads/AdController.h"
+#include "Runtime/AssetBundles/AssetBundleController.h"
+#include "Runtime/Customization/CustomizationController.h"
 #include "Runtime/Game/GameflowController.h"
 #include "Runtime/Home/HomeController.h"
 #include "Runtime/Home/UI/VL_HomeMainButton.h"
@@ -42,6 +44,16 @@ void FixHeight(Node* block, int height)
     LayoutElement::Of(block).SetPreferredHeight(height);
 }
 
+/// What the dialogs of Home open in the frame that makes them, which would otherwise read, check and decode them
+/// there: the store's bundle, the avatars of the profile, the rules' pictograms and the customization's thumbnails.
+void ReadAheadWhatTheDialogsOpen()
+{
+    QStringList bundles{"store", "avatar", "rules"};
+    for (const auto& thumbnail : Customization::CustomizationController::AllThumbnails())
+        bundles.append(thumbnail->Definition().AssetBundleName());
+    AssetBundleController::ReadAhead(bundles);
+}
+
 } // namespace
 
 TEMPLATE_TYPE(HomeScreenController);
@@ -76,6 +88,7 @@ void HomeScreenController::OnCreated()
                                                                    {.includeChildren = true, .autoDisableAt = 0.2});
     Ads::AdController::AdsEnabledChange.Subscribe(this, &HomeScreenController::OnAdsEnabledChange);
     RefreshRemoveAdsButton(Ads::AdController::PermanentRemoveAdsActive());
+    ReadAheadWhatTheDialogsOpen();
 }
 
 void HomeScreenController::CreateHomeButtons()

@@ -2,6 +2,7 @@
 #include "Platform/Widgets/Particles.h"
 #include "Runtime/AssetBundles/AssetBundleAsset.h"
 #include "Runtime/AssetBundles/BundleNaming.h"
+#include "Runtime/AssetBundles/LocalFileAssetBundle.h"
 #include "Runtime/AssetBundles/UI/AudioClipAB.h"
 #include "Runtime/AssetBundles/UI/ImageAB.h"
 #include "Runtime/AssetBundles/UI/SpawnedObjectAB.h"
@@ -124,6 +125,47 @@ TEST_F(AssetBundleTest, ABundleFarLargerThanAnyShippedIsRefusedUnreadAndADownloa
     }
     EXPECT_EQ(Logged("_hd is not opened: "), 2);
     EXPECT_EQ(Logged("more than such a file ever does"), 2);
+    EXPECT_FALSE(Device::Data().Exists(downloaded)) << "deleted, to be fetched again";
+}
+
+TEST_F(AssetBundleTest, ABundleReadAheadOpensAsReadUnlessAnotherFileIsAskedForOrLanded)
+{
+    // The packaged file is changed after the read, which the app never does, to see which bytes open.
+    const auto readAheadThenRepackaged = [&](const std::function<void()>& before) {
+        AssetBundleController::ReadAhead({"Art", "other", "nowhere", "../art"});
+        Frames(1);
+        Package("art", "default", {PictureOf("A", 4)});
+        before();
+        return WidthOf({"art", "A"});
+    };
+    EXPECT_EQ(readAheadThenRepackaged([] {}), 1);
+    EXPECT_EQ(WidthOf({"other", "A"}), 3);
+
+    Restart();
+    Package("art", "default", {PictureOf("A", 1)});
+    EXPECT_EQ(readAheadThenRepackaged([] { AssetBundleController::LoadAssetBundleVariant("art", "wide", true); }), 2);
+
+    Restart();
+    Package("art", "default", {PictureOf("A", 1)});
+    const auto landed = [] {
+        AssetBundleController::ForgetReadAhead(LocalFileAssetBundle::Locate("art", "default_hd"));
+    };
+    EXPECT_EQ(readAheadThenRepackaged(landed), 4);
+}
+
+TEST_F(AssetBundleTest, ADamagedBundleReadAheadIsToldAndDiscardedOnlyWhenItOpens)
+{
+    const QString downloaded = BundleNaming::RelativePath("broken", "default_hd");
+    Device::Data().WriteText(downloaded, "VLB1");
+    AssetBundleController::ReadAhead({"broken"});
+    Frames(2);
+    EXPECT_EQ(Logged("The bundle is cut short"), 0);
+    EXPECT_TRUE(Device::Data().Exists(downloaded));
+
+    ExpectLog("The bundle is cut short");
+    ExpectLog("AssetBundle not found broken.default_hd");
+    EXPECT_FALSE(AssetBundleAsset("broken", "A").Load<Sprite>());
+    EXPECT_EQ(Logged("The bundle is cut short"), 1);
     EXPECT_FALSE(Device::Data().Exists(downloaded)) << "deleted, to be fetched again";
 }
 
