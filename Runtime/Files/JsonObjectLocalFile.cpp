@@ -6,36 +6,39 @@
 
 #include <QStringDecoder>
 
+#include <concepts>
+
 namespace Vorlane {
 
-void JsonFile::Save(const QString& json) const
+namespace {
+
+/// Runs a write, logging what it throws before passing it on.
+template <std::invocable Write>
+void LoggedWrite(const Write& write)
 {
     try {
-        WriteBytes(Encode(json));
+        write();
     } catch (const std::exception& error) {
         Debug::LogException(error);
         throw;
     }
+}
+
+} // namespace
+
+void JsonFile::Save(const QString& json) const
+{
+    LoggedWrite([&] { WriteBytes(Encode(json)); });
 }
 
 void JsonFile::SaveInBackground(const QString& json, const std::function<void()>& landed) const
 {
-    try {
-        WriteBytesInBackground(Encode(json), landed);
-    } catch (const std::exception& error) {
-        Debug::LogException(error);
-        throw;
-    }
+    LoggedWrite([&] { WriteBytesInBackground(Encode(json), landed); });
 }
 
 void JsonFile::SaveBeforePreferences(const QString& json, const std::function<void()>& failed) const
 {
-    try {
-        WriteBytesBeforePreferences(Encode(json), failed);
-    } catch (const std::exception& error) {
-        Debug::LogException(error);
-        throw;
-    }
+    LoggedWrite([&] { WriteBytesBeforePreferences(Encode(json), failed); });
 }
 
 QByteArray JsonFile::Encode(const QString& json) const
